@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/world.h"
+
+namespace core {
+struct AdsSetting;
+}
+
+namespace services {
+
+/// One way to earn something by watching a video.
+struct RewardedOffer {
+    std::string quota;      ///< the rule that limits it ("x2Win"); empty when it is not counted
+    std::string placement;  ///< where analytics say it was shown ("win_panel")
+    std::string clickName;  ///< the source of its click event ("Win_Event"); empty when it sends none
+};
+
+/// What has just happened when an interstitial is asked for.
+enum class InterstitialTrigger { Pause, Win, Loss };
+
+/// The ad policy: which video offers and interstitials the player may see, and how often. The rules come from the
+/// player's segment, the counts are kept in "ads_data.dat", and the mediation adapter does the showing.
+class AdsController : public engine::Component, public engine::Single<AdsController> {
+public:
+    AdsController();
+    ~AdsController() override;
+
+    /// Adopts the rules of the player's segment.
+    void InitAds();
+
+    /// Whether videos are unlocked and the quota allows one more.
+    bool CanOffer(const std::string& quota);
+    /// The same, and on true the offer is logged as shown.
+    bool PresentOffer(const std::string& quota);
+    /// The tap on an offer: shows the video and logs the click. If it is watched to the end, the view is logged and
+    /// counted and `grant` runs; `closed` follows either way. Neither runs once `owner` is gone, nor with no video
+    /// ready.
+    void WatchOffer(const engine::Entity& owner, const RewardedOffer& offer, engine::Action grant,
+                    engine::Action closed = {});
+
+    bool CanShowAds(const std::string& adsName);
+    void OnWatchAdsCompleted(const std::string& adsName);
+    void ResetAdsCount(const std::string& adsName);
+    /// Whole minutes until the cooldown ends, at least 1.
+    int GetAdsCooldown(const std::string& adsName);
+    core::AdsSetting GetAdsSettingByName(const std::string& name) const;
+
+    /// Whether the player has come far enough for video offers; the ad network is not asked.
+    bool IsRewardVideoAdsReady() const;
+    bool IsRewardAdsLoaded() const;
+    /// With no video ready, nothing happens. The callbacks outlive the caller: pass them through `Guarded`.
+    void ShowVideoReward(engine::Action onUserEarnedReward, engine::Action onAdClosed, const std::string& namePlace);
+
+    /// Each call counts as one occurrence of the trigger.
+    bool CanShowIntersAds(int chap, int level, InterstitialTrigger trigger);
+    /// With none ready, the callback runs at once.
+    void ShowInterstitial(engine::Action onIntersAdsClosed, const std::string& namePlace);
+    /// Restarts the interval before the next interstitial.
+    void ResetTimeStamp();
+
+    /// The placement of the last show of either kind.
+    const std::string& PlacementAds() const { return placementAds; }
+
+private:
+    struct Rules;
+
+    void OnCreate() override;
+    void LoadAdsData();
+    void SaveAdsData() const;
+
+    std::unique_ptr<Rules> rules;
+    std::string placementAds;
+};
+
+}  // namespace services

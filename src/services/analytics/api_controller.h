@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "engine/world.h"
+#include "platform/analytics.h"
+#include "services/analytics/legacy_client.h"
+
+namespace services {
+
+/// The three passes send the same four events, each under its own prefix.
+enum class PassFamily { EventPass, ChristmasNight, EasterEP };
+
+/// The analytics catalogue: one operation for each event or user property, so that every name is spelled here alone.
+/// A `level` is a level's name: its chapter, id and stars joined by "_".
+class APIController : public LegacyClient, public engine::Single<APIController> {
+public:
+    using Text = const std::string&;
+
+    // Economy and ads
+    void LogEventEarnGold(int goldAmount, Text source);
+    void LogEventSpentGold(int goldAmount, Text source);
+    void LogEventEarnRuby(int rubyAmount, Text source);
+    void LogEventSpentRuby(int rubyAmount, Text source);
+    void LogEventPiggyBankTracking(int piggyLevel, int ruby);
+    void LogEventShowAds(Text adsName);
+    void LogEventAdsClick(Text adsName);
+    void LogEventShowAdsReward(Text place);
+    void LogEventViewFullAds();
+    void LogEventShowAdsInter(Text place);
+    void LogEventImpression_click(Text place);
+
+    // Levels, boosters and tutorials
+    void LogEventLevelStart(Text level);
+    void LogEventLevelEnd(Text level);
+    void LogEventLevelFaile();
+    void LogEventUseItem(Text itemName, Text level);
+    void LogEventUseVipItem(Text itemName, Text level);
+    void LogEventUserPassLv(int levelId, int chapter);
+    void LogEventFirstPlay();
+    void LogEventTutStart();
+    void LogEventTutComplete();
+    void LogEventUserTutStartUpgrade();
+    void LogEventUserTutCompleteUpgrade();
+
+    // Events, quests, packs and purchases
+    void LogGameEventClick(Text eventName);
+    void LogGameEventAction(Text eventName);
+    void LogEventMini(Text eventName, Text state);
+    void LogAchievementClaim(int taskId);
+    void LogDailyTaskClaim(int taskId);
+    void LogEventShopBuySuccess(Text type, Text id);
+    void FirstIAPEvent(Text productId, Text level);
+    void LogEventFirstInapp(Text packageId);
+    void LogEventYearBuySuccess(Text nameEvent);
+    void LogBBQEventPackBuySuccess(Text nameEvent);
+
+    // Passes
+    void LogEventPassUserClickBuy(Text source, Text level, PassFamily pass = PassFamily::EventPass);
+    void LogEventPassUserBuySuccess(Text level, PassFamily pass = PassFamily::EventPass);
+    void LogEventPassClaimFreeItemLevel(Text source, PassFamily pass = PassFamily::EventPass);
+    void LogEventPassClaimVipItemLevel(Text source, PassFamily pass = PassFamily::EventPass);
+
+    // User properties
+    void SetProperty(Text name, Text property);
+    /// The player's paying-type label.
+    std::string TypeUser() const;
+    void LogPayingType();
+    /// Reports, once for each new day, how long ago the game was installed and on how many days it was played.
+    void SetUserProperty();
+
+private:
+    using Parameters = platform::Analytics::Parameters;
+
+    void OnCreate() override;
+    void SendSoon(std::string name, Parameters parameters);
+};
+
+}  // namespace services
