@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/data/game_data.h"
+
+namespace core {
+
+/// The cloud copy of a save, kept at "/" + `ClientID`.
+struct DatabaseClient {
+    /// The id of a record that was never downloaded.
+    static constexpr const char* NO_CLIENT = "null";
+
+    enum class Better { Local = -1, Neither = 0, Cloud = 1 };
+
+    std::string ClientID = NO_CLIENT;
+    std::int64_t DateTime = 0;  ///< the save's `SaveTime`
+    core::GameData GameData;
+
+    /// The save that is at least as far in everything; the local one on a tie, and neither when a list is missing.
+    Better CompareData(const core::GameData& other) const;
+
+    /// The record's JSON for a save, without copying the save.
+    static std::string ToJson(const std::string& clientId, const core::GameData& save);
+    void Describe(engine::json::Fields& field);
+
+private:
+    std::vector<const char*> gaps;  ///< a complaint for each list that the download lacked
+};
+
+}  // namespace core

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "core/account/database_client.h"
+#include "core/service.h"
+
+namespace core {
+
+/// The values of the preference "LOGIN_TYPE".
+enum class LoginType { LoggedIn = 1, Guest = 2, Platform = 3 };
+
+LoginType GetLoginType();
+void SetLoginType(LoginType type);
+
+/// Binds the save to an account: logs in, reconciles the local save with the cloud copy, pushes saves while logged
+/// in, and deletes the account. A login, however it ends, goes on into the game, unless the player has to choose.
+class DatabaseController : public Service<DatabaseController, LaterCopy::DestroysItself> {
+public:
+    void LoginWithFaceBook();
+    void LoginWithAppleID();
+    void QuickLoginWithAppleID();
+    void PassiveLoginInFacebook(const std::string& fbToken);
+    void LogOutFacebook();
+    void LogoutAppleId();
+    /// The signed-in cloud user; empty when there is none.
+    std::string UserId() const;
+
+    /// Pushes the save, when logged in and the cloud copy is known to be this save's.
+    void PostData();
+    /// Downloads that user's record, then reconciles.
+    void GetData(const std::string& user);
+    /// Ends the reconciliation with the cloud copy (`writeOver`) or the local save, logged in.
+    void ProgressAfterLogin(bool writeOver);
+    /// The player closed the account choice: they stay a guest with the local save.
+    void DeclineAccount();
+    /// Removes the cloud copy; once that is done, wipes the device and opens "ReLogin".
+    void DeleteAccount();
+
+    void SpawnLoadingOverlay();
+    void DespawnLoadingOverlay();
+    void SpawnRestoreOverlay();
+    void SpawnRestoreFailOverlay();
+    void SpawnRemoveAdsSuccessOverlay();
+
+private:
+    struct Inbox;
+
+    void OnRegister() override;
+    void OnUpdate() override;
+    void StartSocialSdk();
+    void BeginLogin();
+    void AuthCallback();
+    void AuthAppleIDCallBack(const std::string& user);
+    void OnNoServerData();
+    void OnPullData();
+    void OnNewUser();
+    void Reconcile();
+    void ReconcileOtherAccount();
+    void ContinueWithLocalSave();
+    void WipeDevice();
+
+    DatabaseClient data;
+    std::shared_ptr<Inbox> inbox;
+    engine::Ref<engine::Object> activeLoadingPanel;
+    bool isNewAccount = false;
+    bool isReconciling = false;
+};
+
+}  // namespace core
