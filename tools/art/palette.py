@@ -55,7 +55,7 @@ def darker(colour, amount=0.2):
     hue, saturation, value = colorsys.rgb_to_hsv(*_channels(colour))
     warm = 0.04 < hue < 0.18 and saturation > 0.05
     if warm:
-        hue -= amount * 0.12
+        hue -= amount * 0.12 * min(1, (hue - 0.04) / 0.09)
     if saturation > 0.02:
         saturation = min(1, saturation + amount * 0.45)
     return _colour(colorsys.hsv_to_rgb(hue, saturation, value * (1 - amount * (0.55 if warm else 0.8))))

@@ -1,0 +1,1 @@
+"""The customers and the chef: one jointed figure, dressed in many ways."""
