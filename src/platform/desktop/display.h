@@ -24,7 +24,9 @@ public:
 /// A display in memory, drawn by the software renderer.
 class OffscreenDisplay : public Display {
 public:
-    /// Of the last frame presented.
+    /// The last frame, exactly as it was presented.
+    virtual engine::Bitmap Capture() const = 0;
+    /// The last frame, with whatever was moving as sharp as if it stood still.
     virtual bool SavePng(const std::filesystem::path& file) const = 0;
 };
 
