@@ -50,7 +50,7 @@ def chef():
 
 def legs():
     leg = rect(27, 72, 42, 104, NAVY, 10) + path("M6 142v-12q0-16 22-16q20 0 32 14q8 14-6 14z", BLACK)
-    return shadow(0, 141, 84, 11) + leg.both_sides()
+    return leg.both_sides()
 
 
 def pointing_hand():
@@ -86,7 +86,7 @@ def clips():
         ),
         "point": clip(
             1.0, breathing(), expression("open", "talk", brow_lift=4), move("body", rotation=swing(-1, -3)),
-            on_hip("left"), arm("right", swing(62, 78), swing(42, 18), FINGER),
+            on_hip("left"), arm("right", swing(38, 52), swing(72, 50), FINGER),
         ),
     }
 
@@ -97,6 +97,7 @@ def build():
     pictures = {
         **figure.shared_pictures(),
         **figure.cut_out(person, FOLDER),
+        "chef/shadow": (180, 30, shadow(0, 0, 84, 11)),
         "chef/legs": (180, 310, legs()),
         FINGER: (64, 90, pointing_hand().at(0, figure.FRAMES["hand"][2])),
     }
@@ -104,7 +105,8 @@ def build():
     for piece, height in (("body", 300), ("front", 370)):
         width, _, picture = pictures[f"chef/{piece}"]
         pictures[f"chef/{piece}"] = (width, height, picture)
-    parts = [figure.part("legs", "root", "chef/legs"), *figure.parts(FOLDER, WAIST)]
+    below = [figure.part("shadow", None, "chef/shadow", y=WAIST - 141), figure.part("legs", "root", "chef/legs")]
+    parts = below + figure.parts(FOLDER, WAIST)
     return {"parts": parts, "variables": figure.skin_variables(person, FOLDER), "clips": clips()}, pictures
 
 

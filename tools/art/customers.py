@@ -69,7 +69,7 @@ def portrait(rig, pictures, skin):
     below_neck = ("body", "arm", "hand")
     parts = [{**part, "image": ""} if part["name"].endswith(below_neck) else part for part in rig["parts"]]
     head = still({**rig, "parts": parts}, pictures, "idle", skin=skin).at(0, figure.NECK + figure.HEAD_ABOVE_NECK)
-    return group(circle(0, 2, 58, GOLD), circle(0, 2, 49, gradient(SKY, TEAL), outline=3), head.scale(0.5).at(0, 7))
+    return group(circle(0, 2, 58, GOLD), circle(0, 2, 49, gradient(SKY, TEAL), outline=3), head.scale(0.48).at(0, 8))
 
 
 def make():

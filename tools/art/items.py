@@ -59,7 +59,7 @@ def ice_cream():
         path("M-28-28c10-24 46-24 56 0q-6 10-13 3q-7 16-15 0q-8 10-14 0q-9 6-14-3z", CREAM, outline=4),
         line("M-18-6l4-3M2-1l4 2M17-11l3 3", WHITE, 4),
         cherry().scale(0.85).at(0, -47),
-    ).rotate(12).at(0, 1)
+    ).rotate(12).scale(0.93).at(0, 1)
 
 
 def double_coin():
@@ -74,7 +74,7 @@ def instant_cook():
 def auto_serve():
     wing = path("M0 0q-4-34-36-44q-4 14 4 22q-8 0-8 0q2 14 16 16q-4 4-6 4q10 10 30 2z", flat(WHITE), outline=4)
     speed = tube("M-34 50h30M14 50h22", BLUE, 5, 3)
-    return group(wing.at(-22, -6).both_sides(), dish().scale(0.86).at(0, -2), speed)
+    return group(wing.at(-19, -6).both_sides(), dish().scale(0.86).at(0, -2), speed)
 
 
 def bigger_energy():

@@ -27,9 +27,9 @@ def word(text, fill, side, arch):
     return group(
         faces.silhouette(INK, 17).at(0, DEPTH),
         faces.silhouette(INK, 15),
-        faces.silhouette(side, 4).at(0, DEPTH - 2),
-        faces.silhouette(side, 4).at(0, DEPTH / 2),
-        faces.silhouette(WHITE, 4),
+        faces.silhouette(side, 2.5).at(0, DEPTH - 2),
+        faces.silhouette(side, 2.5).at(0, DEPTH / 2),
+        faces.silhouette(WHITE, 2.5),
         faces,
     )
 
@@ -53,13 +53,13 @@ def logo():
     emblem = group(
         flames,
         griddle().at(0, 150),
-        burger().scale(1.5).rotate(10).at(150, -208),
         word("Griddle", gradient("#fff07a", "#ffc93c", "#ff9a1f"), "#d9701a", 9).scale(1.12).at(0, -34),
         word("Rush", gradient("#ff9a7a", "#f5533f", "#d92f35"), "#99202c", 0).scale(1.04).rotate(-4).at(0, 176),
+        burger().scale(1.15).rotate(16).at(376, -192),
         toque().scale(0.95).rotate(-20).at(-352, -122),
     )
     sparkles = [twinkle(size, colour).at(x, y) for x, y, size, colour in
-                ((420, -170, 30, YELLOW), (458, -118, 16, WHITE), (-170, -240, 22, YELLOW), (-440, 40, 18, WHITE))]
+                ((200, -256, 28, YELLOW), (470, -90, 18, WHITE), (-170, -240, 22, YELLOW), (-440, 40, 18, WHITE))]
     return group(emblem.silhouette(CREAM, 9), emblem, sparkles)
 
 

@@ -178,7 +178,7 @@ def pirate():
 
 def witch():
     robe, hair = "#6547b8", "#f07b35"
-    back = scallop(0, 30, 80, 76, hair, 11, 0.55)
+    back = scallop(56, 26, 28, 62, hair, 8, 0.55).both_sides()
     fringe = path("M-75 16q-12-40 4-62h142q14 22 3 58q-16-18-20-44q-24 4-38-12q-30 18-70 12q-4 28-21 48z", hair)
     hat = group(
         ellipse(0, -54, 96, 17, darker(robe, 0.1)),

@@ -21,13 +21,13 @@ SIDES = ("left", "right")
 # Each picture's width, its height, and how far above its joint its centre lies.
 FRAMES = {
     "back": (220, 280, 0),
-    "head": (190, 200, 0),
+    "head": (190, 220, 0),
     "front": (220, 290, 0),
     "brow": (40, 24, 0),
     "body": (200, 240, 68),
     "arm": (52, 116, -31),
     "forearm": (52, 88, -22),
-    "hand": (64, 60, -18),
+    "hand": (68, 68, -18),
     "fist": (64, 60, -18),
 }
 
@@ -71,7 +71,7 @@ def _upper_arm(person):
 
     def limb(colour, r, length, end):
         fill = patch(f"M{-r} 0a{r} {r} 0 0 1 {2 * r} 0V{length}{end}z", colour)
-        return fill + line(f"M-4 {-r - 1}Q{r} {-r} {r} 2V{length}{end}V20")
+        return fill + line(f"M-4 {-r - 1}Q{r} {-r} {r} 2V{length}{end}V12")
 
     if not person.short_sleeves:
         return limb(person.sleeve, r, UPPER_ARM, f"a{r} {r} 0 0 1 {-2 * r} 0")
@@ -128,7 +128,7 @@ def shared_pictures():
         "faces/flush": (150, 150, face.flush()),
         "faces/sweat": (40, 56, drop),
         "faces/vein": (52, 52, vein.silhouette(WHITE, 3) + vein),
-        "faces/steam": (60, 56, steam),
+        "faces/steam": (60, 64, steam),
         "faces/heart": (48, 48, (heart().silhouette(INK, 3) + heart()).scale(0.36)),
     }
     for style, lashes in (("plain", False), ("lashes", True)):
