@@ -18,7 +18,8 @@ WAIST = -124
 def toque():
     """The hat, placed as it sits on a head."""
     cloth = flat(WHITES)
-    crown = merge([circle(x, y, r, cloth) for x, y, r in ((-52, -116, 34), (52, -116, 34), (0, -132, 41))], rect(0, -96, 116, 44, cloth))
+    crown = merge([circle(x, y, r, cloth) for x, y, r in ((-52, -116, 34), (52, -116, 34), (0, -132, 41))],
+                  rect(0, -96, 116, 44, cloth))
     return group(
         crown,
         patch("M-82-106q18 18 40 10q40 14 84 0q22 8 40-10q-6 20-26 24h-112q-20-4-26-24z", FOLD, 0.55),
@@ -28,9 +29,11 @@ def toque():
 
 
 def chef():
-    ponytail = path("M-58-40c-44-10-52 40-40 72c6 18 0 34-8 44c40 4 62-30 58-70z", HAIR) + circle(-74, -26, 12, RED, outline=4)
+    ponytail = path("M-58-40c-44-10-52 40-40 72c6 18 0 34-8 44c40 4 62-30 58-70z", HAIR) + circle(-74, -26, 12, RED,
+                                                                                                  outline=4)
     fringe = path("M-76 14c-18-50-4-84 76-86s90 36 75 82q-14-22-17-52q-20 0-30-10q-30 22-86 16q-2 30-18 50z", HAIR)
-    jacket = path("M-58 10C-64-30-62-70-62-112Q-56-132-20-138H20Q56-132 62-112C62-70 64-30 58 10z", gradient(WHITES, "#e6e3ec"))
+    jacket = path("M-58 10C-64-30-62-70-62-112Q-56-132-20-138H20Q56-132 62-112C62-70 64-30 58 10z",
+                  gradient(WHITES, "#e6e3ec"))
     neckerchief = group(
         path("M0-116l-20 26l14 2l6-14l10 18l12-8z", RED, outline=4),
         path("M-28-142q28 18 56 0l2 12q-30 26-60 0z", RED, outline=4),
@@ -42,7 +45,8 @@ def chef():
         rect(0, -12, 126, 15, darker(RED, 0.15), 6),
         star(CHEST, 28, 20, GOLD, radius=3, outline=3),
     )
-    body = group(jacket, buttons(GOLD, -78, 2, -18), buttons(GOLD, -78, 2, 24), figure.neck(SKIN, 10), neckerchief, apron)
+    body = group(jacket, buttons(GOLD, -78, 2, -18), buttons(GOLD, -78, 2, 24), figure.neck(SKIN, 10), neckerchief,
+                 apron)
     front = group(fringe, toque().rotate(-5), [circle(x, 30, 5, GOLD, outline=2.5) for x in (-76, 73)])
     return figure.Person(SKIN, body, WHITES, front, ponytail, cuff=RED, nose=0.85, lashes=True,
                          brow_colour=darker(HAIR, 0.5), brow_weight=5)
@@ -65,9 +69,11 @@ def clips():
 
     chatter = [[i / 10, mouth] for i, mouth in enumerate("talk smile laugh talk smile talk laugh talk smile".split())]
     return {
-        "idle": clip(2.4, breathing(), expression(blinking(), "smile"), on_hip("left"), on_hip("right"), move("neck", rotation=swing(-2, 2))),
+        "idle": clip(2.4, breathing(), expression(blinking(), "smile"), on_hip("left"), on_hip("right"),
+                     move("neck", rotation=swing(-2, 2))),
         "talk": clip(
-            1.6, breathing(), expression(blinking(at=0.85), chatter, brow_lift=swing(1, 5, 2)), move("neck", rotation=swing(2, -3, 2)),
+            1.6, breathing(), expression(blinking(at=0.85), chatter, brow_lift=swing(1, 5, 2)),
+            move("neck", rotation=swing(2, -3, 2)),
             on_hip("left"), arm("right", swing(20, 28, 2), swing(95, 115, 2), wrist=-20),
         ),
         "wave": clip(

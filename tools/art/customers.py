@@ -12,7 +12,8 @@ FIST = FOLDER + "/fist"
 
 def clips():
     resting = (13, -66, FIST)
-    walking = [move("root", y=swing(-6, 6, 2)), move("body", rotation=swing(-1, -4)), move("neck", rotation=swing(3, -1))]
+    walking = [move("root", y=swing(-6, 6, 2)), move("body", rotation=swing(-1, -4)),
+               move("neck", rotation=swing(3, -1))]
     hearts = [drifting("left_heart", -4, 60, 0, 0.8), drifting("right_heart", 4, 60, 0.2, 1)]
     return {
         "idle": clip(
@@ -21,7 +22,8 @@ def clips():
         ),
         "idle_nor": clip(
             1.6, breathing(),
-            expression([[0, "open"], [0.15, "up"], [0.8, "blink"], [0.88, "open"]], [[0, "smile"], [0.25, "lick"], [0.75, "smile"]],
+            expression([[0, "open"], [0.15, "up"], [0.8, "blink"], [0.88, "open"]],
+                       [[0, "smile"], [0.25, "lick"], [0.75, "smile"]],
                        brow_lift=swing(0, 6)),
             move("neck", rotation=[[0, 0], [0.3, 7], [0.7, 7], [1, 0]]),
             arm("left", *resting),
@@ -37,7 +39,8 @@ def clips():
         ),
         "happy_out": clip(
             0.8, *walking, *hearts, expression("happy", "laugh", brow_lift=5),
-            arm("left", 24, swing(128, 158, 2), wrist=swing(-12, 12, 2)), arm("right", swing(8, 16), swing(-20, 0), FIST),
+            arm("left", 24, swing(128, 158, 2), wrist=swing(-12, 12, 2)),
+            arm("right", swing(8, 16), swing(-20, 0), FIST),
         ),
         "discomfort": clip(
             1.4, breathing(), move("neck", rotation=swing(4, 7)),
@@ -48,8 +51,10 @@ def clips():
         "frustrating": clip(
             0.8, expression("angry", [[0, "gritted"], [0.5, "shout"]], brow_lift=-7, brow_tilt=24),
             move("root", x=swing(-2, 2, 4)), move("head", y=swing(-7, -2)), move("flush", alpha=swing(0.7, 1)),
-            arm("left", swing(12, 20, 2), swing(178, 155, 2), FIST), arm("right", swing(20, 12, 2), swing(155, 178, 2), FIST),
-            move("vein", alpha=1, scale=swing(0.85, 1.15, 2)), drifting("left_steam", -12, 56), drifting("right_steam", 10, 60),
+            arm("left", swing(12, 20, 2), swing(178, 155, 2), FIST),
+            arm("right", swing(20, 12, 2), swing(155, 178, 2), FIST),
+            move("vein", alpha=1, scale=swing(0.85, 1.15, 2)), drifting("left_steam", -12, 56),
+            drifting("right_steam", 10, 60),
         ),
     }
 

@@ -30,7 +30,8 @@ def taps(moments, duration):
         ripple_scale += [[moment, 0.2], [spread, 1.1]]
         ripple_alpha += [[moment - 0.02, 0], [moment, 1], [spread, 0]]
     lift.append([duration, 1])
-    return {"duration": duration, "keys": {"hand": hover(lift), "ripple": {"scale": ripple_scale, "alpha": ripple_alpha}}}
+    return {"duration": duration, "keys": {"hand": hover(lift),
+                                           "ripple": {"scale": ripple_scale, "alpha": ripple_alpha}}}
 
 
 def hover(lift):

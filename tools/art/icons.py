@@ -233,7 +233,8 @@ def pan():
 
 
 def app():
-    griddle = tube("M50 34l34-12", RED, 13) + path("M-72 32q2 40 72 40t72-40z", IRON) + ellipse(0, 32, 72, 24, darker(IRON))
+    griddle = tube("M50 34l34-12", RED, 13) + path("M-72 32q2 40 72 40t72-40z", IRON) + ellipse(0, 32, 72, 24,
+                                                                                                darker(IRON))
     return group(
         rect(0, 0, 244, 244, gradient("#ffc93c", "#f2603c"), 54, outline=8),
         rays().scale(0.46),

@@ -32,7 +32,8 @@ def more_seconds():
 
 
 def second_chance():
-    arrow = merge(line("M45 16a48 48 0 1 1-14-52", GREEN, 12), polygon([(52, -54), (56, -12), (14, -20)], flat(GREEN), 4))
+    arrow = merge(line("M45 16a48 48 0 1 1-14-52", GREEN, 12),
+                  polygon([(52, -54), (56, -12), (14, -20)], flat(GREEN), 4))
     return arrow + heart().scale(0.52).at(-1, 4)
 
 

@@ -49,7 +49,8 @@ def coin_stack(count):
 def heap(token, rows, y, scale=0.46):
     """Rows of tokens from the top down, the last at height `y`."""
     return group(
-        small(token, (i - (count - 1) / 2) * 88 * scale, y - (len(rows) - 1 - row) * 52 * scale, scale, (i * 47 + row * 29) % 60 - 30)
+        small(token, (i - (count - 1) / 2) * 88 * scale, y - (len(rows) - 1 - row) * 52 * scale, scale,
+              (i * 47 + row * 29) % 60 - 30)
         for row, count in enumerate(rows)
         for i in range(count)
     )

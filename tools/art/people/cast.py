@@ -33,7 +33,8 @@ def lapels(colour):
 def dungarees(colour, waist):
     return group(
         tube("M-30-72l-6-58", colour, 11, 4).both_sides(),
-        path(f"M-38-80h76v46q4 14 {waist - 35} 16L{waist} 40H-{waist}L-{waist + 3}-18q{waist - 39}-2 {waist - 35}-16z", colour),
+        path(f"M-38-80h76v46q4 14 {waist - 35} 16L{waist} 40H-{waist}L-{waist + 3}-18q{waist - 39}-2 {waist - 35}-16z",
+             colour),
         path("M-18-62h36v16q-18 16-36 0z", flat(darker(colour)), outline=3),
         circle(29, -72, 5, flat(GOLD), outline=3).both_sides(),
     )
@@ -44,7 +45,8 @@ def sheen(x=-46, y=-66):
 
 
 def sideburns(colour):
-    return path("M-76-34q-6 22 3 42q12-12 14-42z", colour, outline=4) + path("M74-34q5 20-1 38q-8-12-10-38z", colour, outline=4)
+    return path("M-76-34q-6 22 3 42q12-12 14-42z", colour, outline=4) + path("M74-34q5 20-1 38q-8-12-10-38z", colour,
+                                                                             outline=4)
 
 
 def beard(colour, length, skin):
@@ -65,26 +67,32 @@ def long_haired_woman():
     fringe = path("M-77 12c-22-128 166-136 154-4c-16-14-36-34-44-64c-20 26-72 22-96 44z", JET)
     hoops = [circle(x, 40, 10, None, ink=GOLD, outline=4) for x in (-77, 74)]
     flower = scallop(-54, -56, 15, 15, RUBY, 5, 1, outline=4) + dots([(-54, -56)], 6, YELLOW)
-    spots = dots([(-30, -92), (4, -80), (36, -94), (-18, -56), (26, -54), (-38, -30), (4, -28), (42, -24)], 5, WHITE, 0.75)
-    return Person(TAN, group(torso(GOLD, 50), spots, neck(TAN, 26)), GOLD, group(fringe, sheen(-26, -66), hoops, flower), back,
+    spots = dots([(-30, -92), (4, -80), (36, -94), (-18, -56), (26, -54), (-38, -30), (4, -28), (42, -24)], 5, WHITE,
+                 0.75)
+    return Person(TAN, group(torso(GOLD, 50), spots, neck(TAN, 26)), GOLD,
+                  group(fringe, sheen(-26, -66), hoops, flower), back,
                   short_sleeves=True, arm_radius=15, jaw="fine", nose=0.85, lashes=True, brow_weight=5)
 
 
 def grandmother():
-    bun = circle(-4, -92, 27, SILVER) + line("M-18-100q14-12 28 0", darker(SILVER), 3) + tube("M22-98l16-10", RUBY, 4, 3)
+    bun = circle(-4, -92, 27, SILVER) + line("M-18-100q14-12 28 0", darker(SILVER), 3) + tube("M22-98l16-10", RUBY, 4,
+                                                                                              3)
     hair = path("M-75 8c-30-124 176-128 149-4c-8-30-44-30-64-56c-22 28-74 26-85 60z", SILVER)
     strands = line("M10-52v-28M-8-62q-30 10-50 24M26-62q22 8 36 22", darker(SILVER, 0.25), 3)
     pearls = [circle(x, y, 5.5, flat(WHITE), outline=2.5) for x, y in ring_points(16, 28, 24, CHEST, -132)[4:13]]
-    body = group(torso(TEAL, 62), shirt_front(PINK), line("M3-62v100", width=4), buttons(CREAM, -48, 2, 14), neck(FAIR, 12), pearls)
+    body = group(torso(TEAL, 62), shirt_front(PINK), line("M3-62v100", width=4), buttons(CREAM, -48, 2, 14),
+                 neck(FAIR, 12), pearls)
     return Person(FAIR, body, TEAL, group(hair, strands, glasses("#a03a5c")), bun, jaw="round", lashes=True,
-                  beard=line("M-16 42q-4 6-2 12M36 42q4 6 2 12", darker(FAIR, 0.3), 2.5), brow_colour="#857c8c", brow_weight=5)
+                  beard=line("M-16 42q-4 6-2 12M36 42q4 6 2 12", darker(FAIR, 0.3), 2.5), brow_colour="#857c8c",
+                  brow_weight=5)
 
 
 def farmer():
     ginger = "#cf6a2c"
     plaid = line("M-56-112h112M-60-84h120M-64-54h128M-50-120v100M50-120v100", darker(RED, 0.4), 6, 0.5)
     front = group(sideburns(ginger), moustache(ginger), gleam("M-42-50q12-14 32-16", 8))
-    return Person(PEACH, group(torso(RED, 72), plaid, neck(PEACH), dungarees("#4f7fc4", 72)), RED, front, beard=beard(ginger, 90, PEACH),
+    return Person(PEACH, group(torso(RED, 72), plaid, neck(PEACH), dungarees("#4f7fc4", 72)), RED, front,
+                  beard=beard(ginger, 90, PEACH),
                   arm_radius=19, jaw="square", nose=1.4, brow_colour=darker(ginger, 0.4), brow_weight=10)
 
 
@@ -97,7 +105,8 @@ def schoolgirl():
                 "q-8 14-26 18q-4 26-16 44z", blonde)
     band = tube("M-64-50c24-40 104-42 128 0", RUBY, 7, 3.5)
     stripes = line("M-52-112h104M-54-90h108M-54-68h108M-54-46h108", PINK, 9)
-    return Person(FAIR, group(torso(WHITE, 50), stripes, neck(FAIR), dungarees(PURPLE, 50)), PINK, hair + band, plait.both_sides(),
+    return Person(FAIR, group(torso(WHITE, 50), stripes, neck(FAIR), dungarees(PURPLE, 50)), PINK, hair + band,
+                  plait.both_sides(),
                   freckles(FAIR), short_sleeves=True, arm_radius=14, jaw="round", nose=0.7, lashes=True,
                   brow_colour=BROWN, brow_weight=4)
 
@@ -107,9 +116,12 @@ def music_fan():
     hairline = patch("M-74-4c-14-108 162-108 148 0q-12-14-14-36q-54-18-114 0q-4 22-20 36z", lighter(JET, 0.08))
     curls = line("M-44-72q6-10 16-6M-6-84q8-8 16-2M34-74q10-4 14 6M-10-62q6-6 14-2", lighter(JET, 0.3), 3.5)
     hood = path("M-48-128q0-26 51-26t49 26q-20 26-49 28q-31-2-51-28z", darker(ORANGE, 0.15))
-    phones = (rect(0, 0, 24, 36, TEAL, 11, outline=4) + rect(-12, 0, 10, 30, IRON, 5, outline=3)).rotate(35).at(32, -118)
-    body = group(torso(ORANGE), hood, neck(DEEP), line("M-8-100v34M14-100v28", WHITE, 4), phones.both_sides().at(CHEST, 0))
-    return Person(DEEP, body, ORANGE, hairline + curls, afro, arm_radius=17, nose=1.2, brow_colour="#24161c", brow_weight=7)
+    phones = (rect(0, 0, 24, 36, TEAL, 11, outline=4)
+              + rect(-12, 0, 10, 30, IRON, 5, outline=3)).rotate(35).at(32, -118)
+    body = group(torso(ORANGE), hood, neck(DEEP), line("M-8-100v34M14-100v28", WHITE, 4),
+                 phones.both_sides().at(CHEST, 0))
+    return Person(DEEP, body, ORANGE, hairline + curls, afro, arm_radius=17, nose=1.2, brow_colour="#24161c",
+                  brow_weight=7)
 
 
 def lawyer():
@@ -118,7 +130,8 @@ def lawyer():
     bob = path("M-62 66q-22 2-24-16c-22-184 190-184 172 0q-2 16-18 16q4-60-6-102q-56-10-116 0q-14 42-8 102z", JET)
     scarf = path("M3-118l-16 26l12 2l4-14l6 16l12-6z", RUBY, outline=3) + circle(CHEST, -118, 6, RUBY, outline=3)
     body = group(torso(plum, 50), shirt_front(), neck(HONEY, 16), lapels(lighter(plum)), scarf, buttons(GOLD, -44, 1))
-    return Person(HONEY, body, plum, group(bob, sheen(-46, -58), glasses("#a8253c", square=True)), back, cuff=WHITE, arm_radius=15,
+    return Person(HONEY, body, plum, group(bob, sheen(-46, -58), glasses("#a8253c", square=True)), back, cuff=WHITE,
+                  arm_radius=15,
                   jaw="fine", nose=0.8, lashes=True, brow_weight=4)
 
 
@@ -131,9 +144,11 @@ def grandfather():
     )
     tufts = scallop(-73, -16, 10, 18, SILVER, 5, outline=4) + scallop(72, -18, 7, 15, SILVER, 5, outline=4)
     bow = path("M0 0l22-11v22l-44-22v22z", RED, outline=3.5) + circle(0, 0, 6, RED, outline=3.5)
-    body = group(torso(BROWN, 62), shirt_front(CREAM, 66), line("M3-70v110", width=4), buttons(GOLD, -56, 2, 14), neck(OLIVE, 10),
+    body = group(torso(BROWN, 62), shirt_front(CREAM, 66), line("M3-70v110", width=4), buttons(GOLD, -56, 2, 14),
+                 neck(OLIVE, 10),
                  bow.at(CHEST, -118))
-    return Person(OLIVE, body, CREAM, group(tufts, cap, moustache(WHITE)), jaw="square", nose=1.5, brow_colour=WHITE, brow_weight=9)
+    return Person(OLIVE, body, CREAM, group(tufts, cap, moustache(WHITE)), jaw="square", nose=1.5, brow_colour=WHITE,
+                  brow_weight=9)
 
 
 def woman_in_scarf():
@@ -142,8 +157,10 @@ def woman_in_scarf():
     scarf = path("M-90 6c-6-136 184-136 178 0q0 40-22 66q4 26-58 44q-78-8-74-44q-24-26-24-66z" + opening, silk)
     under = path("M-51-22c20-42 96-42 112 0q-54-36-112 0z", flat(CREAM), outline=3)
     folds = line("M-60 70q40 34 96 24M-72 20q0-70 58-90", darker(silk, 0.3), 3.5)
-    body = group(torso(LEAF, 54), line("M3-110v150", GOLD, 7), dots([(x, y) for x in (-11, 17) for y in (-84, -64, -44)], 3, GOLD))
-    return Person(OLIVE, body, LEAF, group(scarf, under, folds, star(-50, 62, 11, GOLD, radius=2, outline=3), sheen(-30, -72)),
+    body = group(torso(LEAF, 54), line("M3-110v150", GOLD, 7),
+                 dots([(x, y) for x in (-11, 17) for y in (-84, -64, -44)], 3, GOLD))
+    return Person(OLIVE, body, LEAF, group(scarf, under, folds, star(-50, 62, 11, GOLD, radius=2, outline=3),
+                                           sheen(-30, -72)),
                   cuff=GOLD, arm_radius=15, jaw="fine", nose=0.9, lashes=True, brow_weight=5)
 
 
@@ -167,12 +184,15 @@ def pirate():
     skull = group(line("M-17-6l34 20M17-6l-34 20", WHITE, 5), circle(0, -3, 12, flat(WHITE), outline=0),
                   rect(0, 9, 13, 9, flat(WHITE), 2, outline=0), dots([(-5, -3), (5, -3)], 3.2, BLACK))
     brim = "M-94-52q26-6 36-36c20-40 100-40 120 0q10 30 34 36"
-    hat = group(path("M-75-20q0-40 75-40t74 38q-70-30-149 2z", RED, outline=4), path(brim + "q-12 16-36 8q-58-16-116 0q-26 8-38-8z", BLACK),
+    hat = group(path("M-75-20q0-40 75-40t74 38q-70-30-149 2z", RED, outline=4),
+                path(brim + "q-12 16-36 8q-58-16-116 0q-26 8-38-8z", BLACK),
                 line("M-82-52q22-10 31-33c18-33 88-33 106 0q9 23 29 33", GOLD, 4), skull.at(4, -82))
     eye_patch = line("M-70-18l92 16M52 0l21-8", BLACK, 5) + path("M18-10h40c4 46-44 46-40 0z", BLACK, outline=3)
-    body = group(torso(coat, 64), shirt_front(WHITE, 100), line("M-14-108h34M-9-90h24M-4-72h14", NAVY, 6), neck(OLIVE), lapels(GOLD),
+    body = group(torso(coat, 64), shirt_front(WHITE, 100), line("M-14-108h34M-9-90h24M-4-72h14", NAVY, 6), neck(OLIVE),
+                 lapels(GOLD),
                  rect(0, -22, 134, 20, BLACK, 3), rect(CHEST, -22, 26, 22, None, 4, ink=GOLD))
-    return Person(OLIVE, body, coat, group(eye_patch, hat, moustache(JET), circle(-78, 36, 9, None, ink=GOLD)), beard=beard(JET, 84, OLIVE),
+    return Person(OLIVE, body, coat, group(eye_patch, hat, moustache(JET), circle(-78, 36, 9, None, ink=GOLD)),
+                  beard=beard(JET, 84, OLIVE),
                   cuff=GOLD, arm_radius=18, jaw="square", nose=1.3, brow_weight=8)
 
 
@@ -187,8 +207,10 @@ def witch():
         star(6, -96, 13, flat(YELLOW), outline=0),
     )
     stars = [star(x, y, size, flat(YELLOW), outline=0) for x, y, size in ((-26, -70, 10), (26, -56, 8), (-4, -36, 7))]
-    body = group(torso(robe, 54), stars, neck(FAIR), collar(darker(robe, 0.3)), circle(CHEST, -110, 10, TEAL, outline=4))
-    return Person(FAIR, body, robe, fringe + hat, back, cuff=GOLD, jaw="fine", nose=0.8, lashes=True, brow_colour="#8a3d1a", brow_weight=5)
+    body = group(torso(robe, 54), stars, neck(FAIR), collar(darker(robe, 0.3)),
+                 circle(CHEST, -110, 10, TEAL, outline=4))
+    return Person(FAIR, body, robe, fringe + hat, back, cuff=GOLD, jaw="fine", nose=0.8, lashes=True,
+                  brow_colour="#8a3d1a", brow_weight=5)
 
 
 def astronaut():
@@ -203,12 +225,14 @@ def astronaut():
         gleam("M-64-36q14-30 44-38", 7, 0.75),
     )
     lights = [circle(x, -84, 5.5, flat(colour), outline=2.5) for x, colour in ((-15, RED), (3, YELLOW), (21, GREEN))]
-    body = group(torso(suit, 64), line("M-36-130v120M42-130v120", ORANGE, 8), rect(CHEST, -74, 64, 46, BLUE, outline=4), lights,
+    body = group(torso(suit, 64), line("M-36-130v120M42-130v120", ORANGE, 8),
+                 rect(CHEST, -74, 64, 46, BLUE, outline=4), lights,
                  line("M-15-65h36", WHITE, 5))
     return Person(TAN, body, suit, hair + helmet, circle(0, -4, 88, NAVY), cuff=IRON, glove=ORANGE, arm_radius=19)
 
 
-REGULARS = (young_man, long_haired_woman, grandmother, farmer, schoolgirl, music_fan, lawyer, grandfather, woman_in_scarf, ball_player)
+REGULARS = (young_man, long_haired_woman, grandmother, farmer, schoolgirl, music_fan, lawyer, grandfather,
+            woman_in_scarf, ball_player)
 FIRST_REGULAR_ID = 100
 SPECIALS = {"310000": pirate, "320000": witch, "330000": astronaut}
 

@@ -81,7 +81,8 @@ def mouths():
     smile = line("M-16-2q16 15 32 0", width=4.5)
     edge = "M-22-7q22 4 44 0c0 38-44 38-44 0z"
     teeth = patch("M-21-6q21 4 42 0l-1 7q-20 4-40 0z", WHITE)
-    laugh = group(path(edge, THROAT, outline=0), teeth, patch("M-13 16q13-14 26 0q-13 11-26 0z", TONGUE), path(edge, outline=4))
+    laugh = group(path(edge, THROAT, outline=0), teeth, patch("M-13 16q13-14 26 0q-13 11-26 0z", TONGUE),
+                  path(edge, outline=4))
     return {
         "smile": smile,
         "laugh": laugh,
@@ -90,7 +91,8 @@ def mouths():
         "uneasy": line("M-17 8q6-9 12-4t11-1t12 4", width=4.5),
         "sad": line("M-15 12q15-17 30 0", width=4.5),
         "gritted": rect(0, 6, 48, 21, flat(WHITE), 9, outline=4) + line("M-23 6h46M-11-3v18M1-3v18M12-3v18", INK, 2),
-        "shout": path("M-22 18c-2-34 46-34 44 0q-22 5-44 0z", THROAT, outline=4) + patch("M-13 17q13-16 26 0q-13 2-26 0z", TONGUE),
+        "shout": path("M-22 18c-2-34 46-34 44 0q-22 5-44 0z", THROAT, outline=4)
+        + patch("M-13 17q13-16 26 0q-13 2-26 0z", TONGUE),
     }
 
 

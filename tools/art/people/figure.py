@@ -93,7 +93,8 @@ def _forearm(person):
 
 def open_hand(skin):
     fingers = line("M-8 18l-3 17M2 20v19M10 18l5 16M-8 8l-13 9", skin, 10)
-    return merge(ellipse(1, 12, 15, 14, flat(skin)), fingers, outline=4) + line("M-4 28l-1 8M7 28l1 8", darker(skin, 0.6), 2.5)
+    return merge(ellipse(1, 12, 15, 14, flat(skin)), fingers, outline=4) + line("M-4 28l-1 8M7 28l1 8",
+                                                                                darker(skin, 0.6), 2.5)
 
 
 def fist(skin):
@@ -120,7 +121,8 @@ def cut_out(person, folder):
 
 def shared_pictures():
     """The expressions and mood marks that everyone uses."""
-    drop = path("M0-22c6 12 15 20 15 29a15 15 0 0 1-30 0c0-9 9-17 15-29z", SKY, outline=4) + gleam("M-7 5q-1 7 4 10", 3, 0.9)
+    drop = path("M0-22c6 12 15 20 15 29a15 15 0 0 1-30 0c0-9 9-17 15-29z", SKY, outline=4) + gleam("M-7 5q-1 7 4 10",
+                                                                                                   3, 0.9)
     vein = group(line("M5-17q0 12 12 12", RED, 6).rotate(angle) for angle in range(0, 360, 90))
     billows = [circle(x, y, r, flat(WHITE)) for x, y, r in ((0, -12, 13), (-13, -4, 10), (13, -4, 10))]
     steam = merge(billows, path("M-12 0q10 8 12 24q2-16 12-24z", flat(WHITE)), outline=3)
@@ -142,7 +144,8 @@ def skin_variables(person, folder):
 
 
 def part(name, parent, image=None, **pose):
-    return {key: value for key, value in {"name": name, "parent": parent, "image": image, **pose}.items() if value is not None}
+    return {key: value for key, value in {"name": name, "parent": parent, "image": image,
+                                          **pose}.items() if value is not None}
 
 
 def parts(folder, waist=0):
