@@ -161,7 +161,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive();
-    void MarkDoomed();
+    void SetDoomed(bool value);
     std::vector<Object*>& Siblings() const;
 
     Object* parent;

@@ -1,0 +1,210 @@
+#include "engine/json.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine::json {
+namespace {
+
+constexpr std::size_t MAX_TEXT_SIZE = 8 << 20;
+constexpr int MAX_DEPTH = 64;
+/// These bound what a short hostile text can make us allocate, and the time spent looking up keys.
+constexpr std::size_t MAX_VALUES = 200'000;
+constexpr std::size_t MAX_KEYS = 5'000;
+
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Measures a text before it is parsed, since the parser itself accepts any depth and any number of values.
+void CheckLimits(std::string_view text) {
+    if (text.size() > MAX_TEXT_SIZE) throw Refusal("the text is too long");
+    std::vector<std::size_t> keys{0};
+    std::size_t values = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char character = text[i];
+        if (inString) {
+            inString = character != '"';
+            if (character == '\\') ++i;
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '{' || character == '[') {
+            keys.push_back(0);
+            if (keys.size() > MAX_DEPTH) throw Refusal("the text is nested too deeply");
+        } else if ((character == '}' || character == ']') && keys.size() > 1) {
+            keys.pop_back();
+        } else if ((character == ',' && ++values > MAX_VALUES) || (character == ':' && ++keys.back() > MAX_KEYS)) {
+            throw Refusal("the text holds too many values");
+        }
+    }
+}
+
+class Reader final : public Fields {
+public:
+    explicit Reader(const Json& root) : steps{{&root}} {}
+
+    bool IsReading() const override { return true; }
+
+private:
+    struct Step {
+        const Json* value;
+        std::string_view key;
+        std::size_t index = 0;
+    };
+
+    const Json& Here() const { return *steps.back().value; }
+
+    /// False for null, which leaves the field as it is.
+    bool Expect(bool matches, std::string_view kind) const {
+        if (matches || Here().is_null()) return matches;
+        std::string path = "the text";
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            if (i == 1) path.clear();
+            path += steps[i].key.empty() ? fmt::format("[{}]", steps[i].index) : fmt::format(".{}", steps[i].key.substr(0, 40));
+        }
+        throw Refusal(fmt::format("{} is not {}", path, kind));
+    }
+
+    template <class Integer>
+    void ReadInteger(Integer& value) const {
+        using Limits = std::numeric_limits<Integer>;
+        const long double number = Here().is_number() ? Here().get<long double>() : 0;
+        const bool fits = Here().is_number() && number >= Limits::min() && number <= Limits::max();
+        if (Expect(fits, "a whole number in range")) value = Here().get<Integer>();
+    }
+
+    void Scalar(int& value) override { ReadInteger(value); }
+    void Scalar(std::int64_t& value) override { ReadInteger(value); }
+    void Scalar(bool& value) override {
+        if (Expect(Here().is_boolean(), "true or false")) value = Here();
+    }
+    void Scalar(float& value) override {
+        const bool fits = Here().is_number() && std::abs(Here().get<double>()) <= std::numeric_limits<float>::max();
+        if (Expect(fits, "a number in range")) value = Here();
+    }
+    void Scalar(double& value) override {
+        if (Expect(Here().is_number(), "a number")) value = Here();
+    }
+    void Scalar(std::string& value) override {
+        if (Expect(Here().is_string(), "a string")) value = Here();
+    }
+    void Scalar(Json& value) override { value = Here(); }
+
+    bool IsNull(bool) override { return Here().is_null(); }
+    bool BeginObject() override { return Expect(Here().is_object(), "a record"); }
+    std::vector<std::string> Keys() override {
+        std::vector<std::string> keys;
+        for (const auto& item : Here().items()) keys.push_back(item.key());
+        return keys;
+    }
+    bool BeginField(std::string_view key) override {
+        const auto found = Here().find(key);
+        if (found == Here().end()) return false;
+        steps.push_back({&*found, key});
+        return true;
+    }
+    bool BeginList(std::size_t& count) override {
+        count = Here().size();
+        return Expect(Here().is_array(), "a list");
+    }
+    void BeginItem(std::size_t index) override { steps.push_back({&Here()[index], {}, index}); }
+    void End() override { steps.pop_back(); }
+
+    std::vector<Step> steps;
+};
+
+/// Writes straight into a string: saving must not cost a frame a whole tree.
+class Writer final : public Fields {
+public:
+    bool IsReading() const override { return false; }
+
+    std::string text;
+
+private:
+    template <class Number>
+    void WriteNumber(Number value) {
+        char digits[32];
+        const std::string_view written(digits, std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0).ptr);
+        text += written;
+        if (std::is_floating_point_v<Number> && written.find_first_of(".e") == std::string_view::npos) text += ".0";
+    }
+
+    void WriteString(std::string_view value) {
+        const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+        if (!std::ranges::all_of(value, isPlain)) return WriteTree(Json(value));
+        text.append(1, '"').append(value).append(1, '"');
+    }
+
+    void WriteTree(const Json& value) { text += value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+    void Separate() {
+        if (text.back() != '{' && text.back() != '[') text += ',';
+    }
+
+    void Scalar(bool& value) override { text += value ? "true" : "false"; }
+    void Scalar(int& value) override { WriteNumber(value); }
+    void Scalar(std::int64_t& value) override { WriteNumber(value); }
+    void Scalar(float& value) override { WriteNumber(value); }
+    void Scalar(double& value) override { WriteNumber(value); }
+    void Scalar(std::string& value) override { WriteString(value); }
+    void Scalar(Json& value) override { WriteTree(value); }
+
+    bool IsNull(bool isEmpty) override {
+        if (isEmpty) text += "null";
+        return isEmpty;
+    }
+    bool BeginObject() override { return text += '{', true; }
+    void EndObject() override { text += '}'; }
+    bool BeginField(std::string_view key) override {
+        Separate();
+        WriteString(key);
+        return text += ':', true;
+    }
+    bool BeginList(std::size_t&) override { return text += '[', true; }
+    void EndList() override { text += ']'; }
+    void BeginItem(std::size_t) override { Separate(); }
+};
+
+bool Fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return false;
+}
+
+}  // namespace
+
+bool detail::ReadText(std::string_view text, Walk walk, void* value, std::string* error) {
+    try {
+        CheckLimits(text);
+        return ReadTree(Json::parse(text), walk, value, error);
+    } catch (const Refusal& refusal) {
+        return Fail(error, refusal.what());
+    } catch (const Json::parse_error& failure) {  // its own message quotes the text, which may hold a token
+        return Fail(error, fmt::format("malformed JSON at byte {}", failure.byte));
+    } catch (const Json::exception&) {
+        return Fail(error, "a number is out of range");
+    }
+}
+
+bool detail::ReadTree(const Json& tree, Walk walk, void* value, std::string* error) {
+    if (tree.is_null()) return Fail(error, "the text is null");
+    try {
+        Reader reader(tree);
+        walk(reader, value);
+        return true;
+    } catch (const Refusal& refusal) {
+        return Fail(error, refusal.what());
+    }
+}
+
+std::string detail::WriteText(Walk walk, void* value) {
+    Writer writer;
+    walk(writer, value);
+    return std::move(writer.text);
+}
+
+}  // namespace engine::json

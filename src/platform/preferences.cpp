@@ -1,0 +1,118 @@
+#include "platform/preferences.h"
+
+#include <limits>
+
+#include "engine/json.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+const std::string FILE_NAME = "preferences.json";
+
+struct StoredPreferences {
+    std::map<std::string, int> ints;
+    std::map<std::string, float> floats;
+    std::map<std::string, std::string> strings;
+
+    void Describe(engine::json::Fields& field) { field("ints", ints)("floats", floats)("strings", strings); }
+
+    void Put(const std::string& key, int value) { ints[key] = value; }
+    void Put(const std::string& key, float value) { floats[key] = value; }
+    void Put(const std::string& key, const std::string& value) { strings[key] = value; }
+};
+
+template <class T>
+T Lookup(const Preferences::Values& values, std::string_view key, T fallback) {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+}  // namespace
+
+Preferences::Preferences(Files& files) : files(files) {
+    if (!files.Exists(FILE_NAME)) return;
+    std::string error;
+    const auto stored = engine::json::Parse<StoredPreferences>(files.Read(FILE_NAME).value_or(""), &error);
+    if (!stored) {
+        engine::log::Error("The preferences cannot be read and start afresh: {}", error);
+        files.Rename(FILE_NAME, FILE_NAME + ".bad");
+        return;
+    }
+    values.insert(stored->ints.begin(), stored->ints.end());
+    values.insert(stored->floats.begin(), stored->floats.end());
+    values.insert(stored->strings.begin(), stored->strings.end());
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Lookup(values, key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Lookup(values, key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return Lookup(values, key, std::string(fallback));
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return values.contains(key);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+int Preferences::AddInt(std::string_view key, int amount) {
+    using Limits = std::numeric_limits<int>;
+    const int sum = int(std::clamp<std::int64_t>(std::int64_t(GetInt(key)) + amount, Limits::min(), Limits::max()));
+    SetInt(key, sum);
+    return sum;
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    changed |= values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    values.clear();
+    changed = true;
+}
+
+void Preferences::Commit() {
+    if (!std::exchange(changed, false)) return;
+    StoredPreferences stored;
+    for (const auto& entry : values) {
+        std::visit([&](const auto& value) { stored.Put(entry.first, value); }, entry.second);
+    }
+    files.WriteBehind(FILE_NAME, engine::json::Write(stored));
+}
+
+void Preferences::CommitUnlessHeld() {
+    if (!held) Commit();
+}
+
+Preferences& Prefs() {
+    return engine::Use<Preferences>();
+}
+
+}  // namespace platform
