@@ -89,6 +89,7 @@ class Line:
     plate_counts: tuple = (1, 2, 3)
     machine_id: int = None  # when it is not a tenth of the base's id
     debut: int = None  # the first level that orders it, when that is later than its unlock
+    wiring: dict = field(default_factory=dict)  # for the kitchen file: layout, extras, and keys for plates or toppings
 
     def __post_init__(self):
         self.flow = FLOWS[self.station]
