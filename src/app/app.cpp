@@ -1,0 +1,79 @@
+#include "app/app.h"
+
+#include "app/wiring.h"
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "engine/random.h"
+#include "engine/scenes.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+
+namespace app {
+namespace {
+
+const std::string SETTINGS_FILE = "settings.ini";
+constexpr std::string_view LANGUAGE_KEY = "interface_language";
+
+}  // namespace
+
+App::App(Host givenHost, Start start) : host(std::move(givenHost)) {
+    world.Provide<engine::Assets>(host.assets);
+    world.Provide<platform::Files>(host.files);
+    world.Provide<platform::Clock>(host.clock);
+    world.Provide<platform::Device>(host.device);
+    world.Provide<platform::Sound>(host.sound);
+    Plug<engine::RandomSource>(host.seed);
+    Plug<platform::Preferences>(host.files);
+    LoadSettings();
+    LoadLanguage();
+    if (start == Start::EngineOnly) return;
+
+    PlugOutsideServices(*this);
+    AddGameServices(*this);
+    RegisterScenes(*world.scenes);
+    if (world.scenes->Exists(FIRST_SCENE)) world.scenes->Load(FIRST_SCENE);
+}
+
+App::~App() {
+    world.DestroyAll();
+    while (!facilities.empty()) facilities.pop_back();  // later ones may use earlier ones
+}
+
+void App::Step(double realSeconds) {
+    engine::Contain([this] { host.files.Poll(); });
+    world.Step(realSeconds);
+    platform::Prefs().CommitUnlessHeld();
+}
+
+void App::Quit() {
+    world.Quit();
+    engine::Contain([this] { host.files.Flush(); });
+    world.DestroyAll();
+    platform::Prefs().Commit();
+    engine::Contain([this] { host.files.Flush(); });
+}
+
+engine::Object& App::AddLastingObject(std::string name) {
+    return world.scenes->Persistent().AddRoot(std::move(name));
+}
+
+void App::LoadSettings() {
+    auto& settings = Plug<platform::Settings>();
+    settings.Merge(host.assets.Read(SETTINGS_FILE).value_or(""));
+    settings.Merge(host.files.Read(SETTINGS_FILE).value_or(""));
+    for (const auto& [name, value] : host.settings) settings.Set(name, value);
+}
+
+void App::LoadLanguage() {
+    auto& localization = Plug<engine::Localization>(host.assets);
+    localization.SetLanguage(platform::Prefs().GetString(LANGUAGE_KEY, host.device.SystemLanguage()));
+    localization.onLanguageChanged.Connect(subscriptions, [&localization] {
+        platform::Prefs().SetString(LANGUAGE_KEY, std::string(localization.Current().code));
+    });
+}
+
+}  // namespace app
