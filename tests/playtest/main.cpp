@@ -22,7 +22,7 @@ void AddSharedOptions(CLI::App& program, playtest::Options& options, std::pair<i
 
 int main(int count, char** arguments) {
     CLI::App program("Plays Griddle Rush without a display.");
-    program.require_subcommand(1).fallthrough();
+    program.require_subcommand(1)->fallthrough();
     playtest::Options options;
     std::pair size(options.width, options.height);
     AddSharedOptions(program, options, size);

@@ -1,6 +1,7 @@
 #include "playtest/test_host.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -18,7 +19,6 @@ void TestSound::PlayMusic(const std::string& name, bool) {
 }
 
 void TestSound::CheckExists(const std::string& stem) {
-    if (engine::GetAssets().List("audio/sfx").empty()) return;
     if (checked.insert(stem).second && !engine::GetAssets().Exists(stem + ".ogg")) {
         engine::log::Error("There is no sound {}", stem);
     }
