@@ -51,7 +51,8 @@ void Input::Release(Vec2 at, int pointer) {
 }
 
 void Input::Wheel(Vec2 at, float notches) {
-    queue.push_back([=, this] { FirstUpward(TargetAt(at), [&](PointerTarget& each) { return each.OnWheel(notches); }); });
+    queue.push_back(
+        [=, this] { FirstUpward(TargetAt(at), [&](PointerTarget& each) { return each.OnWheel(notches); }); });
 }
 
 void Input::Back() {
@@ -95,7 +96,8 @@ void Input::CancelPresses() {
 }
 
 void Input::DeliverPress(Vec2 at, int id) {
-    if (const auto stale = presses.extract(id); stale && stale.mapped().target) stale.mapped().target->OnPointerCancel();
+    if (const auto stale = presses.extract(id); stale && stale.mapped().target)
+        stale.mapped().target->OnPointerCancel();
     onAnyPress(at);
     PointerTarget* target = TargetAt(at);
     if (target && !target->IsInteractable()) target = nullptr;
@@ -112,7 +114,8 @@ void Input::DeliverMove(Vec2 to, int id) {
 
     const Vec2 travel = to - press.pointer.pressedAt;
     if (!press.dragging && travel.Length() > DRAG_THRESHOLD) {
-        PointerTarget* taker = FirstUpward(press.target.Get(), [&](PointerTarget& each) { return each.TakesDrag(travel); });
+        PointerTarget* taker =
+            FirstUpward(press.target.Get(), [&](PointerTarget& each) { return each.TakesDrag(travel); });
         if (!taker) return;
         if (taker != press.target.Get()) press.target->OnPointerCancel();
         press.target = taker;
@@ -134,11 +137,13 @@ void Input::DeliverRelease(Vec2 at, int id) {
     // over the target since the press, such as a panel opened by another finger, takes the tap away.
     const PointerTarget* now = TargetAt(at);
     const bool stayed = Distance(at, press.pointer.pressedAt) <= DRAG_THRESHOLD;
-    const bool covered = now != press.target.Get() && IsInside(*press.target, press.target->GetObject().WorldTransform(), at);
+    const bool covered =
+        now != press.target.Get() && IsInside(*press.target, press.target->GetObject().WorldTransform(), at);
     press.target->OnPointerUp(press.pointer, now == press.target.Get() || (stayed && !covered));
 }
 
 void Input::DeliverBack() {
+    onAnyBack();
     const BackHandler* chosen = nullptr;
     for (const BackHandler& each : backHandlers) {
         if (each.owner && each.owner->IsRunning() && (!chosen || each.layer >= chosen->layer)) chosen = &each;

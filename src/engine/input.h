@@ -59,6 +59,7 @@ public:
     /// Every press and release, wherever it lands, before its target hears of it.
     Signal<Vec2> onAnyPress;
     Signal<Vec2> onAnyRelease;
+    Signal<> onAnyBack;
     Signal<const std::string&> onText;
     bool IsPressed() const { return !presses.empty(); }
 

@@ -37,7 +37,7 @@ class Window : public Display {
 public:
     /// Hands the world what has happened since the last call: its size, pointers, the wheel, typing, Escape as the
     /// back key, focus as pause, and closing or a termination signal as a quit request. While the window is
-    /// minimised it sleeps until something happens.
+    /// minimised or the world is paused it sleeps until something happens, and otherwise until the next frame is due.
     virtual void PumpEvents(engine::World& world) = 0;
     virtual bool IsVisible() const = 0;
 };

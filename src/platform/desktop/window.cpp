@@ -21,7 +21,7 @@ constexpr float SHARE_OF_DESKTOP = 0.8f;
 constexpr const char* ICON = "icons/app";
 constexpr render::Extent ICON_SIZE{128, 128};
 /// A signal does not end the wait for an event, so the wait is short.
-constexpr int HIDDEN_WAIT_MS = 250;
+constexpr int IDLE_WAIT_MS = 250;
 /// Some desktops stop waiting for the refresh while the window is covered.
 constexpr int FASTEST_REFRESH = 360;
 
@@ -104,14 +104,16 @@ public:
     }
 
     void PumpEvents(engine::World& world) override {
-        if (IsVisible()) {
+        if (IsVisible() && !world.IsPaused()) {
             WaitForFrame(hasVsync ? FASTEST_REFRESH : std::max(world.time.targetFrameRate, 1));
         } else {
-            SDL_WaitEventTimeout(nullptr, HIDDEN_WAIT_MS);
+            SDL_WaitEventTimeout(nullptr, IDLE_WAIT_MS);
         }
-        SDL_PumpEvents();
         world.screen.pixels = PixelSize();
-        for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event, world);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_WINDOWEVENT) world.screen.pixels = PixelSize();
+            events.Handle(event, world);
+        }
     }
 
     void Present(const engine::DrawList& frame) override { gpu ? PresentByGpu(frame) : PresentFromMemory(frame); }

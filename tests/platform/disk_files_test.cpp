@@ -1,0 +1,147 @@
+#include "platform/desktop/disk_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/log.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/string_record.h"
+#include "playtest/test_host.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class DiskFilesTest : public testing::Test {
+protected:
+    /// Whether a write, made by a process that `hamper` has set up, reports its failure in both forms.
+    bool WritesFail(void (*hamper)()) {
+        const pid_t child = fork();
+        if (child == 0) {
+            hamper();
+            DiskFiles files(root, Durability::Durable);
+            bool succeeded = true;
+            files.WriteBehind("data.dat", std::string(5000, 'n'), [&](bool result) { succeeded = result; });
+            files.Flush();
+            _exit(succeeded || files.Write("data.dat", std::string(5000, 'n')) || errors != 2);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+
+    playtest::TemporaryFolder temporary;
+    const fs::path outside = temporary.Path();
+    const fs::path root = outside / "data";
+    int errors = 0;
+    engine::log::Listener listener{[this](auto level, const auto&) { errors += level == engine::log::Level::Error; }};
+};
+
+TEST_F(DiskFilesTest, QueuedWritesAreSeenAtOnceAndAnsweredLater) {
+    for (const Durability durability : {Durability::Durable, Durability::Immediate}) {
+        DiskFiles files(root, durability);
+        std::vector<int> answered;
+        for (int i = 0; i < 6; ++i) {
+            files.WriteBehind("quests/a", std::to_string(i), [&, i](bool ok) { answered.push_back(ok ? i : -1); });
+            EXPECT_EQ(files.Read("quests/a"), std::to_string(i));
+        }
+        files.WriteBehind("quests/b", "moved");
+        EXPECT_TRUE(files.Rename("quests/b", "quests/c"));
+        files.WriteBehind("quests/d", "removed");
+        EXPECT_TRUE(files.Remove("quests/d"));
+        EXPECT_EQ(files.List("quests"), (Names{"quests/a", "quests/c"}));
+        EXPECT_FALSE(files.Exists("quests"));
+        EXPECT_TRUE(answered.empty());
+
+        files.Flush();
+        EXPECT_EQ(answered, (std::vector{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(fs::status(root / "quests/a").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST_F(DiskFilesTest, ClosingFinishesWritesWithoutTheirCallbacks) {
+    DiskFiles(root, Durability::Durable).WriteBehind("data.dat", "last words", [](bool) { FAIL(); });
+    EXPECT_EQ(DiskFiles(root, Durability::Immediate).Read("data.dat"), "last words");
+}
+
+TEST_F(DiskFilesTest, NoNameLeavesTheFolder) {
+    DiskFiles(outside, Durability::Immediate).Write("secret", "kept");
+    DiskFiles files(root, Durability::Immediate);
+    files.Write("a/mine", "mine");
+    for (const std::string& name : Names{"../secret", "a/../../secret", outside / "secret", "", {"a/mine\0x", 8}}) {
+        EXPECT_FALSE(files.Read(name) || files.Exists(name) || files.Write(name, "x") || files.Remove(name) ||
+                     files.Rename(name, "b") || files.Rename("a/mine", name))
+            << name;
+    }
+    EXPECT_EQ(files.List(".."), Names{});
+    EXPECT_EQ(DiskFiles(outside, Durability::Immediate).Read("secret"), "kept");
+}
+
+TEST_F(DiskFilesTest, AFullDiskOrAReadOnlyFolderLeavesThePreviousContent) {
+    DiskFiles files(root, Durability::Immediate);
+    files.Write("data.dat", "old");
+    EXPECT_TRUE(WritesFail([] {
+        const rlimit room{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+    }));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 1);
+
+    fs::permissions(root, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(WritesFail([] {
+        constexpr uid_t NOBODY = 65534;  // permissions do not bind the superuser
+        if (geteuid() == 0 && setuid(NOBODY) != 0) _exit(1);
+    }));
+    fs::permissions(root, fs::perms::owner_all);
+    EXPECT_EQ(files.Read("data.dat"), "old");
+}
+
+TEST_F(DiskFilesTest, AKillWhileSavingLeavesWholeFilesInTheOrderAsked) {
+    DiskFiles files(root, Durability::Immediate);
+    const auto record = [](int number) {
+        return EncodeStringRecord(std::to_string(number) + std::string(50'000, ' '));
+    };
+    const auto numberIn = [&](const char* name) {
+        return std::stoi(DecodeStringRecord(files.Read(name).value()).value());
+    };
+    files.Write("save", record(0));
+    files.Write("flags", record(0));
+
+    for (int round = 0; round < 200; ++round) {
+        const int first = numberIn("save") + 1;
+        const pid_t child = fork();
+        if (child == 0) {
+            DiskFiles saving(root, Durability::Durable);
+            raise(SIGSTOP);
+            for (int number = first;; ++number) {
+                saving.WriteBehind("save", record(number));
+                saving.WriteBehind("flags", record(number));
+                if (number % 3 == 0) saving.Flush();
+            }
+        }
+        waitpid(child, nullptr, WUNTRACED);
+        kill(child, SIGCONT);
+        usleep(round * 25);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_GE(numberIn("save"), numberIn("flags"));
+        ASSERT_EQ(files.List(""), (Names{"flags", "save"}));
+    }
+}
+
+TEST_F(DiskFilesTest, OneGameAtATimeHoldsAFolder) {
+    fs::create_directories(root);
+    {
+        const DataFolderLock first(root);
+        EXPECT_THROW(DataFolderLock{root}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolderLock{root});
+}
+
+}  // namespace
+}  // namespace platform

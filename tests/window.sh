@@ -1,0 +1,72 @@
+#!/bin/bash
+# Starts the real game on a virtual X display and treats it as a player and a desktop would.
+# Usage: window.sh PATH_TO_GRIDDLERUSH
+set -u
+game=$1
+work=$(mktemp -d)
+log=$work/data/logs/griddlerush.log
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "FAILED: $*"
+    cat "$log" "$work/output" 2>/dev/null
+    exit 1
+}
+
+# await PATTERN [FILE]
+await() {
+    for _ in $(seq 600); do
+        grep -qsE "$1" "${2:-$log}" && return
+        sleep 0.05
+    done
+    fail "never saw \"$1\""
+}
+
+# refuses PATTERN COMMAND...: the command must fail with one line that matches.
+refuses() {
+    local said
+    said=$(timeout 30 "${@:2}" 2>&1) && fail "accepted: ${*:2}"
+    [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line about \"$1\", got: $said"
+}
+
+start() {
+    rm -f "$log"
+    "$game" --data-dir "$work/data" --log-input >"$work/output" 2>&1 &
+    pid=$!
+    await "First frame"
+    window=$(xdotool search --onlyvisible --name "^Griddle Rush$") || fail "no window"
+}
+
+terminate() {
+    kill -TERM "$pid"
+    await "Clean exit"
+    wait "$pid" || fail "exit status $?"
+    grep " error: " "$log" && fail "errors in the log"
+    grep "First frame" "$log"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+await "[0-9]" "$work/display"
+export DISPLAY=:$(cat "$work/display")
+
+refuses "--help" "$game" --no-such-option
+refuses "assets" "$game" --data-dir "$work/data" --assets "$work/nowhere"
+refuses "no display" env -u DISPLAY "$game" --data-dir "$work/data"
+
+start
+refuses "already running" "$game" --data-dir "$work/data"
+xdotool windowfocus "$window" mousemove --window "$window" 40 60 click 1
+await "Press at -899 449 "
+xdotool key Escape
+await "Back key"
+# A square window shows the 4:3 canvas between bars.
+xdotool windowsize --sync "$window" 720 720 mousemove --window "$window" 60 135 click 1
+await "Press at -599 449 "
+terminate
+
+# The graphics card's path, emulated where there is none, and a computer without a sound device.
+SDL_RENDER_DRIVER=opengl SDL_AUDIODRIVER=none start
+await "silent"
+terminate
