@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "engine/date_time.h"
+#include "engine/json.h"
+#include "engine/localization.h"
+#include "engine/string_tools.h"
+
+namespace {
+
+using namespace engine;
+
+enum class Kind { Plain, Fancy };
+
+struct Row {
+    int id = 7;
+    Kind kind = Kind::Plain;
+
+    void Describe(json::Fields& field) { field("id", id)("kind", kind); }
+};
+
+struct Record {
+    std::int64_t ticks = 0;
+    float price = 1.5f;
+    std::string name;
+    std::vector<bool> flags{true};
+    std::optional<std::vector<Row>> rows;
+
+    void Describe(json::Fields& field) { field("ticks", ticks)("price", price)("name", name)("flags", flags)("rows", rows); }
+};
+
+TEST(Json, RoundTripsExactlyAndInOrder) {
+    const std::string text =
+        R"({"ticks":639183672000000001,"price":9.99,"name":"é\"\n","flags":[false,true],"rows":[{"id":1,"kind":1}]})";
+    EXPECT_EQ(json::Write(json::Parse<Record>(text).value()), text);
+}
+
+TEST(Json, AbsentAndNullKeysKeepTheirDefaults) {
+    EXPECT_EQ(json::Write(json::Parse<Record>(R"({"price":null,"other":[1]})").value()),
+              R"({"ticks":0,"price":1.5,"name":"","flags":[true],"rows":null})");
+    EXPECT_EQ(json::Parse<Record>(R"({"rows":[{}]})")->rows->at(0).id, 7);
+}
+
+TEST(Json, RefusesBadTextWithoutQuotingIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "malformed"},
+        {R"({"name":"secret)", "malformed"},
+        {"null", "null"},
+        {"[]", "not a record"},
+        {R"({"rows":[{},{"id":"secret"}]})", ".rows[1].id"},
+        {R"({"rows":[{"id":3000000000}]})", "in range"},
+        {R"({"price":1e300})", "in range"},
+        {R"({"price":1e999})", "out of range"},
+        {std::string(100'000, '['), "deeply"},
+        {"[" + ReplaceAll(std::string(300'000, ','), ",", "0,") + "0]", "too many"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(json::Parse<Record>(text, &error)) << reason;
+        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(reason), testing::Not(testing::HasSubstr("secret"))));
+    }
+}
+
+TEST(Dates, ConvertBetweenTheirStoredForms) {
+    const DateTime leapDay = DateTime::ParseIso("2024-02-29T23:59:58").value();
+    EXPECT_EQ(leapDay.ticks, 638448479980000000);
+    EXPECT_EQ(leapDay.DayOfYear(), 60);
+    EXPECT_EQ(leapDay.DayOfWeek(), 4);
+    EXPECT_EQ(leapDay.AddSeconds(2).DateNumber(), 20240301);
+    EXPECT_EQ(DateTime::FromSecondsSince2000(leapDay.SecondsSince2000()), leapDay);
+    EXPECT_EQ(DateTime::FromSecondsSince2000(-1e30).ToIso(), "0001-01-01T00:00:00");
+    EXPECT_EQ(DateTime::FromSecondsSince2000(1e30).Year(), 9999);
+    EXPECT_FALSE(DateTime::Of(2023, 2, 29));
+    EXPECT_FALSE(DateTime::Of(22, 2, 2023));
+}
+
+TEST(Strings, SurviveMalformedInput) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé한😀")), "aé한😀");
+    EXPECT_EQ(DecodeUtf8("\xC0\x80\xE2\x82z"), U"\uFFFD\uFFFDz");
+    EXPECT_EQ(FillIn("{1}/{0} {2} {", {"a", "b"}), "b/a {2} {");
+    for (const char* text : {"", "1x", "99999999999", "+-1"}) EXPECT_FALSE(ParseInt(text)) << text;
+}
+
+}  // namespace
