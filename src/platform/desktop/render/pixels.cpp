@@ -85,6 +85,13 @@ struct Neighbours {
 
 }  // namespace
 
+void PremultiplyRow(Pixel* target, const std::uint8_t* bytes, int count) {
+    for (int x = 0; x < count; ++x, bytes += sizeof(Pixel)) {
+        const engine::Color color{bytes[0], bytes[1], bytes[2], bytes[3]};
+        target[x] = color.a == 255 ? OPAQUE_BLACK | color.r << 16 | color.g << 8 | color.b : Premultiplied(color);
+    }
+}
+
 void BlendRow(Pixel* target, const Pixel* source, int count, Pixel tint) {
     if (tint == OPAQUE_WHITE) return Blend(target, source, count, [](Quad quad) { return quad; });
     const Channels even = Even(Repeated(tint)) + 1, odd = Odd(Repeated(tint)) + 1;

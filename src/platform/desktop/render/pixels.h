@@ -52,6 +52,9 @@ constexpr Pixel Greyed(Pixel pixel) {
     return (pixel & OPAQUE_BLACK) | luma * 0x010101;
 }
 
+/// From R, G, B, A bytes.
+void PremultiplyRow(Pixel* target, const std::uint8_t* bytes, int count);
+
 /// Lays `source`, multiplied by `tint`, over `target`.
 void BlendRow(Pixel* target, const Pixel* source, int count, Pixel tint);
 

@@ -58,19 +58,10 @@ void Raster::MakeGrey() {
     for (Pixel& pixel : pixels) pixel = Greyed(pixel);
 }
 
-Raster FromRgba(const std::uint8_t* bytes, Extent size, int pitch) {
+Raster FromRgba(const std::uint8_t* bytes, Extent size) {
+    const std::size_t pitch = size.width * sizeof(Pixel);
     Raster raster(size);
-    for (int y = 0; y < size.height; ++y) {
-        const std::uint8_t* from = bytes + std::size_t(y) * pitch;
-        Pixel* row = raster.Row(y);
-        for (int x = 0; x < size.width; ++x, from += 4) {
-            if (from[3] == 255) {
-                row[x] = OPAQUE_BLACK | from[0] << 16 | from[1] << 8 | from[2];
-            } else if (from[3] != 0) {
-                row[x] = Premultiplied({from[0], from[1], from[2], from[3]});
-            }
-        }
-    }
+    for (int y = 0; y < size.height; ++y) PremultiplyRow(raster.Row(y), bytes + y * pitch, size.width);
     return raster;
 }
 

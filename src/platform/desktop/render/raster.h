@@ -64,7 +64,7 @@ private:
 };
 
 /// From rows of R, G, B, A bytes that are not premultiplied.
-Raster FromRgba(const std::uint8_t* bytes, Extent size, int pitch);
+Raster FromRgba(const std::uint8_t* bytes, Extent size);
 
 Raster Resized(Raster source, Extent size);
 

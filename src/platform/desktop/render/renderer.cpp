@@ -235,7 +235,7 @@ void Renderer::DrawLayer(const Layer& layer, const Placement& place, const Raste
 Raster Renderer::RasterisePicture(const engine::PictureShape& picture, Extent size) const {
     if (!picture.bitmap) return pictures.Rasterise(picture.name, size);
     const engine::Bitmap& bitmap = *picture.bitmap;
-    return Resized(FromRgba(bitmap.pixels.data(), {bitmap.width, bitmap.height}, bitmap.width * sizeof(Pixel)), size);
+    return Resized(FromRgba(bitmap.pixels.data(), {bitmap.width, bitmap.height}), size);
 }
 
 Raster Renderer::RasteriseSliced(const engine::PictureShape& picture, Key source, Vec2 ownSize, Extent size) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <future>
 #include <sstream>
 
 #include "engine/log.h"
@@ -9,6 +10,9 @@
 
 namespace platform::render {
 namespace {
+
+/// A backdrop takes several frames' time to rasterise, so a large picture is shared among threads in bands.
+constexpr int BAND_PIXELS = 100'000, MAX_BANDS = 6;
 
 std::string PathOf(const std::string& name) {
     return "art/" + name + ".svg";
@@ -40,14 +44,31 @@ std::optional<Vec2> DeclaredSize(std::string_view tag) {
     return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-/// The rasteriser takes the last of two attributes of one name, so those added here override the picture's own.
-void Resize(std::string& svg, Extent size) {
+/// A document that shows the rows `band` of the picture as it is at `size`. The rasteriser takes the last of two
+/// attributes of one name, so those added here override the picture's own.
+std::string Cropped(std::string svg, Extent size, PixelRect band) {
     const std::string_view tag = RootTag(svg);
     const auto own = DeclaredSize(tag);
-    if (!own) return;
-    std::string added = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.width, size.height);
-    if (Numbers(tag, "viewBox").empty()) added += fmt::format(R"( viewBox="0 0 {} {}")", own->x, own->y);
-    svg.insert(tag.data() - svg.data() + tag.size() - tag.ends_with('/'), added);
+    if (!own) return {};
+    std::vector<float> view = Numbers(tag, "viewBox");
+    if (view.size() != 4) view = {0, 0, own->x, own->y};
+    const double rowHeight = double(view[3]) / size.height;
+    const std::string added =
+        fmt::format(R"( width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none")", size.width,
+                    band.Height(), view[0], view[1] + band.top * rowHeight, view[2], band.Height() * rowHeight);
+    return svg.insert(tag.data() - svg.data() + tag.size() - tag.ends_with('/'), added);
+}
+
+bool DrawBand(const std::string& whole, PixelRect band, Raster& raster) {
+    const std::string svg = Cropped(whole, raster.Size(), band);
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(svg.data(), int(svg.size())));
+    const Surface surface(stream ? IMG_LoadSVG_RW(stream.get()) : nullptr);
+    if (!surface || surface->w < band.Width() || surface->h < band.Height()) return false;
+    for (int y = 0; y < band.Height(); ++y) {
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
+        PremultiplyRow(raster.Row(band.top + y), bytes, band.Width());
+    }
+    return true;
 }
 
 }  // namespace
@@ -67,16 +88,18 @@ std::optional<Vec2> SvgPictures::SizeOf(const std::string& name) {
 }
 
 Raster SvgPictures::Rasterise(const std::string& name, Extent size) const {
-    std::string svg = assets.Read(PathOf(name)).value_or("");
-    Resize(svg, size);
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(svg.data(), int(svg.size())));
-    const Surface surface(stream ? IMG_LoadSVG_RW(stream.get()) : nullptr);
-    if (!surface || surface->w < 1 || surface->h < 1) {
-        engine::log::Error("Cannot draw picture \"{}\": {}", name, IMG_GetError());
-        return Raster(size);
-    }
-    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-    return Resized(FromRgba(bytes, {surface->w, surface->h}, surface->pitch), size);
+    const std::string svg = assets.Read(PathOf(name)).value_or("");
+    Raster raster(size);
+    const int bands = std::clamp(size.Area() / BAND_PIXELS, 1, MAX_BANDS);
+    const auto draw = [&](int band) {
+        return DrawBand(svg, {0, size.height * band / bands, size.width, size.height * (band + 1) / bands}, raster);
+    };
+    std::vector<std::future<bool>> others;
+    for (int band = 1; band < bands; ++band) others.push_back(std::async(draw, band));
+    bool isWhole = draw(0);
+    for (auto& other : others) isWhole &= other.get();
+    if (!isWhole) engine::log::Error("Cannot draw picture \"{}\"", name);
+    return raster;
 }
 
 }  // namespace platform::render
