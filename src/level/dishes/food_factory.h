@@ -21,6 +21,9 @@ public:
 
     const DishCatalog& Catalog() const { return catalog; }
 
+    /// A new copy was made, as against one taken from the pool.
+    engine::Signal<Food&> onCreated;
+
 private:
     void OnCreate() override;
     Food& Create(const DishRecord& dish, engine::Object& parent) const;
