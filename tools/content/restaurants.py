@@ -38,7 +38,7 @@ RESTAURANTS = [
     Restaurant(4, "Captain's Catch", "a seafood car on the coast line", scene=18, levels=40, tutorials=(1, 21),
                pace=(0.56, 0.84), price=1.2, lines=[
         Line(I(18000, "King Crab", 9), "CrabMachineLevelController", "Crab Pot", 5,
-             [I(18001, "Lemon", 3), I(18002, "Parsley", 2, 6), I(18004, "Red Chilli", 3, 12)]),
+             [I(18001, "Lemon", 3), I(18002, "Parsley", 2, 6), I(18004, "Mussels", 3, 12)]),
         Line(I(18800, "Oysters", 8, 21), "HauChickenMachineController", "Charcoal Grill", 5),
         Line(I(18900, "Grilled Chicken", 8, 21), "HauChickenMachineController", "Charcoal Grill", 5, machine_id=1880),
         Line(I(18700, "Blue Lagoon", 5), "CocktailMachineController", "Shaker", 4),

@@ -92,18 +92,18 @@ def dimpled_pan(finish):
 @by_finish
 def grill(finish, kettle=False):
     """Bars over glowing charcoal, in a box or in a round kettle."""
-    embers = gradient("#5b2320", RED, ORANGE)
-    coals = [ellipse(x, y, 11, 7, flat("#43262a"), outline=0, opacity=0.85)
+    embers = gradient("#33262b", "#6b2a24", "#d8502c")
+    coals = [ellipse(x, y, 11, 7, flat(ORANGE), outline=0, opacity=0.55)
              for x, y in ((-46, -16), (-18, -24), (14, -17), (44, -20), (-34, 4), (-2, 6), (34, 3))]
     if kettle:
         body = group(
             shadow(0, 65, 70, 9), tube("M40 36l16 29", finish.trim, 6, 4).both_sides(),
             path("M-82-10q4 68 82 68t82-68z", finish.body), ellipse(0, -12, 82, 38, finish.trim),
             ellipse(0, -12, 72, 30, embers, outline=4), controls(finish, 41, 46).scale(0.9, 1))
-        bars = [line([(x, -12 - h), (x, -12 + h)], STEEL, 3.5) for x, h in ((0, 28), (18, 27), (36, 24), (54, 18))]
+        bars = [line([(x, -12 - h), (x, -12 + h)], GREY, 3.5) for x, h in ((0, 28), (18, 27), (36, 24), (54, 18))]
     else:
         body = hob(finish, finish.pick(IRON, STEEL, GOLD)) + polygon([(-68, -36), (68, -36), (77, 31), (-77, 31)], embers, 8, outline=4)
-        bars = [line([(x, -34), (x * 1.13, 29)], STEEL, 3.5) for x in (0, 18, 36, 54)]
+        bars = [line([(x, -34), (x * 1.13, 29)], GREY, 3.5) for x in (0, 18, 36, 54)]
     return Appliance(group(body, coals, group(bars).both_sides()), style="grill", food_at=(0, -18), food_scale=0.78)
 
 

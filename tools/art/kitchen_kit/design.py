@@ -1,7 +1,7 @@
 """The records in which a restaurant's module describes its look."""
 
 import functools
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 from typing import Callable
 
 from draw import Picture, group
@@ -98,4 +98,5 @@ class Design:
     backdrop: Picture  # 2340 x 1080; the counter hides it below y = 25
     building: Picture  # 520 x 460, standing on y = 230
     signature: Picture  # the dish on the emblem, 140 x 140
-    props: list = field(default_factory=list)  # five or so ornaments, 120 x 150, standing on y = 65
+    props: list  # five or so ornaments, 120 x 150, standing on y = 65
+    sides_after: int = 0  # how many main lines stand to the left of the drinks and side dishes

@@ -13,6 +13,7 @@ from .design import Food, from_level
 from .tableware import bowl_of
 
 PIECE_ON_DISH = 0.72
+LEMON = "#f7cf1e"
 
 
 def tinted(picture, colour, amount):
@@ -72,7 +73,7 @@ def bowl(level, china, contents, heap=None):
 
 def citrus_slice(colour):
     segment = path("M0-3L-6-15Q0-18 6-15z", flat(colour), outline=2, ink=colour)
-    return group(circle(0, 0, 23, colour, outline=4), circle(0, 0, 19, flat(lighter(colour, 0.75)), outline=0), around(segment, 6))
+    return group(circle(0, 0, 23, colour, outline=4), circle(0, 0, 19, flat(WHITE), outline=0), around(segment, 6))
 
 
 def round_slice(skin, flesh, seeds):

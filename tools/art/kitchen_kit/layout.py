@@ -1,7 +1,7 @@
 """Places a menu on the worktop. Positions are the kitchen file's: canvas units, y UP.
 
-A main line reads left to right: ingredients, stations, plates. The drinks and other side lines stand two to a column
-on the left, each with its plates in front of it. A kitchen with a single main line spreads it out and draws it larger.
+A main line reads left to right: ingredients, stations, plates. The drinks and other side lines stand two to a column,
+each with its plates in front of it. A kitchen with a single main line spreads it out and draws it larger.
 """
 
 from dataclasses import dataclass, field
@@ -126,13 +126,14 @@ def _side(line, holds_cups, x, y, zoom=1):
     return Block([spot(62 if held else 0, 50, STATION, 0.93)], plates, {i.id: spot(-102, 42, HOLDER) for i in held})
 
 
-def _lefts(widths):
+def _lefts(widths, order):
+    """The left edge of each column when they stand in `order`, evenly spaced."""
     gap = (RIGHT - LEFT - sum(widths)) / len(widths)
-    return [LEFT + gap * (index + 0.5) + sum(widths[:index]) for index in range(len(widths))]
+    return [LEFT + gap / 2 + sum(widths[before] + gap for before in order[: order.index(index)]) for index in range(len(widths))]
 
 
-def arrange(restaurant, holds_cups):
-    """`holds_cups(line)` tells which stations are dispensers."""
+def arrange(restaurant, holds_cups, sides_after):
+    """`holds_cups(line)` tells which stations are dispensers; `sides_after` main lines stand left of the side lines."""
     by_station = {}
     for line in filter(_is_main, restaurant.lines):
         by_station.setdefault(line.station_id, []).append(line)
@@ -145,7 +146,10 @@ def arrange(restaurant, holds_cups):
     widths = [SIDE_WIDTH * side_zoom] * len(pairs)
     widths += [3 * SPREAD_ROW_PITCH + 2 * SPREAD_GRID_PITCH] if is_spread else [_column_width(lines) for lines in mains]
     needs_bin_column = not is_spread and len(sides) % 2 == 0
-    lefts = _lefts(widths + [BIN[0]] * needs_bin_column)
+    widths += [BIN[0]] * needs_bin_column
+    order = list(range(len(pairs), len(widths)))
+    order[sides_after:sides_after] = range(len(pairs))
+    lefts = _lefts(widths, order)
 
     layout, spare = Layout(), []
     for pair, left in zip(pairs, lefts):

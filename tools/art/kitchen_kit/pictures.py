@@ -27,7 +27,7 @@ class Kitchen:
         wanted = {slug(ingredient) for ingredient in restaurant.ingredients}
         if wanted != set(design.foods):
             raise SystemExit(f"{restaurant.name}: foods must be exactly {sorted(wanted)}")
-        self.layout = arrange(restaurant, lambda line: self.has_station(line) and self.appliance(line, 1).holds_cups)
+        self.layout = arrange(restaurant, self.holds_cups, design.sides_after)
 
     def food(self, ingredient):
         return self.design.foods[slug(ingredient)]
@@ -40,6 +40,9 @@ class Kitchen:
 
     def has_station(self, line):
         return line.flow is not Flow.ASSEMBLE
+
+    def holds_cups(self, line):
+        return self.has_station(line) and self.appliance(line, 1).holds_cups
 
     def owner(self, line):
         """The first of the lines that share this one's stations."""
@@ -71,10 +74,9 @@ class Kitchen:
         """None for cups that stand on their dispenser."""
         if line.station == "YakitoriMachineController":
             return (self.food(line.base).plate or platter())(self.finish(level)).scale(2.9, 1)
-        appliance = self.has_station(line) and self.appliance(line, level)
-        if appliance and appliance.holds_cups:
+        if self.holds_cups(line):
             return None
-        default = coaster() if appliance and appliance.stream else plate()
+        default = coaster() if self.has_station(line) and self.appliance(line, level).stream else plate()
         return (self.food(line.base).plate or default)(self.finish(level))
 
     def station(self, line, level, food=None):

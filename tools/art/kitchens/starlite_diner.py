@@ -92,7 +92,8 @@ def building():
 
 
 DESIGN = Design(2, Theme(accent=RED, cloth=MINT, counter=STEEL, surface="#fdf3e6", pattern="checks"), FOODS, backdrop(), building(), SIGNATURE,
-                [props.napkins(RED), props.shakers(), props.flask(RED), props.plate_stack(RED), props.utensils(MINT), props.canister(PINK, STEEL)])
+                [props.napkins(RED), props.shakers(), props.flask(RED), props.plate_stack(RED), props.utensils(MINT), props.canister(PINK, STEEL)],
+                sides_after=1)
 
 
 def make():
