@@ -1,8 +1,11 @@
 #include "app/app.h"
 #include "app/wiring.h"
+#include "core/service.h"
 
 namespace app {
 
-void AddGameServices([[maybe_unused]] App& app) {}
+void AddGameServices([[maybe_unused]] App& app) {
+    core::AddCoreServices();
+}
 
 }  // namespace app

@@ -1,8 +1,16 @@
 #include "app/app.h"
 #include "app/wiring.h"
+#include "platform/local/local_cloud.h"
+#include "platform/local/local_logins.h"
 
 namespace app {
 
-void PlugOutsideServices([[maybe_unused]] App& app) {}
+void PlugOutsideServices(App& app) {
+    app.Plug<platform::RemoteConfig, platform::LocalRemoteConfig>();
+    const auto& auth = app.Plug<platform::CloudAuth, platform::LocalCloudAuth>();
+    app.Plug<platform::CloudDatabase, platform::LocalCloudDatabase>(auth);
+    app.Plug<platform::SocialLogin, platform::LocalSocialLogin>();
+    app.Plug<platform::PlatformSignIn, platform::LocalPlatformSignIn>();
+}
 
 }  // namespace app

@@ -68,6 +68,7 @@ public:
 
 private:
     std::map<CookingMessageType, std::vector<std::weak_ptr<IMessageHandle*>>> subcribers;
+    int deliveries = 0;  ///< under way, one inside the other
 };
 
 }  // namespace core

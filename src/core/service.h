@@ -28,7 +28,7 @@ private:
     }
 };
 
-/// Creates every service of this folder, each on an object of its own, and registers the "Loading" scene.
+/// Creates every service of this folder, and registers the "Loading" scene.
 void AddCoreServices();
 
 }  // namespace core

@@ -18,14 +18,17 @@ struct DatabaseClient {
     std::int64_t DateTime = 0;  ///< the save's `SaveTime`
     core::GameData GameData;
 
+    /// Whether the download held a save at all.
+    bool HasSave() const { return hasSave; }
     /// The save that is at least as far in everything; the local one on a tie, and neither when a list is missing.
     Better CompareData(const core::GameData& other) const;
 
     /// The record's JSON for a save, without copying the save.
-    static std::string ToJson(const std::string& clientId, const core::GameData& save);
+    static std::string ToJson(std::string clientId, core::GameData& save);
     void Describe(engine::json::Fields& field);
 
 private:
+    bool hasSave = false;
     std::vector<const char*> gaps;  ///< a complaint for each list that the download lacked
 };
 

@@ -53,18 +53,17 @@ private:
     void AuthCallback();
     void AuthAppleIDCallBack(const std::string& user);
     void OnNoServerData();
-    void OnPullData();
-    void OnNewUser();
     void Reconcile();
-    void ReconcileOtherAccount();
-    void ContinueWithLocalSave();
+    void StartWithoutCloudCopy();
+    void AskWhichToKeep();
+    void KeepLocalSaveFor(const std::string& user);
     void WipeDevice();
 
     DatabaseClient data;
     std::shared_ptr<Inbox> inbox;
     engine::Ref<engine::Object> activeLoadingPanel;
     bool isNewAccount = false;
-    bool isReconciling = false;
+    bool isDeleting = false;
 };
 
 }  // namespace core

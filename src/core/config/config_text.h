@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,27 +19,27 @@ public:
     bool IsRemote() const { return !remote.empty(); }
 
     /// The record of the remote value; when that is empty, malformed or fails the record's `IsValid()` (if it has
-    /// one), the record of the built-in text. None when that is missing too.
+    /// one), the record of the built-in text. None when that is missing too. `blank` makes the record read into.
     template <class T>
-    std::optional<T> TryParse() const {
-        if (auto record = Read<T>(remote, "remote")) return record;
-        return Read<T>(BuiltIn(), "built-in");
+    std::optional<T> TryParse(const std::function<T()>& blank = [] { return T{}; }) const {
+        if (auto record = Read(remote, "remote", blank())) return record;
+        return Read(BuiltIn(), "built-in", blank());
     }
 
     /// The same for required content: having none is a logged error, and gives the record's defaults.
     template <class T>
-    T Parse() const {
-        if (auto record = TryParse<T>()) return std::move(*record);
+    T Parse(const std::function<T()>& blank = [] { return T{}; }) const {
+        if (auto record = TryParse(blank)) return std::move(*record);
         ReportMissing();
-        return T{};
+        return blank();
     }
 
 private:
     template <class T>
-    std::optional<T> Read(const std::string& text, const char* source) const {
+    std::optional<T> Read(const std::string& text, const char* source, T blank) const {
         if (text.empty()) return std::nullopt;
         std::string error = "values out of range";
-        std::optional<T> record = engine::json::Parse<T>(text, &error);
+        std::optional<T> record = engine::json::Parse<T>(text, &error, std::move(blank));
         if constexpr (requires { record->IsValid(); }) {
             if (record && !record->IsValid()) record.reset();
         }

@@ -14,10 +14,11 @@ class Fields;
 /// `chapter` and `level` name the level that must hold a star before the feature shows.
 namespace core {
 
+/// How many videos one placement may show in a day, and the seconds between two.
 struct AdsSetting {
-    std::string adsName;
-    int adsQuota = 0;
-    int adsCooldown = 0;
+    std::string adsName = "default";
+    int adsQuota = 1;
+    int adsCooldown = 1800;
 
     void Describe(engine::json::Fields& field);
 };

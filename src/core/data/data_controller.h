@@ -59,6 +59,8 @@ public:
     bool LoadLocalData();
     /// The steps after loading, ending in the change to the home screen or to the first tutorial.
     void PrepareGameData();
+    /// Those steps without the change of scene.
+    void PrepareServices();
     /// Writes the record 0.1 s from now; `postData` then pushes it to the cloud.
     void SaveData(bool postData);
     /// Adopts a record from the cloud and writes it at once.
@@ -287,6 +289,7 @@ private:
     void StartCountdown(int itemId);
     engine::Sequence IECountdown(int itemId);
     int CountUnlocked(int lastId);
+    bool IsUnlockedWith(int id, int keys);
 
     PlayStateScene stateScene = PlayStateScene::login;
     std::deque<SaveRequest> saveRequests;

@@ -15,7 +15,9 @@ namespace core {
 /// The difficulty tiers.
 namespace Tier {
 inline constexpr int Easy = -1, Normal = 0, Hard = 1;
-}
+/// Results count, and the tier applies, from this restaurant on.
+inline constexpr int FIRST_CHAPTER = 2;
+}  // namespace Tier
 
 /// The configuration that a record is built from and migrated against.
 struct Catalogue {

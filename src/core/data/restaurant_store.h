@@ -8,6 +8,8 @@
 
 namespace core {
 
+class ConfigText;
+
 /// What the main store and the event store both answer about their restaurants. Machine and ingredient queries work
 /// on `currentChapter`; without such a restaurant they are a logged error with a neutral answer. A load replaces the
 /// record and the configuration, so keep no pointer to either across frames.
@@ -56,6 +58,10 @@ public:
     virtual int GetFoodValue(const std::vector<int>& ingredientIds) const;
 
 protected:
+    static std::string RestaurantKey(int number);
+    /// None ends the list of restaurants: there is no text, or a blank one shorter than `shortest`.
+    static std::optional<RestaurantData> ParseRestaurant(const ConfigText& text, std::size_t shortest);
+
     const RestaurantData& CurrentRestaurant() const;
     virtual LevelPtr GetLevel(int chapter, int levelId) const = 0;
 

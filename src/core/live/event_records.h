@@ -86,7 +86,6 @@ struct ItemSuperChefList {
     std::vector<Item> itemsList;
 
     void Describe(engine::json::Fields& field);
-    bool IsValid() const { return true; }
 };
 
 /// Given names and family names for rivals.
@@ -95,7 +94,6 @@ struct ListNameControllerDefault {
     std::vector<std::string> ho;
 
     void Describe(engine::json::Fields& field);
-    bool IsValid() const { return true; }
 };
 
 }  // namespace core

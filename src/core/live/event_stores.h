@@ -102,10 +102,14 @@ public:
 class RewardBoxEventStore : public LiveEventStore, public RowStore<RewardBoxData> {
 public:
     int GetTimeActive() const { return Record().timeActive; }
-    /// 3 when there are none.
-    int GetBoxCount() const { return Rows().empty() ? 3 : int(Rows().size()); }
+    int GetBoxCount() const { return std::max(int(Rows().size()), MIN_BOXES); }
+
+protected:
+    void LoadWithBoxes(const ConfigText& text, const char* listKey);
 
 private:
+    static constexpr int MIN_BOXES = 3;
+
     LevelId DefaultOpenLevel() const override { return {2, 4}; }
 };
 

@@ -1,0 +1,229 @@
+// Loading, saving and resetting. The wallet, progress and task files hold the rest of the class.
+#include "core/data/data_controller.h"
+
+#include <cmath>
+
+#include "core/account/database_controller.h"
+#include "core/collaborators.h"
+#include "core/config/firebase_service_controller.h"
+#include "core/data/event_data_controller.h"
+#include "core/data/level_data_controller.h"
+#include "core/data/player_classify_controller.h"
+#include "core/data/saturating.h"
+#include "core/data/save_file.h"
+#include "core/live/event_stores.h"
+#include "core/pref_keys.h"
+#include "core/scene_controller.h"
+#include "core/scene_names.h"
+#include "engine/log.h"
+#include "engine/string_tools.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+
+namespace core {
+namespace {
+
+using platform::Prefs;
+
+constexpr double SAVE_DELAY = 0.1;
+constexpr int ALL_CUSTOMERS = 100;
+/// A text below the first length is no restaurant, and one below the second is the last.
+constexpr std::size_t SHORTEST_RESTAURANT_TEXT = 12, SHORTEST_TEXT_WITH_SUCCESSOR = 14;
+
+constexpr float SECONDS_PER_MINUTE = 60, SECONDS_PER_HOUR = 3600, SECONDS_PER_DAY = 86400;
+
+int ParseCustomerPercent(const std::string& text) {
+    const auto percent = engine::ParseInt(text);
+    if (!percent) engine::log::Error("The remote configuration \"customer_data\" is not a whole number");
+    return percent.value_or(ALL_CUSTOMERS);
+}
+
+void SetUpNotifications() {
+    if (auto* notifier = engine::Find<Notifier>()) notifier->SetUpNotification();
+}
+
+}  // namespace
+
+bool DataController::LoadData() {
+    if (!LoadLocalData()) return false;
+    PrepareGameData();
+    return true;
+}
+
+bool DataController::LoadLocalData() {
+    FlushSave();
+    LoadConfiguration();
+    LoadLiveEventConfiguration();
+    itemsData = FirebaseServiceController::Instance().GetItemsData().Parse<ItemsData>();
+    LoadRestaurants();
+    return LoadSave();
+}
+
+void DataController::LoadConfiguration() {
+    const auto& remote = FirebaseServiceController::Instance();
+    deviceIdData = remote.GetDeviceId().Parse<DeviceIdData>();
+    version = remote.GetVersionApp().Parse<VersionApp>();
+    ExtraJobData = remote.GetExtraJobData().Parse<core::ExtraJobData>();
+    if (const std::string group = remote.GetABtestingIndex(); !group.empty())
+        Prefs().SetString(pref::AB_TESTING, group);
+    adsRewardData = remote.GetAdsRewardData().Parse<AdsRewards>();
+    IsShowShop = remote.GetABTestShop() == "1";
+    customerPercent = ParseCustomerPercent(remote.GetCustomerData());
+    taskAndAchievements = ConfigText("achievement_config").Parse<TaskAndAchievements>();
+}
+
+void DataController::LoadRestaurants() {
+    restaurantDatas.clear();
+    for (int number = 1;; ++number) {
+        const ConfigText text = FirebaseServiceController::Instance().GetRestaurantData(RestaurantKey(number));
+        auto restaurant = ParseRestaurant(text, SHORTEST_RESTAURANT_TEXT);
+        if (!restaurant) return;
+        restaurantDatas.push_back(std::move(*restaurant));
+        if (text.Text().size() < SHORTEST_TEXT_WITH_SUCCESSOR) return;
+    }
+}
+
+bool DataController::LoadSave() {
+    SaveFileRead read = ReadSaveFile(FILE_NAME);
+    if (read.isBlocked) return false;
+    if (read.record) {
+        Adopt(std::move(*read.record));
+    } else {
+        // A record that starts over must not be pushed over the cloud copy; logging in again brings that copy back.
+        if (GetLoginType() != LoginType::Guest) SetLoginType(LoginType::Guest);
+        ResetData();
+    }
+    return true;
+}
+
+Catalogue DataController::GetCatalogue() const {
+    return {itemsData, restaurantDatas, LevelDataController::Instance().LoadAllLevels(), taskAndAchievements};
+}
+
+void DataController::Adopt(GameData record) {
+    gameData = std::move(record);
+    gameData.UpdateGameData(GetCatalogue());
+    isLoaded = true;
+    // These counts were of the record that has just been replaced.
+    auto& segments = PlayerClassifyController::Instance();
+    segments.maxRes = segments.maxKeyGranted = -1;
+    for (int itemId : {ItemType::Anti_OverCook, ItemType::Instant_Cook, ItemType::AutoServe}) StartCountdown(itemId);
+}
+
+void DataController::PrepareGameData() {
+    PrepareServices();
+    OpenFirstScene();
+    SetUpNotifications();
+}
+
+void DataController::PrepareServices() {
+    EventDataController::Instance().LoadData();
+    PlayerClassifyController::Instance().LoadData();
+    if (auto* events = engine::Find<GameEventHost>()) events->InitiateGameEvent();
+    if (auto* purchases = engine::Find<PurchaseQueue>()) purchases->ReleasePurchases();
+    LevelDataController::Instance().LoadLevel(1, 1);
+    if (Prefs().GetInt(pref::DAY_OF_YEAR) != platform::LocalNow().DayOfYear()) gameData.IapDaily = 0;
+}
+
+void DataController::OpenFirstScene() {
+    if (GetLevelState(1, 1) > 0 || !HasRestaurantTutorial(FIRST_RUN_TUTORIAL)) {
+        return SceneController::Instance().LoadScene(scene::MAIN_MENU, false);
+    }
+    currentChapter = 1;
+    SceneController::Instance().LoadScene(scene::FIRST_TUTORIAL, true);
+    Prefs().SetInt(pref::MAX_ENERGY, DEFAULT_MAX_ENERGY);
+    Prefs().SetInt(pref::MYSTERY_BOX_1_2, 1);
+}
+
+void DataController::SaveData(bool postData) {
+    if (!isLoaded) return;  // the blank record must never replace the file
+    saveRequests.push_back({engine::Time().real + SAVE_DELAY, postData});
+    Prefs().SetHeld(true);
+}
+
+void DataController::SaveData(GameData record) {
+    Adopt(std::move(record));
+    Write(false);
+}
+
+void DataController::FlushSave() {
+    WriteRequestsDueBy(INFINITY);
+}
+
+void DataController::OnUpdate() {
+    WriteRequestsDueBy(engine::Time().real);
+}
+
+/// Requests that fall due together would write the same bytes, so they share one write.
+void DataController::WriteRequestsDueBy(double time) {
+    if (saveRequests.empty() || saveRequests.front().due > time) return;
+    bool postData = false;
+    for (; !saveRequests.empty() && saveRequests.front().due <= time; saveRequests.pop_front()) {
+        postData |= saveRequests.front().postData;
+    }
+    gameData.SaveTime = platform::LocalNow().ticks;
+    Write(postData);
+}
+
+void DataController::Write(bool postData) {
+    WriteSaveFile(FILE_NAME, gameData, Guarded([postData](bool written) {
+                      if (written && postData) DatabaseController::Instance().PostData();
+                  }));
+    // Queued behind the save, so that no "claimed" flag reaches the disk before its reward.
+    Prefs().Commit();
+    Prefs().SetHeld(!saveRequests.empty());
+}
+
+void DataController::OnAppPause(bool paused) {
+    if (paused) FlushSave();  // an app in the background may be ended without another word
+}
+
+void DataController::OnAppQuit() {
+    if (!IsInstance()) return;
+    FlushSave();
+    platform::GetFiles().Flush();
+    if (isLoaded) SetUpNotifications();
+}
+
+void DataController::ResetData() {
+    Adopt(GameData(GetCatalogue()));
+    SaveData(false);
+}
+
+void DataController::ResetAllData() {
+    if (GetLoginType() == LoginType::Guest) return ResetData();
+    std::string userID = gameData.userID;
+    ResetData();
+    SaveUserID(std::move(userID));
+    SaveData(true);
+    LoadData();
+}
+
+bool DataController::HasRestaurantTutorial(int id) {
+    if (std::ranges::count(gameData.completedTutorials, id) > 0) return false;
+    gameData.completedTutorials.push_back(id);
+    return true;
+}
+
+engine::DateTime DataController::ConvertFromUnixTime(double timeStamp) {
+    return engine::DateTime::FromSecondsSince2000(timeStamp);
+}
+
+int DataController::GetDays(float seconds) {
+    return Saturated(seconds / SECONDS_PER_DAY);
+}
+
+int DataController::GetHours(float seconds) {
+    return Saturated(std::fmod(seconds, SECONDS_PER_DAY) / SECONDS_PER_HOUR);
+}
+
+int DataController::GetMinutes(float seconds) {
+    return Saturated(std::fmod(seconds, SECONDS_PER_HOUR) / SECONDS_PER_MINUTE);
+}
+
+int DataController::GetSeconds(float seconds) {
+    return Saturated(std::fmod(seconds, SECONDS_PER_MINUTE));
+}
+
+}  // namespace core

@@ -1,0 +1,104 @@
+#include "core/effects/prop_factory.h"
+
+#include "core/data/level_data_controller.h"
+#include "core/item_type.h"
+#include "engine/engine.h"
+
+namespace core {
+namespace {
+
+using engine::UNIT;
+using engine::Vec2;
+
+constexpr Vec2 PROP_SIZE{76, 76};
+constexpr float LINGER_SECONDS = 1;
+/// The curve bows to the left by up to this much.
+constexpr float MAX_BOW = 6 * UNIT;
+
+struct Flight {
+    float delay;
+    float curvesPerSecond;
+    float arrivalDistance;
+    float restSeconds;  ///< real time between the arrival and the return to the pool
+};
+
+constexpr Flight PROP_FLIGHT{0.1f, 2.5f, 0.18f * UNIT, 0.03f};
+constexpr Flight TOKEN_FLIGHT{0.2f, 3, 0.3f * UNIT, 0.05f};
+
+}  // namespace
+
+/// A coin, heart, dish or event token on its way. The kinds differ only in their picture and their pace.
+class FlyingProp : public engine::Component {
+public:
+    explicit FlyingProp(PropFactory& factory) : factory(factory) {}
+
+    void Init(std::string picture, Flight flight, Vec2 position, PropFactory::Target target, engine::Action action) {
+        GetObject().Get<engine::Image>()->picture = std::move(picture);
+        GetObject().SetWorldPosition(position);
+        GetObject().SetActive(true);
+        if (target) {
+            Start(IEFly(flight, position, target->WorldPosition(), std::move(action)));
+        } else {
+            After(LINGER_SECONDS, [this] { factory->Dispose(*this); });
+        }
+    }
+
+private:
+    engine::Sequence IEFly(Flight flight, Vec2 start, Vec2 target, engine::Action action) {
+        const Vec2 middle{(start.x + target.x) / 2 + engine::Random().Range(-MAX_BOW, 0.f), (start.y + target.y) / 3};
+        co_await engine::Seconds(flight.delay);
+        for (float t = 0; engine::Distance(GetObject().WorldPosition(), target) > flight.arrivalDistance;) {
+            // A long frame could step over the arrival zone, so the curve stops at its end.
+            GetObject().SetWorldPosition(engine::QuadraticCurve(start, middle, target, std::min(t, 1.f)));
+            if (t >= 1) break;
+            t += engine::Time().delta * flight.curvesPerSecond;
+            co_await engine::NextFrame();
+        }
+        AfterReal(flight.restSeconds, [this] { factory->Dispose(*this); });
+        if (action) action();
+    }
+
+    engine::Ref<PropFactory> factory;
+};
+
+void PropFactory::OnCreate() {
+    if (!IsInstance()) GetObject().Destroy();
+}
+
+void PropFactory::SpawnCoin(int, Vec2 position, Target target, engine::Action action) {
+    const bool isDoubled = LevelDataController::Instance().CheckItemActive(ItemType::Double_Coin);
+    const std::string picture = isDoubled ? fmt::format("items/{}", ItemType::Double_Coin) : "icons/coin";
+    Take().Init(picture, PROP_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::SpawnHeart(int, Vec2 position, Target target, engine::Action action) {
+    Take().Init("icons/heart", PROP_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::SpawnDish(int, Vec2 position, Target target, engine::Action action) {
+    Take().Init("icons/dish", PROP_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::SpawnDishPropEvent2Day(TypeEvent2Day typeEvent, int, Vec2 position, Target target,
+                                         engine::Action action) {
+    Take().Init(Event2DayDataManager::GetIconEventByID(typeEvent), TOKEN_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::Dispose(FlyingProp& prop) {
+    prop.GetObject().SetActive(false);
+    pool.push_back(prop);
+}
+
+FlyingProp& PropFactory::Take() {
+    if (!pool.empty()) {
+        FlyingProp& prop = *pool.back();
+        pool.pop_back();
+        return prop;
+    }
+    engine::Object& object = GetObject().AddChild("prop", {}, PROP_SIZE);
+    object.layer = engine::layer::HUD + 1;  // it lands on the display's counters
+    object.Add<engine::Image>();
+    return object.Add<FlyingProp>(*this);
+}
+
+}  // namespace core
