@@ -20,6 +20,7 @@ inline constexpr const char* AB_TESTING = "ABtesting_data";
 inline constexpr const char* RATE_CONFIG = "rate_config";
 inline constexpr const char* SHOWOFF_SKIN = "showoff_skin";
 inline constexpr const char* CAN_SHOW_UPGRADE = "CanShowUpgrade";
+inline constexpr const char* OPEN_FULL_PIGGY = "open_full_piggy";
 inline constexpr const char* IS_ICE_TUT = "Is_Ice_Tut";
 /// Followed by the restaurant's number.
 inline constexpr const char* RES_REWARD_PREFIX = "res_reward";
@@ -36,6 +37,7 @@ inline constexpr const char* HAS_SHOW_ORANGE_HARVEST = "HasShowOrangeHarvest";
 inline constexpr const char* OH_DONE_EVENT = "oh_DoneEvent";
 inline constexpr const char* OH_COUNT_LEVEL_PLAY = "oh_CountLevelPlay";
 inline constexpr const char* OH_COUNT_LEVEL_LOSE = "oh_CountLevelLose";
+inline constexpr const char* OH_CLAIMED_BOXES = "of_claimReward";
 inline constexpr const char* FIRST_LOSE_ORANGE_HARVEST = "FirstLoseOrangeHarvest";
 inline constexpr const char* HAS_SHOW_COLLECT_HEART = "HasShowCollectHeart";
 inline constexpr const char* CH_DONE_EVENT = "ch_done_event";
@@ -48,12 +50,18 @@ inline constexpr const char* CAN_COLLECT_PUZZLE = "CanCollectPuzzle";
 // Passes
 inline constexpr const char* HAS_SHOW_EVENT_PASS = "HasShowEventPass";
 inline constexpr const char* EP_COUNT_LEVEL_PLAY = "ep_CountLevelPlay";
+inline constexpr const char* EP_TRACK_COMPLETE = "DONE_254_EVENT_PASS";
+inline constexpr const char* EP_ENERGY_REVERT = "EnergyRevert";
 inline constexpr const char* EP_DONE_EVENT = "ep_done_event";
 inline constexpr const char* HAS_SHOW_CHRISTMAS_NIGHT = "HasShowChristmasNight";
 inline constexpr const char* CN_COUNT_LEVEL_PLAY = "cn_CountLevelPlay";
+inline constexpr const char* CN_TRACK_COMPLETE = "DONE_254_EVENT_CN";
+inline constexpr const char* CN_ENERGY_REVERT = "EnergyRevertCN";
 inline constexpr const char* CN_DONE_EVENT = "cn_done_event";
 inline constexpr const char* HAS_SHOW_EASTER_EP = "HasShowEasterEP";
 inline constexpr const char* ET_COUNT_LEVEL_PLAY = "et_CountLevelPlay";
+inline constexpr const char* ET_TRACK_COMPLETE = "DONE_254_EVENT_ET";
+inline constexpr const char* ET_ENERGY_REVERT = "EnergyRevertET";
 inline constexpr const char* ET_DONE_EVENT = "et_done_event";
 inline constexpr const char* REWARD_FIRSTLY = "RewardFirstly";
 

@@ -9,7 +9,6 @@
 namespace level {
 
 class Food;
-class LevelHud;
 
 /// What has happened in a level so far.
 struct LevelTally {
@@ -26,7 +25,8 @@ struct LevelTally {
 /// to the win or lose panel. Customers, dishes and the kitchen report to it.
 class GameController : public engine::Component, public engine::Single<GameController> {
 public:
-    GameController(bool isEvent, bool isTut, std::string backgroundMusic);
+    /// The result panels open under `panels`.
+    GameController(bool isEvent, bool isTut, std::string backgroundMusic, engine::Object& panels);
 
     const LevelGoal& Goal() const { return goal; }
     const LevelTally& Tally() const { return tally; }
@@ -100,7 +100,7 @@ private:
     void DisplayGameLimit();
     int ChooseContinue();
     void AddCustomers(int customers, int waveSize);
-    void OpenPause();
+    bool OpenPause();
     void Win();
     void Lose();
     void RecordPlayedLevel() const;
@@ -108,6 +108,7 @@ private:
     const bool isEvent;
     const bool isTut;
     const std::string backgroundMusic;
+    engine::Ref<engine::Object> panels;
     LevelGoal goal;
     LevelTally tally;
     std::vector<int> activeItems;  ///< continues taken, then the level's boosters

@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "core/config/level_data.h"
+#include "core/item_type.h"
+
 namespace level {
 
-enum class Objective { Gold = 1, Hearts = 2, Dishes = 3 };
-enum class Limit { Seconds = 1, Customers = 2 };
-enum class Condition { None = 0, NoBurn = 1, NoThrow = 2, NoUnserved = 3 };
+using Objective = core::ObjectiveKind;
+using Limit = core::LimitKind;
+using Condition = core::ConditionKind;
+
+/// The boosters that can be chosen for a level, in the order they are shown.
+inline constexpr std::array BOOSTERS{core::ItemType::Anti_OverCook, core::ItemType::Double_Coin, core::ItemType::Instant_Cook, core::ItemType::AutoServe};
 
 /// The level being played and its rules at this try.
 struct LevelGoal {
@@ -27,5 +33,8 @@ struct LevelGoal {
     /// The preference that counts failed attempts at this try.
     std::string AttemptKey() const;
 };
+
+/// The level that `LevelDataController` holds.
+const core::LevelData& CurrentLevel();
 
 }  // namespace level

@@ -11,10 +11,10 @@ namespace level {
 /// Where things stand in every restaurant. The interface takes the top of the screen and the kitchen everything
 /// below `WORKTOP_TOP`.
 namespace layout {
-inline constexpr float BACKDROP_Z = 100, CUSTOMER_Z = 50, BUBBLE_Z = 30, COUNTER_Z = 20, KITCHEN_Z = 0;
+inline constexpr float BACKDROP_Z = 100, CUSTOMER_Z = 30, BUBBLE_Z = -10, COUNTER_Z = 20, KITCHEN_Z = 0;
 inline constexpr float CANVAS_WORLD_Z = -30;
 inline constexpr float COUNTER_TOP = 0, WORKTOP_TOP = -60;
-inline constexpr float SEAT_Y = -20;
+inline constexpr float SEAT_Y = -30;
 inline constexpr std::array<float, 4> SEAT_X{-610, -250, 110, 470};
 }  // namespace layout
 

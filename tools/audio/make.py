@@ -15,6 +15,7 @@ from synth import RATE, fade, loudness, peak
 AUDIO = Path(__file__).resolve().parents[2] / "assets" / "audio"
 HIGHEST_PEAK = 0.8  # the encoder overshoots a little
 MUSIC_LOUDNESS = 0.25
+JINGLES = {"win", "lose"}  # effects that play in place of the music
 
 
 def encode(channels, level, file, quality):
@@ -33,7 +34,8 @@ def make(name):
         encode(record(TUNES[name]), MUSIC_LOUDNESS, AUDIO / "music" / f"{name}.ogg", quality=2)
     else:
         synthesise, level = EFFECTS[name]
-        encode([fade(synthesise(), 0.001, 0.01)], level, AUDIO / "sfx" / f"{name}.ogg", quality=4)
+        folder = "music" if name in JINGLES else "sfx"
+        encode([fade(synthesise(), 0.001, 0.01)], level, AUDIO / folder / f"{name}.ogg", quality=4)
 
 
 def main():

@@ -54,7 +54,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    engine::Sequence JoinLevel();
     engine::Sequence Act();
     engine::Sequence TakeASeat();
     engine::Sequence MoveToTarget(engine::Vec2 target);

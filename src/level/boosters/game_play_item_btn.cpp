@@ -1,0 +1,64 @@
+#include "level/boosters/game_play_item_btn.h"
+
+#include <fmt/core.h>
+
+#include "core/data/data_controller.h"
+#include "core/data/level_data_controller.h"
+#include "core/item_message_panel.h"
+
+namespace level {
+
+using core::Data;
+using core::LevelDataController;
+using namespace engine::literals;
+
+void GamePlayItemBtn::OnCreate() {
+    view = BuildBoosterButtonView(GetObject(), itemId);
+    view.button->onClick.Connect(*this, [this] { OnClick(); });
+}
+
+void GamePlayItemBtn::OnEnable() {
+    activeFromMenu = LevelDataController::Instance().CheckItemActive(itemId);
+    isActive = false;
+    Refresh();
+}
+
+void GamePlayItemBtn::Refresh() {
+    const bool isLocked = !Data().IsItemUnlocked(itemId) && !activeFromMenu;
+    const int secondsLeft = isLocked ? 0 : Data().UnlimitedSecondsLeft(itemId);
+    const bool isTicked = (isActive || activeFromMenu) && secondsLeft <= 0;
+    const bool isOnOffer = !isLocked && !isTicked && secondsLeft <= 0;
+    const int quantity = Data().GetItemQuantity(itemId);
+
+    view.picture->greyed = isLocked;
+    view.lockIcon->SetActive(isLocked);
+    view.tick->SetActive(isTicked);
+    view.selected->SetActive(isTicked);
+    view.countBadge->SetActive(isOnOffer && quantity > 0);
+    view.itemCount->Set(quantity);
+    view.plusIcon->SetActive(isOnOffer && quantity <= 0);
+    view.recommendTag->SetActive(isOnOffer && LevelDataController::Instance().GetRecommendItemId() == itemId);
+    view.limitlessPanel->SetActive(secondsLeft > 0);
+    view.limitlessTimeTxt->Set(fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60));
+
+    const auto unlock = Data().GetItemUnlockCondition(itemId);
+    const bool unlocksHere = isLocked && unlock && unlock->chapter == Data().currentChapter;
+    engine::SetActive(view.unlockLevelTxt, unlocksHere);
+    if (unlocksHere) view.unlockLevelTxt->Set("gp_unlock_level"_tr.With(unlock->level));
+}
+
+void GamePlayItemBtn::OnClick() {
+    if (activeFromMenu) return;
+    if (!Data().IsItemUnlocked(itemId)) {
+        core::ItemMessagePanel::Show(Data().GetItemUnlockMessage(itemId));
+    } else if (Data().IsUnlimited(itemId)) {
+        return;
+    } else if (Data().GetItemQuantity(itemId) <= 0) {
+        onClickBuy();
+    } else {
+        isActive = !isActive;
+        onTicked(isActive);
+    }
+}
+
+}  // namespace level
