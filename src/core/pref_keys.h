@@ -15,6 +15,9 @@ inline constexpr const char* DAY_OF_YEAR = "day_of_year";
 inline constexpr const char* DAY_PLAYED = "DayPlayed";
 inline constexpr const char* TOTAL_WATCHED_ADS = "total_watched_ads";
 inline constexpr const char* USER_IAP_VALUE = "user_iap_value";
+/// A float: when the offer began, in seconds since 2000 (UTC).
+inline constexpr const char* STARTER_PACK = "starter_pack";
+inline constexpr const char* HAS_BUY_STARTER_PACK = "has_buy_starter_pack";
 inline constexpr const char* WIN_COMBO_DAILY_TASK = "WinComboDailyTask";
 inline constexpr const char* AB_TESTING = "ABtesting_data";
 inline constexpr const char* RATE_CONFIG = "rate_config";

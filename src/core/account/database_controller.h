@@ -25,6 +25,8 @@ public:
     void LogoutAppleId();
     /// The signed-in cloud user; empty when there is none.
     std::string UserId() const;
+    /// The id on the cloud copy last downloaded.
+    const std::string& ClientId() const { return data.ClientID; }
 
     /// Pushes the save, when logged in and the cloud copy is known to be this save's.
     void PostData();

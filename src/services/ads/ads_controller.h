@@ -1,12 +1,15 @@
 #pragma once
 
-#include <memory>
+#include <array>
 #include <string>
 
-#include "engine/world.h"
+#include "core/collaborators.h"
+#include "core/config/feature_switches.h"
+#include "core/service.h"
+#include "pexa_sdk/ads/ads_data.h"
 
-namespace core {
-struct AdsSetting;
+namespace platform {
+enum class AdType;
 }
 
 namespace services {
@@ -23,13 +26,10 @@ enum class InterstitialTrigger { Pause, Win, Loss };
 
 /// The ad policy: which video offers and interstitials the player may see, and how often. The rules come from the
 /// player's segment, the counts are kept in "ads_data.dat", and the mediation adapter does the showing.
-class AdsController : public engine::Component, public engine::Single<AdsController> {
+class AdsController : public core::Service<AdsController, core::LaterCopy::DestroysItself>, public core::AdPolicy {
 public:
-    AdsController();
-    ~AdsController() override;
-
     /// Adopts the rules of the player's segment.
-    void InitAds();
+    void InitAds() override;
 
     /// Whether videos are unlocked and the quota allows one more.
     bool CanOffer(const std::string& quota);
@@ -65,13 +65,15 @@ public:
     const std::string& PlacementAds() const { return placementAds; }
 
 private:
-    struct Rules;
+    void OnRegister() override;
+    bool IsDue(InterstitialTrigger trigger);
+    int& Skipped(InterstitialTrigger trigger) { return skipCounts.at(int(trigger)); }
+    void NoteShow(platform::AdType type, const std::string& namePlace);
 
-    void OnCreate() override;
-    void LoadAdsData();
-    void SaveAdsData() const;
-
-    std::unique_ptr<Rules> rules;
+    Pexa::AdsDataCollection adsDataCollection{Pexa::AdsDataCollection::Match::Last};
+    core::AdsFullCondition adsFullCondition;
+    std::array<int, 3> skipCounts{};
+    double timeStamp = -1000;  ///< the game time of the last show; long ago at first
     std::string placementAds;
 };
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
-#include "engine/object.h"
+#include "ui/panel.h"
 
 namespace services {
 
 /// The game's own consent panel. Its two rules also decide the consent flag of the ad SDK, whichever flow has run.
-class GDPRPopup : public engine::Component {
+class GDPRPopup : public ui::Panel {
 public:
     /// Never answered, on a device whose time zone suggests Europe.
     static bool CanDisplayGDPRPopup();
@@ -17,7 +15,7 @@ public:
 
     void OnClickAgree();
     void OnClickDeny();
-    void OnclickPrivacy();
+    static void OnclickPrivacy();
     void ShowNoThanks();
 
 private:

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/world.h"
+#include "core/collaborators.h"
+#include "core/service.h"
 #include "platform/analytics.h"
 #include "services/analytics/legacy_client.h"
 
@@ -13,9 +14,12 @@ enum class PassFamily { EventPass, ChristmasNight, EasterEP };
 
 /// The analytics catalogue: one operation for each event or user property, so that every name is spelled here alone.
 /// A `level` is a level's name: its chapter, id and stars joined by "_".
-class APIController : public LegacyClient, public engine::Single<APIController> {
+class APIController : public core::Service<APIController, core::LaterCopy::DestroysItself, LegacyClient>, public core::AnalyticsStarter {
 public:
     using Text = const std::string&;
+
+    /// The name of the level being played or last chosen; empty before there is one.
+    static std::string CurrentLevelName();
 
     // Economy and ads
     void LogEventEarnGold(int goldAmount, Text source);
@@ -67,12 +71,15 @@ public:
     std::string TypeUser() const;
     void LogPayingType();
     /// Reports, once for each new day, how long ago the game was installed and on how many days it was played.
-    void SetUserProperty();
+    void SetUserProperty() override;
+
+    void InitPublisherSdk() override;
 
 private:
     using Parameters = platform::Analytics::Parameters;
 
-    void OnCreate() override;
+    void OnRegister() override;
+    void ReportRetention();
     void SendSoon(std::string name, Parameters parameters);
 };
 

@@ -7,6 +7,9 @@
 /// The bodies of the game's own posts to the backend.
 namespace services {
 
+/// As the game's own calls report it: 1 on Android, 2 anywhere else.
+int OsNumber();
+
 /// Says which device a tracking record comes from.
 struct DeviceInfoTracking {
     DeviceInfoTracking();

@@ -4,17 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "core/service.h"
 #include "engine/json.h"
-#include "engine/world.h"
 
-namespace Pexa::Users {
+namespace Pexa {
 enum class PropertyPreset;
 }
 
 namespace services {
 
 /// The game's thin bridge to the backend client. Logging never reports a failure.
-class PexaController : public engine::Component, public engine::Single<PexaController> {
+class PexaController : public core::Service<PexaController, core::LaterCopy::DestroysItself> {
 public:
     using Text = const std::string&;
     using ErrorCallback = std::function<void(Text)>;
@@ -26,7 +26,7 @@ public:
     void AdImpressionLog(int targetLevel, Text adPlatform, Text adSource, Text adType, double value, Text group,
                          Text userType);
 
-    void SetUserProperties(Pexa::Users::PropertyPreset name, Text value);
+    void SetUserProperties(Pexa::PropertyPreset name, Text value);
     void SetScene(Text sceneName);
     /// Sends the push token, unless the backend has it already.
     void SetFCMToken();
@@ -55,7 +55,6 @@ public:
     void GetServerTime(std::function<void(std::int64_t)> successCallback, ErrorCallback errorCallback);
 
 private:
-    void OnStart() override;
     void Redeem(Text giftCode, std::function<bool(Text)> deliver, ErrorCallback errorCallback);
 };
 

@@ -1,0 +1,98 @@
+#include "pexa_sdk/ads/pexa_ads_controller.h"
+
+#include "engine/scenes.h"
+#include "pexa_sdk/ads/house_ad_views.h"
+#include "pexa_sdk/core/pexa_core.h"
+#include "platform/links.h"
+#include "platform/record_file.h"
+
+namespace Pexa {
+namespace {
+
+bool IsLandscape() {
+    return engine::Screen().pixels.x >= engine::Screen().pixels.y;
+}
+
+}  // namespace
+
+void PexaAdsController::OnStart() {
+    if (!IsInstance()) return GetObject().Destroy();
+    PexaCore::Instance().OnLoginSuccess.Connect(*this, [this] { LoadAds(); });
+}
+
+void PexaAdsController::LoadAds() {
+    if (const auto cached = platform::ReadRecordFile<PexaAdsStore>(CACHE_FILE)) adsStore = *cached;
+    RequestAds();
+}
+
+void PexaAdsController::RequestAds() {
+    PexaAds::RequestAdsCampaign(Guarded([this](const std::optional<Campaign>& campaign) {
+        if (!campaign) return;
+        for (const AdsItem& item : campaign->ads) {
+            item.IsAdsAvaiable() ? adsStore.UpdateAdsData(*campaign, item) : Download(*campaign, item);
+        }
+    }));
+}
+
+void PexaAdsController::Download(const Campaign& campaign, const AdsItem& item) {
+    const Campaign heading{.id = campaign.id, .targetUrl = campaign.targetUrl};
+    HOUSE_AD_FOLDER.Download(*this, item.url, item.name, [this, heading, item](auto outcome) {
+        if (outcome != platform::CreativeFolder::Outcome::Stored) return;
+        adsStore.UpdateAdsData(heading, item);
+        platform::WriteRecordFile(CACHE_FILE, adsStore);
+    });
+}
+
+void PexaAdsController::ShowAd(const PexaAdsStore::Found& adsData, const OpenAction& onOpenAd) {
+    if (adsData) {
+        try {
+            if (onOpenAd) onOpenAd(*adsData);
+            OnAdOpenedEvent(*adsData);
+        } catch (const std::exception& failure) {
+            OnAdOpenFailEvent(*adsData, failure.what());
+        }
+        PexaAds::ActionAds(AdsActionType::Show, adsData->type, adsData->id);
+    }
+    RequestAds();
+}
+
+void PexaAdsController::ShowAd(PexaAdsType type, const OpenAction& onOpenAd) {
+    const auto adsData = GetAdsData(type);
+    if (!adsData) OnAdLoadFailEvent("Load Ad " + NameOf(type) + " failed");
+    ShowAd(adsData, onOpenAd);
+}
+
+void PexaAdsController::OnShowInterstitialAd(const OpenAction& onOpenAd) {
+    ShowAd(IsLandscape() ? PexaAdsType::AdFullLandscape : PexaAdsType::AdFullPortrait, onOpenAd);
+}
+
+void PexaAdsController::OnShowVideoAd(const OpenAction& onOpenAd) {
+    ShowAd(IsLandscape() ? PexaAdsType::VideoAdLandscape : PexaAdsType::VideoAdPortrait, onOpenAd);
+}
+
+void PexaAdsController::OnClickAd(const PexaAdsData& adsData) {
+    OnAdClickEvent(adsData);
+    platform::OpenPromotedLink(adsData.urlRedirect);
+}
+
+bool PexaAdsController::IsVideoRewardAdsReady() {
+    return GetAdsData(PexaAdsType::VideoAdPortrait) || GetAdsData(PexaAdsType::VideoAdLandscape);
+}
+
+bool PexaAdsController::IsInterstitialAdsReady() {
+    return GetAdsData(PexaAdsType::AdFullPortrait) || GetAdsData(PexaAdsType::AdFullLandscape);
+}
+
+void PexaAdsController::ShowVideoAds(engine::Action onUserEarnedReward, engine::Action onAdClosed) {
+    OnShowVideoAd([&](const PexaAdsData& adsData) {
+        engine::CreateObject("house_video").Add<PexaVideoAds>(adsData, onUserEarnedReward, onAdClosed);
+    });
+}
+
+void PexaAdsController::ShowInterstitial() {
+    OnShowInterstitialAd([](const PexaAdsData& adsData) {
+        engine::CreateObject("house_interstitial").Add<PexaInterstitialAds>(adsData);
+    });
+}
+
+}  // namespace Pexa

@@ -1,0 +1,45 @@
+#include "platform/creative_folder.h"
+
+#include "engine/log.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/links.h"
+
+namespace platform {
+namespace {
+
+constexpr double DOWNLOAD_TIMEOUT = 120;
+
+}  // namespace
+
+std::string CreativeFolder::PathOf(const std::string& name) const {
+    return IsPlainFileName(name) ? fmt::format("{}/{}", folder, name) : "";
+}
+
+bool CreativeFolder::Has(const std::string& name) const {
+    return IsPlainFileName(name) && GetFiles().Exists(PathOf(name));
+}
+
+std::optional<std::string> CreativeFolder::Read(const std::string& name) const {
+    return Has(name) ? GetFiles().Read(PathOf(name)) : std::nullopt;
+}
+
+void CreativeFolder::Download(engine::Component& owner, const std::string& url, const std::string& name,
+                              std::function<void(Outcome)> done) const {
+    if (!IsPlainFileName(name) || !IsWebLink(url)) {
+        engine::log::Warning("An ad was not downloaded: its file name or its address is not allowed");
+        return done(Outcome::NotFetched);
+    }
+    const HttpRequest request{
+        .url = url, .timeoutSeconds = DOWNLOAD_TIMEOUT, .maxAnswerSize = Files::MAX_SIZE, .followsRedirects = true};
+    Fetch(owner, request, [&owner, path = PathOf(name), done](const HttpResponse& answer) {
+        if (!answer.Succeeded()) {
+            engine::log::Info("{}", answer.error);
+            return done(Outcome::NotFetched);
+        }
+        const auto report = [done](bool written) { done(written ? Outcome::Stored : Outcome::NotWritten); };
+        GetFiles().WriteBehind(path, answer.body, owner.Guarded(report));
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "services/services.h"
+
+#include "pexa_sdk/core/pexa_core.h"
+#include "services/ads/ads_controller.h"
+#include "services/ads/ironsource_ads_controller.h"
+#include "services/ads/ump_manager.h"
+#include "services/analytics/api_controller.h"
+#include "services/analytics/app_flyer_controller.h"
+#include "services/backend/pexa_controller.h"
+#include "services/notifications/push_notification.h"
+
+namespace services {
+
+void AddServices() {
+    using engine::CreateObject;
+    CreateObject("PexaCore").Add<Pexa::PexaCore>(Pexa::ClientSettings::Configured());
+    CreateObject("PexaController").Add<PexaController>();
+    CreateObject("APIController").Add<APIController>();
+    CreateObject("AppFlyerController").Add<AppFlyerController>();
+    CreateObject("IronsourceAdsController").Add<IronsourceAdsController>();
+    CreateObject("AdsController").Add<AdsController>();
+    CreateObject("UMPManager").Add<UMPManager>();
+    CreateObject("PushNotification").Add<PushNotification>();
+}
+
+}  // namespace services
