@@ -7,6 +7,7 @@ A dish's id is the sum of its ingredients' ids, so a restaurant's toppings count
 from menu import Ingredient as I
 from menu import Line, Restaurant
 
+# fmt: off
 RESTAURANTS = [
     Restaurant(1, "Sunrise Cafe", "a sunny breakfast car", scene=19, levels=15, tutorials=(1, 2, 8, 10, 13),
                pace=(0.38, 0.66), price=0.45, lines=[
@@ -56,7 +57,7 @@ RESTAURANTS = [
         Line(I(8000, "Takoyaki", 8), "TakoyakiMachineController", "Takoyaki Pan", 5,
              [I(8001, "Mayonnaise", 3, 3), I(8002, "Spring Onion", 2, 11)]),
         Line(I(8100, "Chicken Stew", 10, 5), "StewchickenMachine", "Clay Pot", 6,
-             [I(8004, "Carrots", 3, 8), I(8008, "Shiitake", 3, 19)], plate_name="Stew Bowl"),
+             [I(8004, "Broccoli", 3, 8), I(8008, "Shiitake", 3, 19)], plate_name="Stew Bowl"),
         Line(I(8300, "Curry Rice", 7, 15), "CurryMachine", "Curry Cooker", 6),
         Line(I(8400, "Bubble Tea", 5), "KouchaMachineController", "Teapot", 4),
     ]),
@@ -181,5 +182,6 @@ RESTAURANTS = [
         Line(I(19700, "Grape Soda", 5), "WineMachine", "Soda Cask", 3),
     ]),
 ]
+# fmt: on
 
 BY_ID = {restaurant.id: restaurant for restaurant in RESTAURANTS}

@@ -56,14 +56,20 @@ def _runner(spots, theme):
                  rect(x, y, width - 18, height - 14, None, 9, outline=2.5, ink=lighter(theme.cloth, 0.6)), rings)
 
 
+def _runs(spots):
+    """The spots in groups that each fill a rectangle: three corners of a square make a row and a single one."""
+    is_corner = len(spots) == 3 and len({spot.x for spot in spots}) == 2
+    return [spots[:2], spots[2:]] if is_corner else [spots]
+
+
 def worktop(design, layout):
     theme = design.theme
     blocks = list({id(block): block for block in layout.blocks.values()}.values())
     places = [(spot.x, -spot.y) for spot in layout.free] + list(PROP_PLACES)
     return group(
         band(SURFACE, BOTTOM, gradient(lighter(theme.surface, 0.3), darker(theme.surface, 0.05))), _pattern(theme), _counter(theme.counter),
-        [_bed(block.stations, theme) for block in blocks if block.is_main],
-        [_runner(block.plates, theme) for block in blocks if block.plates and not block.on_dispenser],
+        [_bed(run, theme) for block in blocks if block.is_main for run in _runs(block.stations)],
+        [_runner(run, theme) for block in blocks if block.plates and not block.on_dispenser for run in _runs(block.plates)],
         # Ornaments lose their dark outlines, so that nobody takes them for something to tap.
         [softened(design.props[index % len(design.props)]).at(*place) for index, place in enumerate(places)],
     )
