@@ -1,6 +1,6 @@
 """Restaurant 8: kebabs, tagine, matcha and shaved ice under the arches of a spice bazaar."""
 
-from draw import circle, dots, ellipse, flat, gleam, group, line, path, polygon, rect, scallop, shine, star, tube
+from draw import circle, dots, ellipse, flat, group, line, path, rect, shine, star, tube
 from kitchen_kit import appliances, buildings, drinks, foods, props, scenery, tableware
 from kitchen_kit.design import Appliance, Design, Food, Theme, by_finish, from_level
 from kitchen_kit.publish import publish

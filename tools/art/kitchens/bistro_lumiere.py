@@ -1,6 +1,6 @@
 """Restaurant 7: foie gras and lobster on a boulevard terrace at dusk."""
 
-from draw import blob, circle, dots, ellipse, flat, gleam, group, line, path, polygon, rect, scallop, shine, tube
+from draw import blob, dots, ellipse, flat, gleam, group, line, path, polygon, rect, scallop, shine, tube
 from kitchen_kit import appliances, buildings, drinks, foods, props, scenery, tableware
 from kitchen_kit.design import COPPER, Design, Food, Theme, from_level
 from kitchen_kit.publish import publish

@@ -1,6 +1,6 @@
 """Restaurant 16: steak, ribs, beans and root beer on a ranch porch at sunset."""
 
-from draw import around, circle, dots, ellipse, flat, gleam, gradient, group, line, path, polygon, rect, scallop, star, tube
+from draw import around, circle, dots, ellipse, gleam, gradient, group, line, path, polygon, rect, scallop, star, tube
 from kitchen_kit import appliances, buildings, drinks, foods, props, scenery, tableware
 from kitchen_kit.design import Design, Food, Theme, from_level
 from kitchen_kit.publish import publish

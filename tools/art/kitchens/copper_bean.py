@@ -1,6 +1,6 @@
 """Restaurant 11: croissants, muffins and coffee in a brick coffee house."""
 
-from draw import circle, dots, ellipse, flat, gleam, group, line, path, polygon, rect, scallop
+from draw import dots, ellipse, flat, gleam, group, line, path, polygon, rect
 from kitchen_kit import appliances, buildings, drinks, foods, props, scenery, tableware
 from kitchen_kit.design import COPPER, Design, Food, Theme, from_level
 from kitchen_kit.publish import publish

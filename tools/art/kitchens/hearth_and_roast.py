@@ -1,7 +1,7 @@
 """Restaurant 12: roast chicken, salmon, asparagus and soup by the fire of a timbered inn."""
 
 from draw import circle, dots, ellipse, flat, gleam, gradient, group, line, path, rect, shine, tube
-from kitchen_kit import appliances, buildings, drinks, foods, props, scenery, tableware
+from kitchen_kit import appliances, buildings, foods, props, scenery, tableware
 from kitchen_kit.design import COPPER, Design, Food, Theme, from_level
 from kitchen_kit.publish import publish
 from palette import BLACK, BROWN, CREAM, GOLD, GREEN, IRON, LEAF, ORANGE, RED, WHITE, WOOD, YELLOW, darker

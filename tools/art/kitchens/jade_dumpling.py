@@ -1,6 +1,6 @@
 """Restaurant 15: buns, potstickers, egg tarts and jasmine tea in a tea house among misty peaks."""
 
-from draw import around, circle, dots, ellipse, flat, gleam, gradient, group, line, path, polygon, rect, scallop, shine, tube
+from draw import around, circle, dots, ellipse, flat, gradient, group, line, path, polygon, rect, scallop, shine, tube
 from kitchen_kit import appliances, buildings, drinks, foods, props, scenery, tableware
 from kitchen_kit.design import Design, Food, Theme, from_level
 from kitchen_kit.publish import publish

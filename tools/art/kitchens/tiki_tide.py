@@ -1,10 +1,10 @@
 """Restaurant 17: pancakes, poke, snow cones and punch under a thatched roof on the beach."""
 
-from draw import around, circle, dots, ellipse, flat, gleam, gradient, group, line, path, polygon, rect, scallop, tube
+from draw import around, circle, dots, ellipse, gleam, gradient, group, line, path, polygon, rect, scallop, tube
 from kitchen_kit import appliances, buildings, drinks, foods, props, scenery, tableware
 from kitchen_kit.design import Design, Food, Theme, from_level
 from kitchen_kit.publish import publish
-from palette import BLUE, BROWN, CREAM, GLASS, GOLD, GREEN, LEAF, ORANGE, PINK, RED, RUBY, TEAL, WHITE, WOOD, YELLOW, darker
+from palette import BLUE, BROWN, CREAM, GLASS, GOLD, ORANGE, PINK, RUBY, TEAL, WHITE, WOOD, YELLOW, darker
 
 CORAL = "#ff7a66"
 THATCH = "#e8c068"
