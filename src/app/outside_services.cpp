@@ -2,6 +2,8 @@
 #include "app/wiring.h"
 #include "platform/local/local_cloud.h"
 #include "platform/local/local_logins.h"
+#include "platform/local/local_store.h"
+#include "services/purchases/purchase_views.h"
 
 namespace app {
 
@@ -12,6 +14,7 @@ void PlugOutsideServices(App& app) {
     app.Plug<platform::CloudDatabase, platform::LocalCloudDatabase>(auth);
     app.Plug<platform::SocialLogin, platform::LocalSocialLogin>();
     app.Plug<platform::PlatformSignIn, platform::LocalPlatformSignIn>();
+    app.Plug<platform::Store, platform::LocalStore>(services::ShowStoreSheet);
 }
 
 }  // namespace app

@@ -30,7 +30,7 @@ struct StorePurchase {
     bool operator==(const StorePurchase&) const = default;
 };
 
-enum class PurchaseFailure { Cancelled, Declined, Offline, UnknownProduct, Busy };
+enum class PurchaseFailure { Cancelled, Declined, Unavailable, UnknownProduct, Busy };
 
 /// The in-app purchase store. A payment stays pending, across restarts too, until the game confirms it. Every answer
 /// comes on a later frame.

@@ -8,6 +8,9 @@
 #include "services/analytics/app_flyer_controller.h"
 #include "services/backend/pexa_controller.h"
 #include "services/notifications/push_notification.h"
+#include "services/purchases/iap_silent_processer.h"
+#include "services/purchases/iap_transaction_status.h"
+#include "services/purchases/purchase_listener.h"
 
 namespace services {
 
@@ -21,6 +24,9 @@ void AddServices() {
     CreateObject("AdsController").Add<AdsController>();
     CreateObject("UMPManager").Add<UMPManager>();
     CreateObject("PushNotification").Add<PushNotification>();
+    CreateObject("IAPTransactionStatus").Add<IAPTransactionStatus>();
+    CreateObject("PurchaseListener").Add<PurchaseListener>();
+    CreateObject("IAPSilentProcesser").Add<IAPSilentProcesser>();
 }
 
 }  // namespace services

@@ -31,6 +31,7 @@ public:
     void UpdateText();
     void PurchaseProduct();
     void OnCompletePurchase(const platform::StoreProduct& product);
+    void OnFailPurchase(platform::PurchaseFailure reason);
     void Restore();
     void OnTransactionsRestored(bool success, const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/config/items_data.h"
+#include "core/pref_keys.h"
 
 namespace services {
 
@@ -47,7 +48,8 @@ struct Packs {
 /// `Current` once for several questions.
 namespace IAPPackHelper {
 
-inline constexpr const char* IAP_VALUE = "user_iap_value";
+/// Where earlier versions kept the lifetime spend.
+inline constexpr const char* IAP_VALUE = core::pref::USER_IAP_VALUE;
 
 /// Empty, with an error logged, when the text does not parse.
 Packs Current();

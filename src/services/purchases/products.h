@@ -34,7 +34,7 @@ inline std::string Barbecue(int card) {
     return Id("bbq", card);
 }
 
-/// The product whose price an offer shows struck out. Sale packs, starter packs and barbecue cards have one.
+/// The product whose price an offer shows struck out. Starter packs and barbecue cards have one.
 inline std::string OldPriceOf(const std::string& productId) {
     return productId + "old";
 }

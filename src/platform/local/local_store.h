@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/json.h"
+#include "platform/local/stand_in.h"
+#include "platform/store.h"
+
+namespace platform {
+
+/// A store that charges nothing. It sells what the built-in catalogue lists, in dollars, and keeps the payments that
+/// the game has not confirmed in "store/pending.json". The setting "stand_in_store" makes it slow or fail.
+class LocalStore : public Store, public StandIn {
+public:
+    /// Asks the player, and answers whether they agreed to buy.
+    using Presenter = std::function<void(const StoreProduct&, std::function<void(bool agreed)>)>;
+
+    explicit LocalStore(Presenter presenter);
+
+    bool IsInitialised() const override { return isInitialised; }
+    const StoreProduct* FindProduct(const std::string& productId) const override;
+    void Purchase(const std::string& productId) override;
+    std::vector<StorePurchase> Pending() const override;
+    void Confirm(const StorePurchase& purchase, bool consume) override;
+    bool Restore(std::function<void(bool, const std::string&)>) override { return false; }
+    std::string NameOf(PurchaseFailure reason) const override;
+
+    /// Books a payment, as when one goes through long after the sheet has closed.
+    void Pay(const std::string& productId);
+
+private:
+    struct Payment : StorePurchase {
+        void Describe(engine::json::Fields& field) { field("transactionId", transactionId)("productId", productId); }
+    };
+    struct Ledger {
+        int payments = 0;
+        std::vector<Payment> pending;
+
+        void Describe(engine::json::Fields& field) { field("payments", payments)("pending", pending); }
+    };
+
+    void Initialise();
+    void LoadProducts();
+    void LoadLedger();
+    void SaveLedger() const;
+    void Answer(const std::string& productId, bool agreed);
+    void Fail(const std::string& productId, PurchaseFailure reason);
+
+    Presenter presenter;
+    std::vector<StoreProduct> products;
+    Ledger ledger;
+    bool isInitialised = false;
+    bool isBusy = false;
+};
+
+}  // namespace platform

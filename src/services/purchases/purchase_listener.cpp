@@ -1,0 +1,96 @@
+#include "services/purchases/purchase_listener.h"
+
+#include <algorithm>
+
+#include "core/data/data_controller.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "services/purchases/cooking_iap_button.h"
+#include "services/purchases/iap_silent_processer.h"
+#include "services/purchases/iap_transaction_status.h"
+
+namespace services {
+
+using platform::GetStore;
+using platform::Prefs;
+using platform::StorePurchase;
+
+namespace {
+
+/// Written with the goods and deleted after the confirmation, so that a kill in between cannot grant them again.
+std::string GrantedKey(const StorePurchase& purchase) {
+    return "iap_granted_" + purchase.transactionId;
+}
+
+void Confirm(const StorePurchase& purchase, bool consume) {
+    GetStore().Confirm(purchase, consume);
+    Prefs().DeleteKey(GrantedKey(purchase));
+}
+
+}  // namespace
+
+void PurchaseListener::OnRegister() {
+    GetStore().onInitialised.Connect(*this, [this] { DeliverSoon(); });
+    GetStore().onPaid.Connect(*this, [this](const StorePurchase&) { OnPaid(); });
+    GetStore().onFailed.Connect(*this, [this](const std::string&, auto reason) { OnFailed(reason); });
+}
+
+void PurchaseListener::OnUpdate() {
+    if (std::exchange(isDeliveryDue, false)) DeliverPending();
+}
+
+void PurchaseListener::Purchase(CookingIAPButton& button) {
+    tapped = button;
+    GetStore().Purchase(button.ProductId());
+}
+
+void PurchaseListener::OnPaid() {
+    IAPTransactionStatus::Instance().ShowStatus(true);  // also when nothing takes it
+    DeliverPending();
+}
+
+void PurchaseListener::OnFailed(platform::PurchaseFailure reason) {
+    if (tapped) return tapped->OnFailPurchase(reason);
+    IAPTransactionStatus::Instance().ShowStatus(false, reason);
+}
+
+void PurchaseListener::DeliverPending() {
+    for (const StorePurchase& purchase : GetStore().Pending()) {
+        const platform::StoreProduct* product = GetStore().FindProduct(purchase.productId);
+        CookingIAPButton* button = product ? ButtonFor(purchase.productId) : nullptr;
+        if (!IsOwed(purchase)) {
+            Confirm(purchase, true);
+        } else if (button) {
+            button->OnCompletePurchase(*product);
+            Settle({purchase}, button->consumePurchase);
+        } else if (auto* processer = engine::Find<IAPSilentProcesser>()) {
+            processer->OnCompletePurchase(purchase);
+        }
+    }
+}
+
+CookingIAPButton* PurchaseListener::ButtonFor(const std::string& productId) const {
+    CookingIAPButton* first = nullptr;
+    for (CookingIAPButton* button : engine::FindAll<CookingIAPButton>()) {
+        if (button->ProductId() != productId || !button->IsRunning()) continue;
+        if (button == tapped.Get()) return button;
+        // A button of a closing panel has had its turn.
+        if (!first && button->Control().IsInteractable()) first = button;
+    }
+    return first;
+}
+
+bool PurchaseListener::IsOwed(const StorePurchase& purchase) {
+    return std::ranges::count(GetStore().Pending(), purchase) > 0 && !Prefs().HasKey(GrantedKey(purchase));
+}
+
+void PurchaseListener::Settle(const std::vector<StorePurchase>& purchases, bool consume) {
+    for (const StorePurchase& purchase : purchases) Prefs().SetInt(GrantedKey(purchase), 1);
+    core::Data().SaveData(true);
+    if (purchases.empty()) return;
+    core::Data().FlushSave();
+    platform::GetFiles().Flush();
+    for (const StorePurchase& purchase : purchases) Confirm(purchase, consume);
+}
+
+}  // namespace services
