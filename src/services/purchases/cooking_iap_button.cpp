@@ -111,8 +111,8 @@ void CookingIAPButton::RewardPurchase(const StoreProduct& product) {
 void CookingIAPButton::ReportFirstPurchase() const {
     const auto& current = core::LevelDataController::Instance().currentLevel;
     const core::LevelId level = current ? core::LevelId{current->chapter, current->id} : core::LevelId{1, 1};
-    const int stars = core::RestaurantStore::Of(level.chapter).GetLevelState(level.chapter, level.id);
-    APIController::Instance().FirstIAPEvent(productId, fmt::format("{}_{}_{}", level.chapter, level.id, stars));
+    const int stars = core::RestaurantStore::Of(level.chapter).GetLevelState(level.chapter, level.level);
+    APIController::Instance().FirstIAPEvent(productId, fmt::format("{}_{}_{}", level.chapter, level.level, stars));
     Prefs().SetInt(FIRST_IAP, 1);
 }
 
