@@ -27,22 +27,35 @@ def placed(picture, spot):
 def line_at_work(kitchen, line, level):
     """Level 3 shows the food raw, done and burned."""
     block, cooked = kitchen.block(line), line.core[-1]
-    pictures = [placed(kitchen.holder(i, level), block.holders[i.id]) for i in line.core + line.toppings if i.id in block.holders]
+    pictures = [
+        placed(kitchen.holder(i, level), block.holders[i.id])
+        for i in line.core + line.toppings
+        if i.id in block.holders
+    ]
     if block.stations:
         done = kitchen.cooked(cooked, level)
         states = [done, kitchen.raw(cooked, level), burned(done)][:level]
         pours = kitchen.appliance(line, level).stream
-        pictures += [placed(kitchen.station(line, level, None if pours else food), spot) for spot, food in zip(block.stations, states)]
+        pictures += [
+            placed(kitchen.station(line, level, None if pours else food), spot)
+            for spot, food in zip(block.stations, states)
+        ]
     for index, spot in enumerate(block.plates[: line.plate_counts[level - 1]]):
         dish = line.dishes[-1 - index % len(line.dishes)]
-        pictures.append(placed(group(kitchen.plate(line, level), kitchen.dish(dish.ingredients, level).scale(DISH_ON_PLATE)), spot))
+        pictures.append(
+            placed(group(kitchen.plate(line, level), kitchen.dish(dish.ingredients, level).scale(DISH_ON_PLATE)), spot)
+        )
     return pictures
 
 
 def scene(kitchen, level):
     bin_spot = kitchen.layout.bin
-    return group(softened(kitchen.design.backdrop), worktop(kitchen.design, kitchen.layout), rect(bin_spot.x, -bin_spot.y, 100, 120, GREY),
-                 [line_at_work(kitchen, line, level) for line in kitchen.restaurant.lines])
+    return group(
+        softened(kitchen.design.backdrop),
+        worktop(kitchen.design, kitchen.layout),
+        rect(bin_spot.x, -bin_spot.y, 100, 120, GREY),
+        [line_at_work(kitchen, line, level) for line in kitchen.restaurant.lines],
+    )
 
 
 def strip(kitchen):
@@ -50,9 +63,12 @@ def strip(kitchen):
     design, restaurant = kitchen.design, kitchen.restaurant
     dishes = [kitchen.dish(dish.ingredients, 1) for dish in restaurant.dishes]
     dishes += [kitchen.dish(line.dishes[-1].ingredients, 2) for line in restaurant.lines]
-    return group(rect(0, 0, WIDTH, STRIP_HEIGHT, flat(WHITE), 0, outline=0), design.building.at(-690, 0),
-                 emblem(design.signature, design.theme.accent).at(-320, 0),
-                 [dish.scale(0.88).at(-130 + 145 * (index % 8), -150 + 150 * (index // 8)) for index, dish in enumerate(dishes)])
+    return group(
+        rect(0, 0, WIDTH, STRIP_HEIGHT, flat(WHITE), 0, outline=0),
+        design.building.at(-690, 0),
+        emblem(design.signature, design.theme.accent).at(-320, 0),
+        [dish.scale(0.88).at(-130 + 145 * (index % 8), -150 + 150 * (index // 8)) for index, dish in enumerate(dishes)],
+    )
 
 
 def main():
@@ -65,7 +81,11 @@ def main():
 
     height = 2 * SCENE_HEIGHT + STRIP_HEIGHT
     top = (SCENE_HEIGHT - height) / 2
-    page = [scene(kitchen, 3).at(0, top + SCENE_HEIGHT), scene(kitchen, 1).at(0, top), strip(kitchen).at(0, (height - STRIP_HEIGHT) / 2)]
+    page = [
+        scene(kitchen, 3).at(0, top + SCENE_HEIGHT),
+        scene(kitchen, 1).at(0, top),
+        strip(kitchen).at(0, (height - STRIP_HEIGHT) / 2),
+    ]
     with tempfile.TemporaryDirectory() as scratch:
         source = Path(scratch, "preview.svg")
         source.write_text(svg(WIDTH, height, page))

@@ -33,20 +33,30 @@ FIRST_CONDITION_LEVEL_OF_GAME = 7
 
 MAX_DISHES_EACH = 3
 NEW_DISH_WEIGHT = 3
-GOALS = ((DISHES, CUSTOMERS), (GOLD, CUSTOMERS), (GOLD, SECONDS), (HEARTS, CUSTOMERS), (DISHES, SECONDS),
-         (GOLD, CUSTOMERS), (HEARTS, SECONDS))
+GOALS = (
+    (DISHES, CUSTOMERS),
+    (GOLD, CUSTOMERS),
+    (GOLD, SECONDS),
+    (HEARTS, CUSTOMERS),
+    (DISHES, SECONDS),
+    (GOLD, CUSTOMERS),
+    (HEARTS, SECONDS),
+)
 CONDITIONS = (NO_CONDITION, NO_BURNING, NO_CONDITION, NO_CONDITION, NO_LEAVERS, NO_CONDITION, NO_THROWING, NO_CONDITION)
 GOLD_PER_POINT = {GOLD: 1, HEARTS: 10, DISHES: 5}
 
 
 def upgrade_path(restaurant):
     """The recommended upgrades as (machine or ingredient, level): room to cook before dearer food."""
+
     def turn(step):
         item, level = step
         delay = {2: 0, 3: 0.45}[level] + (0 if item in restaurant.machines else 0.2)
         return item.unlock + delay * restaurant.levels
 
-    return sorted(((item, level) for level in (2, 3) for item in restaurant.machines + restaurant.ingredients), key=turn)
+    return sorted(
+        ((item, level) for level in (2, 3) for item in restaurant.machines + restaurant.ingredients), key=turn
+    )
 
 
 class Kitchen:
@@ -98,8 +108,10 @@ def _between(ends, progress):
 def _weights(dishes, level):
     """A line is ordered about as often as any other, however many dishes it has; what is new is ordered most."""
     per_line = Counter(dish.line.base.id for dish in dishes)
-    return [(NEW_DISH_WEIGHT if dish.debut == level else 1) * (1 + dish.taps / 3) / per_line[dish.line.base.id]
-            for dish in dishes]
+    return [
+        (NEW_DISH_WEIGHT if dish.debut == level else 1) * (1 + dish.taps / 3) / per_line[dish.line.base.id]
+        for dish in dishes
+    ]
 
 
 def _pick_dishes(kitchen, level, customers, taps, busy_seconds, rng):
@@ -182,8 +194,11 @@ def _share_text(restaurant, orders):
     """Shares rounded up, so that the game's truncation deals exactly the planned dishes, whatever else is unlocked."""
     counts = Counter(dish for order in orders for dish in order)
     of_size = Counter(len(dish.ingredients) for dish in counts.elements())
-    return "-".join(f"{dish.id}_{min(100, 100 * counts[dish] // of_size[len(dish.ingredients)] + 1)}"
-                    for dish in restaurant.dishes if counts[dish])
+    return "-".join(
+        f"{dish.id}_{min(100, 100 * counts[dish] // of_size[len(dish.ingredients)] + 1)}"
+        for dish in restaurant.dishes
+        if counts[dish]
+    )
 
 
 def _stars_for_key(restaurant, level):

@@ -27,10 +27,22 @@ def restaurant_record(restaurant):
         "keyRequired": sum(other.levels for other in earlier),
         "shopUpgradeProgress": "-".join(f"{item.id}_{level}" for item, level in upgrade_path(restaurant)),
         "levelProgressLock": stages if restaurant.is_event else [*FIRST_SEGMENTS, restaurant.levels],
-        "ingredients": [{"id": i.id, "ingredientName": i.name, "level": 1, "unlock": i.unlock, "golds": i.golds,
-                         **upgrades(i)} for i in restaurant.ingredients],
-        "machines": [{"id": m.id, "machineName": m.name, "level": 1, "unlock": m.unlock, "machineCounts": m.counts,
-                      "workTimes": m.work_times, **upgrades(m)} for m in restaurant.machines],
+        "ingredients": [
+            {"id": i.id, "ingredientName": i.name, "level": 1, "unlock": i.unlock, "golds": i.golds, **upgrades(i)}
+            for i in restaurant.ingredients
+        ],
+        "machines": [
+            {
+                "id": m.id,
+                "machineName": m.name,
+                "level": 1,
+                "unlock": m.unlock,
+                "machineCounts": m.counts,
+                "workTimes": m.work_times,
+                **upgrades(m),
+            }
+            for m in restaurant.machines
+        ],
     }
 
 
@@ -44,6 +56,7 @@ def names(restaurant):
 
 def write(path, record):
     """One key to a line, and one line for each record of a list."""
+
     def text(value):
         if isinstance(value, list) and isinstance(value[0], dict):
             return "[\n" + ",\n".join("    " + json.dumps(item) for item in value) + "\n  ]"

@@ -34,8 +34,16 @@ _STATIONS_BY_FLOW = {
 FLOWS = {station: flow for flow, stations in _STATIONS_BY_FLOW.items() for station in stations.split()}
 
 # Taps from nothing to a served dish without toppings.
-TAPS = {Flow.COOK: 3, Flow.ADD_ON: 4, Flow.ASSEMBLE: 1, Flow.PIZZA: 2, Flow.DIRECT: 2, Flow.FED_BATCH: 2,
-        Flow.TAP_BATCH: 2, Flow.AUTO: 1}
+TAPS = {
+    Flow.COOK: 3,
+    Flow.ADD_ON: 4,
+    Flow.ASSEMBLE: 1,
+    Flow.PIZZA: 2,
+    Flow.DIRECT: 2,
+    Flow.FED_BATCH: 2,
+    Flow.TAP_BATCH: 2,
+    Flow.AUTO: 1,
+}
 OWN_PLATE_MACHINE = (Flow.COOK, Flow.ADD_ON, Flow.ASSEMBLE, Flow.PIZZA)
 BURNING = (Flow.COOK, Flow.ADD_ON, Flow.PIZZA, Flow.DIRECT)
 FIRST_EVENT_ID = 51
@@ -179,4 +187,6 @@ class Restaurant:
             yield Machine(line.station_id, line.station_name, unlock, counts, times, STATION_PRICES)
         if line.flow in OWN_PLATE_MACHINE:
             name = line.plate_name or f"{line.base.name} Plate"
-            yield Machine(line.plate_id, name, unlock, (3, 3, 3) if complete else line.plate_counts, (0, 0, 0), PLATE_PRICES)
+            yield Machine(
+                line.plate_id, name, unlock, (3, 3, 3) if complete else line.plate_counts, (0, 0, 0), PLATE_PRICES
+            )

@@ -19,6 +19,7 @@ constexpr float STAND_Z = 2, GROUP_TAP_Z = -0.6f, PLATES_Z = -1, Z_PER_HEIGHT = 
 constexpr float JUG_Z = -0.5f;
 constexpr Vec2 FOOD_ON_PLATE{0, 15};
 constexpr Vec2 JUG_ABOVE_CUP{70, 115};
+constexpr float JUG_SPOUT_HEIGHT = 100, TAP_HEIGHT = 62;
 constexpr Vec2 CLOCK_INSET{18, -12};
 
 engine::Rect BoundsOf(std::span<const Point> centres, Point size) {
@@ -167,7 +168,8 @@ private:
         }
         const std::string drink = AtLevel(kitchen.Picture(line.name), upgrades.IngredientLevel(line.foodId));
         for (int i = 0; i < std::ssize(glasses); ++i) {
-            glasses[i]->Add<PourEffect>(machine, i, drink, *engine::Color::Parse(line.color));
+            glasses[i]->Add<PourEffect>(machine, i, drink, *engine::Color::Parse(line.color),
+                                        Is(Family::Pourer) ? JUG_SPOUT_HEIGHT : TAP_HEIGHT);
         }
     }
 

@@ -109,19 +109,20 @@ void CookingEffects::Move() {
     }
 }
 
-PourEffect::PourEffect(Machine& machine, int spot, std::string drinkPicture, engine::Color color)
-    : machine(machine), spot(spot), drinkPicture(std::move(drinkPicture)), color(color) {}
+PourEffect::PourEffect(Machine& machine, int spot, std::string drinkPicture, engine::Color color, float spoutHeight)
+    : machine(machine), spot(spot), drinkPicture(std::move(drinkPicture)), color(color), spoutHeight(spoutHeight) {}
 
 void PourEffect::OnCreate() {
-    constexpr engine::Vec2 STREAM_AT{0, 30}, STREAM_SIZE{12, 130};
+    constexpr float STREAM_WIDTH = 10, STREAM_BOTTOM = -20;
     constexpr float EMPTY_GLASS_ALPHA = 0.3f;
 
     pour = GetObject().AddChild("pour");
     Object& glass = pour->AddChild("glass");
     glass.Add<engine::Image>(drinkPicture);
     glass.alpha = EMPTY_GLASS_ALPHA;
-    stream = pour->AddChild("stream", STREAM_AT, STREAM_SIZE);
-    stream->Add<engine::Box>(engine::BoxStyle{.top = color, .radius = STREAM_SIZE.x / 2});
+    stream =
+        pour->AddChild("stream", {0, (spoutHeight + STREAM_BOTTOM) / 2}, {STREAM_WIDTH, spoutHeight - STREAM_BOTTOM});
+    stream->Add<engine::Box>(engine::BoxStyle{.top = color, .radius = STREAM_WIDTH / 2});
     drink = pour->AddChild("drink").Add<engine::Image>(drinkPicture);
     pour->SetActive(false);
 }

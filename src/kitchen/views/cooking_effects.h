@@ -47,7 +47,7 @@ private:
 /// The drink rising in one glass, under a stream, while its station pours into it.
 class PourEffect : public engine::Component {
 public:
-    PourEffect(Machine& machine, int spot, std::string drinkPicture, engine::Color color);
+    PourEffect(Machine& machine, int spot, std::string drinkPicture, engine::Color color, float spoutHeight);
 
 private:
     void OnCreate() override;
@@ -57,6 +57,7 @@ private:
     int spot;
     std::string drinkPicture;
     engine::Color color;
+    float spoutHeight;  ///< above the centre of the glass
     engine::Ref<engine::Object> pour, stream;
     engine::Ref<engine::Image> drink;
 };

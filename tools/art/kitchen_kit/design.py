@@ -37,6 +37,7 @@ class Finish:
 
 def by_finish(draw):
     """Turns `pot(finish, broth)` into `pot(broth)`, which the kit then draws in each finish."""
+
     @functools.wraps(draw)
     def configured(*arguments, **options):
         return lambda finish: draw(finish, *arguments, **options)
@@ -98,5 +99,5 @@ class Design:
     backdrop: Picture  # 2340 x 1080; the counter hides it below y = 25
     building: Picture  # 520 x 460, standing on y = 230
     signature: Picture  # the dish on the emblem, 140 x 140
-    props: list  # five or so ornaments, 120 x 150, standing on y = 65
+    props: list  # five or so ornaments, 120 x 150, standing on y = 65. The first stands by the bin: no food
     sides_after: int = 0  # how many main lines stand to the left of the drinks and side dishes

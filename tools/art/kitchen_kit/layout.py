@@ -72,7 +72,9 @@ def _held(lines):
 
 
 def _is_main(line):
-    return line.flow in (Flow.COOK, Flow.ADD_ON, Flow.PIZZA, Flow.DIRECT) or (line.flow is Flow.FED_BATCH and bool(line.toppings))
+    return line.flow in (Flow.COOK, Flow.ADD_ON, Flow.PIZZA, Flow.DIRECT) or (
+        line.flow is Flow.FED_BATCH and bool(line.toppings)
+    )
 
 
 def _spaced(count, centre, pitch):
@@ -101,8 +103,11 @@ def _spread(line, left):
     first, second = (PLATE, STATION) if line.flow is Flow.PIZZA else (STATION, PLATE)
     middle, right = left + 1.5 * SPREAD_ROW_PITCH, left + 3 * SPREAD_ROW_PITCH
     row = [Spot(x, -200, first, 1.14) for x in _spaced(3, middle, SPREAD_ROW_PITCH)]
-    square = [Spot(right + (column + 0.5) * SPREAD_GRID_PITCH, y, second, (SPREAD_GRID_PITCH - 4) / second[0])
-              for y in (-205, -415) for column in (0, 1)]
+    square = [
+        Spot(right + (column + 0.5) * SPREAD_GRID_PITCH, y, second, (SPREAD_GRID_PITCH - 4) / second[0])
+        for y in (-205, -415)
+        for column in (0, 1)
+    ]
     held = _held([line])
     holders = {i.id: Spot(x, -425, HOLDER, 1.22) for i, x in zip(held, _spaced(len(held), middle, 156))}
     count = max(3, *line.plate_counts)
@@ -112,6 +117,7 @@ def _spread(line, left):
 
 def _side(line, holds_cups, x, y, zoom=1):
     """A dispenser with its cups; or holders and a station in a row behind three plates."""
+
     def spot(dx, dy, sheet, scale=1):
         return Spot(x + dx * zoom, y + dy * zoom, sheet, scale * zoom)
 
@@ -129,7 +135,10 @@ def _side(line, holds_cups, x, y, zoom=1):
 def _lefts(widths, order):
     """The left edge of each column when they stand in `order`, evenly spaced."""
     gap = (RIGHT - LEFT - sum(widths)) / len(widths)
-    return [LEFT + gap / 2 + sum(widths[before] + gap for before in order[: order.index(index)]) for index in range(len(widths))]
+    return [
+        LEFT + gap / 2 + sum(widths[before] + gap for before in order[: order.index(index)])
+        for index in range(len(widths))
+    ]
 
 
 def arrange(restaurant, holds_cups, sides_after):

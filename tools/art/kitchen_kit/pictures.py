@@ -9,7 +9,7 @@ from menu import Flow
 from .design import Finish, from_level
 from .foods import burned, twinkle, uncooked
 from .layout import DISPENSER, HOLDER, PLATE, STATION, arrange
-from .tableware import coaster, plate, platter, tray
+from .tableware import coaster, plate, serving_board, skewer_platter, tray
 
 DISH = (140, 140)
 UPGRADE = (180, 180)
@@ -53,7 +53,9 @@ class Kitchen:
 
     def layer(self, ingredient, level):
         is_base = any(line.base is ingredient for line in self.restaurant.lines)
-        return group(self.food(ingredient).layer(level), is_base and from_level(level, 3, twinkle(-52, -30), twinkle(54, 30, 7)))
+        return group(
+            self.food(ingredient).layer(level), is_base and from_level(level, 3, twinkle(-52, -30), twinkle(54, 30, 7))
+        )
 
     def dish(self, ingredients, level):
         top = self.food(ingredients[0]).top
@@ -73,7 +75,7 @@ class Kitchen:
     def plate(self, line, level):
         """None for cups that stand on their dispenser."""
         if line.station == "YakitoriMachineController":
-            return (self.food(line.base).plate or platter())(self.finish(level)).scale(2.9, 1)
+            return skewer_platter()(self.finish(level))
         if self.holds_cups(line):
             return None
         default = coaster() if self.has_station(line) and self.appliance(line, level).stream else plate()
@@ -99,13 +101,15 @@ class Kitchen:
             if line.flow is Flow.PIZZA:
                 yield f"{slug(ingredient)}_raw", DISH, zoom, self.raw(ingredient, level)
             if ingredient.id in block.holders:
-                yield f"{slug(ingredient)}_holder", HOLDER, block.holders[ingredient.id].zoom, self.holder(ingredient, level)
+                yield f"{slug(ingredient)}_holder", HOLDER, block.holders[ingredient.id].zoom, self.holder(
+                    ingredient, level
+                )
         if self.food(line.base).top:
             yield f"{base}_top", DISH, zoom, self.food(line.base).top(level)
         if block.plates and self.plate(line, level):
             yield f"{base}_plate", block.plates[0].sheet, block.plates[0].zoom, self.plate(line, level)
         if "PlateSpriteController" in line.wiring.get("extras", ()):
-            yield f"{base}_board", (PLATE[0], 3 * STATION[1]), 1, platter(self.design.theme.cloth)(self.finish(level)).at(0, -24).scale(1, 5.6)
+            yield f"{base}_board", (PLATE[0], 3 * STATION[1]), 1, serving_board()(self.finish(level))
 
     def _station_sheets(self, line, level):
         spot, appliance, cooked = self.block(line).stations[0], self.appliance(line, level), line.core[-1]
@@ -127,7 +131,10 @@ class Kitchen:
             pictures[line.base.id] = self.dish([line.base], level).scale(1.22)
             pictures.update({i.id: self.holder(i, level).scale(1.4) for i in line.core[1:] + line.toppings})
             if line.plate_id != line.station_id:
-                heights = [(index - (line.plate_counts[level - 1] - 1) / 2) * -16 - 24 for index in range(line.plate_counts[level - 1])]
+                heights = [
+                    (index - (line.plate_counts[level - 1] - 1) / 2) * -16 - 24
+                    for index in range(line.plate_counts[level - 1])
+                ]
                 pictures[line.plate_id] = group(self.plate(line, level).at(0, y) for y in heights).scale(1.12)
             if self.has_station(line):
                 pictures[line.station_id] = self._station_at_work(line, level)
@@ -137,7 +144,13 @@ class Kitchen:
         appliance = self.appliance(line, level)
         if appliance.holds_cups:
             spot = self.block(line).stations[0]
-            cups = [self.layer(line.base, level).scale(cup.zoom / spot.zoom).at((cup.x - spot.x) / spot.zoom, (spot.y - cup.y) / spot.zoom)
-                    for cup in self.block(line).plates[:level]]
+            cups = [
+                self.layer(line.base, level)
+                .scale(cup.zoom / spot.zoom)
+                .at((cup.x - spot.x) / spot.zoom, (spot.y - cup.y) / spot.zoom)
+                for cup in self.block(line).plates[:level]
+            ]
             return group(appliance.back, cups).scale(UPGRADE[0] / DISPENSER[0])
-        return self.station(line, level, None if appliance.stream else self.cooked(line.core[-1], level)).scale(UPGRADE[0] / STATION[0])
+        return self.station(line, level, None if appliance.stream else self.cooked(line.core[-1], level)).scale(
+            UPGRADE[0] / STATION[0]
+        )

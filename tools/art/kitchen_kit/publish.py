@@ -16,6 +16,7 @@ from .worktop import worktop
 
 SCREEN = (2340, 1080)
 CLOCK_INSET = 24
+MARGIN = 24  # for handles, stalks and shadows that reach beyond the place of a thing
 
 
 def _place(spot):
@@ -34,17 +35,28 @@ def _plates(kitchen, line):
 def _dispenser_record(kitchen, line):
     """The tray of bases that fills a line's plates."""
     is_automatic = line.station in ("BunMachine16", "ServePlatePizzaController")
-    return {"name": slug(line.base), "class": "BunMachine16" if is_automatic else "BunMachine", "foodId": line.base.id,
-            **_places([kitchen.block(line).holders[line.base.id]]), "plates": _plates(kitchen, line)}
+    return {
+        "name": slug(line.base),
+        "class": "BunMachine16" if is_automatic else "BunMachine",
+        "foodId": line.base.id,
+        **_places([kitchen.block(line).holders[line.base.id]]),
+        "plates": _plates(kitchen, line),
+    }
 
 
 def _station_record(kitchen, line):
     block, appliance, cooked = kitchen.block(line), kitchen.appliance(line, 1), line.core[-1]
     spot = block.stations[0]
-    record = {"name": slug(cooked), "class": line.station, "id": line.station_id, "foodId": cooked.id, "style": appliance.style,
-              **_places(block.stations),
-              "foodAt": [round(appliance.food_at[0] * spot.zoom), round(-appliance.food_at[1] * spot.zoom)],
-              "clockAt": [CLOCK_INSET - spot.size[0] // 2, spot.size[1] // 2 - CLOCK_INSET]}
+    record = {
+        "name": slug(cooked),
+        "class": line.station,
+        "id": line.station_id,
+        "foodId": cooked.id,
+        "style": appliance.style,
+        **_places(block.stations),
+        "foodAt": [round(appliance.food_at[0] * spot.zoom), round(-appliance.food_at[1] * spot.zoom)],
+        "clockAt": [CLOCK_INSET - spot.size[0] // 2, spot.size[1] // 2 - CLOCK_INSET],
+    }
     if appliance.stream:
         record["color"] = appliance.stream
     if cooked.id in block.holders:
@@ -55,7 +67,11 @@ def _station_record(kitchen, line):
         record["plates"] = _plates(kitchen, line)
     for other in kitchen.restaurant.lines:
         if other is not line and kitchen.owner(other) is line:
-            record["second"] = {"name": slug(other.base), "foodId": other.base.id, "holder": _place(block.holders[other.base.id])}
+            record["second"] = {
+                "name": slug(other.base),
+                "foodId": other.base.id,
+                "holder": _place(block.holders[other.base.id]),
+            }
     return {**record, **{key: line.wiring[key] for key in ("layout", "extras") if key in line.wiring}}
 
 
@@ -66,14 +82,29 @@ def kitchen_record(kitchen):
             lines.append(_dispenser_record(kitchen, line))
         if kitchen.has_station(line) and kitchen.owner(line) is line:
             lines.append(_station_record(kitchen, line))
-        toppings += [{"name": slug(topping), "id": topping.id, **_place(kitchen.block(line).holders[topping.id]),
-                      "onto": [slug(line.base)], **line.wiring.get("toppings", {})} for topping in line.toppings]
-    return {"art": f"restaurants/{restaurant.id}", "isEvent": restaurant.is_event, "bin": kitchen.layout.bin.at, "lines": lines,
-            "toppings": toppings, "dishes": [[slug(i) for i in dish.ingredients] for dish in restaurant.dishes]}
+        toppings += [
+            {
+                "name": slug(topping),
+                "id": topping.id,
+                **_place(kitchen.block(line).holders[topping.id]),
+                "onto": [slug(line.base)],
+                **line.wiring.get("toppings", {}),
+            }
+            for topping in line.toppings
+        ]
+    return {
+        "art": f"restaurants/{restaurant.id}",
+        "isEvent": restaurant.is_event,
+        "bin": kitchen.layout.bin.at,
+        "lines": lines,
+        "toppings": toppings,
+        "dishes": [[slug(i) for i in dish.ingredients] for dish in restaurant.dishes],
+    }
 
 
 def _text(record):
     """JSON with a line for each station, topping and dish."""
+
     def value(item):
         is_table = isinstance(item, list) and item and not isinstance(item[0], int)
         return "[\n" + ",\n".join("    " + json.dumps(row) for row in item) + "\n  ]" if is_table else json.dumps(item)
@@ -91,7 +122,14 @@ def publish(design):
     save(f"{folder}/emblem", 200, 200, emblem(design.signature, design.theme.accent))
     for level in LEVELS[:1] if restaurant.is_event else LEVELS:
         for name, (width, height), zoom, picture in kitchen.sheets(level):
-            save(f"{folder}/{name}_{level}", round(width * zoom), round(height * zoom), picture.scale(zoom))
+            # A dish's layers are fitted into the order bubble by their sheet, so only they get no margin.
+            margin = 0 if name.removesuffix("_top") in design.foods else MARGIN
+            save(
+                f"{folder}/{name}_{level}",
+                round(width * zoom) + margin,
+                round(height * zoom) + margin,
+                picture.scale(zoom),
+            )
         if not restaurant.is_event:
             for item_id, picture in kitchen.upgrade_pictures(level).items():
                 save(f"upgrades/{item_id}_{level}", *UPGRADE, picture)
