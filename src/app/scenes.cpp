@@ -2,10 +2,12 @@
 
 #include "app/wiring.h"
 #include "kitchen/loading/kitchen_loader.h"
+#include "menu/menu_scenes.h"
 
 namespace app {
 
-void RegisterScenes([[maybe_unused]] engine::Scenes& scenes) {
+void RegisterScenes(engine::Scenes& scenes) {
+    menu::RegisterMenuScenes(scenes);
     kitchen::RegisterKitchenScenes();
 }
 

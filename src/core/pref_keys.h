@@ -28,6 +28,15 @@ inline constexpr const char* IS_ICE_TUT = "Is_Ice_Tut";
 /// Followed by the restaurant's number.
 inline constexpr const char* RES_REWARD_PREFIX = "res_reward";
 
+// The menus
+inline constexpr const char* ZONE_INDEX = "zone_index";
+inline constexpr const char* RES_INDEX = "res_Index_Navigation";
+inline constexpr const char* FLASH_SALE_WAIT = "fs_waittime";
+inline constexpr const char* FLASH_SALE = "FLASH_SALE";
+inline constexpr const char* BBQ_EVENT_FINISH = "BBQEventFinish";
+inline constexpr const char* HAS_SHOW_BBQ_INTRO = "HasShowBBQEventIntroPopup";
+inline constexpr const char* FIRST_TIME_START_BBQ_EVENT = "FirstTimeStartBBQEvent";
+
 // Rotating events
 inline constexpr const char* CURRENT_EVENT_2_DAY = "Event2DayData";
 inline constexpr const char* HAS_SHOW_SUPER_CHEF = "HasShowSuperChef";

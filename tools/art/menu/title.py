@@ -67,6 +67,22 @@ def sunburst():
     return group(rect(0, 0, 2340, 1080, gradient("#ffb93f", "#f7763a"), 0, outline=0), glow, rays)
 
 
+def crane():
+    girder = [line(f"M{x} -170l24 30l24-30", INK, 4) for x in range(-120, 160, 48)]
+    return group(
+        rect(-130, 20, 34, 360, GOLD, 4), rect(20, -172, 380, 16, GOLD, 4), girder, rect(20, -138, 340, 10, GOLD, 4, outline=4),
+        rect(-186, -150, 50, 60, BROWN), line("M150-134v70"), rect(150, -46, 110, 36, RED),
+    )
+
+
+def building_site():
+    barrier = [rect(x, 176, 16, 50, CREAM, 4) for x in (-40, 160)] + [rect(60, 150, 260, 34, YELLOW, 6)]
+    stripes = [line(f"M{x} 162l18-24", INK, 9) for x in range(-50, 170, 44)]
+    return group(shop(TEAL, BLUE, 0).scale(0.66).at(50, 190), crane(), barrier, stripes)
+
+
 def make():
+    save("menu/building", 520, 460, shop(YELLOW, RED, 1).at(0, 224))
+    save("menu/building_site", 480, 420, building_site())
     save("menu/splash", 2340, 1080, sunburst())
     save("menu/street", 2340, 1080, street())
