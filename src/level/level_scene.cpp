@@ -27,11 +27,13 @@ constexpr float DOOR_MARGIN = 130;
 void AddCustomers(Object& root, const LevelSceneRecord& record) {
     CustomerFactory::Seats seats;
     for (float x : layout::SEAT_X) {
-        seats.emplace_back(root.AddChild("seat_" + std::to_string(seats.size()), {x, layout::SEAT_Y}).Add<SeatController>());
+        seats.emplace_back(
+            root.AddChild("seat_" + std::to_string(seats.size()), {x, layout::SEAT_Y}).Add<SeatController>());
     }
-    const float doorX = engine::Screen().Size().x / 2 + DOOR_MARGIN;
-    const CustomerFactory::Doors doors{root.AddChild("left_door", {-doorX, layout::SEAT_Y}),
-                                       root.AddChild("right_door", {doorX, layout::SEAT_Y})};
+    root.FillParent();
+    const CustomerFactory::Doors doors{
+        root.AddChild("left_door", {-DOOR_MARGIN, layout::SEAT_Y}).Anchored(engine::anchor::LEFT),
+        root.AddChild("right_door", {DOOR_MARGIN, layout::SEAT_Y}).Anchored(engine::anchor::RIGHT)};
     root.Add<CustomerFactory>(seats, doors, record.isEvent, record.isTut);
 }
 
@@ -39,6 +41,7 @@ void AddInterface(Object& canvas, Object& panels, Object& canvasWorld, const Lev
     Object& strip = canvas.AddChild("hud").FillParent();
     const HudView view = BuildHudView(strip, LevelGoal::Current());
     strip.Add<LevelHud>(view);
+    view.pause->GetObject().Add<ButtonPauseConfig>();
     view.comboSlot->Add<ComboBarController>(record.isTut, canvasWorld);
     view.iceCreamSlot->Add<IceCreamItem>(record.holdsIceCream);
     view.puddingSlot->Add<PuddingItemController>(panels);

@@ -23,7 +23,8 @@ void EventIcon::OnCreate() {
 void EventIcon::Init(int value, TypeEvent2Day type) {
     typeEvent = type;
     iconEvent->picture = Event2DayDataManager::GetIconEventByID(type);
-    SetCount(0);
+    counting.Kill();
+    txtCount->Set(0);
     // In real time, since the win panel shows its badges over a frozen level.
     counting = Tweens().Count(0, value, TWEEN_SECONDS, [this](int count) { txtCount->Set(count); });
     counting.Delayed(COUNT_DELAY).RealTime();
@@ -33,7 +34,7 @@ void EventIcon::Init(int value, TypeEvent2Day type) {
 
 void EventIcon::SetCount(int value) {
     counting.Kill();
-    txtCount->Set(value);
+    txtCount->Set("x" + std::to_string(value));
 }
 
 }  // namespace core

@@ -16,6 +16,7 @@ public:
     /// Pops in after a second and counts up to `value`.
     void Init(int value, TypeEvent2Day type);
     TypeEvent2Day Type() const { return typeEvent; }
+    /// "x7", as a level counts it.
     void SetCount(int value);
 
 private:

@@ -69,10 +69,11 @@ engine::Action UpdateObjective() {
 
 void FlyEventToken(TypeEvent2Day type, int value, Vec2 from) {
     LevelHud& hud = LevelHud::Instance();
-    PropFactory::Instance().SpawnDishPropEvent2Day(type, value, from, hud.GetTranformIconByID(type), hud.Guarded([&hud] {
-        hud.ScaleObjecttiveIcon();
-        hud.UpdateTxtEvent2Day();
-    }));
+    PropFactory::Instance().SpawnDishPropEvent2Day(type, value, from, hud.GetTranformIconByID(type),
+                                                   hud.Guarded([&hud] {
+                                                       hud.ScaleObjecttiveIcon();
+                                                       hud.UpdateTxtEvent2Day();
+                                                   }));
 }
 
 }  // namespace
@@ -166,7 +167,8 @@ void CustomerController::ShowOrder() {
 
 Sequence CustomerController::MoveToTarget(Vec2 target) {
     do {
-        GetObject().SetWorldPosition(engine::MoveTowards(Position(), target, speed * engine::UNIT * engine::Time().delta));
+        GetObject().SetWorldPosition(
+            engine::MoveTowards(Position(), target, speed * engine::UNIT * engine::Time().delta));
         co_await engine::NextFrame();
     } while (std::abs(Position().x - target.x) > ARRIVAL_DISTANCE);
 }
@@ -224,7 +226,8 @@ void CustomerController::ServeFood(Food& food) {
 
 Sequence CustomerController::Serve(FoodBase dish, int foodValue, Vec2 dishPosition) {
     Send({CookingMessageType::OnFoodServed});
-    if (const auto order = std::ranges::find(foodOrders, dish.foodId); order != foodOrders.end()) foodOrders.erase(order);
+    if (const auto order = std::ranges::find(foodOrders, dish.foodId); order != foodOrders.end())
+        foodOrders.erase(order);
     Game().IncreaseGold(foodValue, false);
 
     if (Product* servedProduct = TakeProduct(dish.foodId)) {
@@ -234,6 +237,7 @@ Sequence CustomerController::Serve(FoodBase dish, int foodValue, Vec2 dishPositi
         co_await Seconds(FlyIntoOrder(*servedProduct, dishPosition));
 
         animationController->PlayAnimation(clip::HAPPY);
+        currentSeat->FitBoard(int(activeProducts.size()));
         ComboBarController::Instance().SpawnComboEffect(currentSeat->TopSlotPosition() + LIFT, combo);
         if (ObjectiveIs(Objective::Dishes)) {
             PropFactory::Instance().SpawnDish(dish.foodId, slotPosition, LevelHud::Instance().ObjectiveIcon(),
@@ -261,7 +265,9 @@ float CustomerController::FlyIntoOrder(Product& servedProduct, Vec2 dishPosition
         ProductFactory::Instance().SpawnProductById(servedProduct.FoodId(), dishPosition + LIFT, *ordered.Parent());
     Tweens().MoveWorld(flying->GetObject(), target, duration).Eased(Ease::InQuad);
     for (Product* icon : {&servedProduct, flying}) {
-        Tweens().Scale(icon->GetObject(), END_SCALE, duration).Eased(Ease::InQuint).OnComplete([icon] { icon->Dispose(); });
+        Tweens().Scale(icon->GetObject(), END_SCALE, duration).Eased(Ease::InQuint).OnComplete([icon] {
+            icon->Dispose();
+        });
     }
     return duration;
 }
@@ -270,7 +276,6 @@ void CustomerController::FinishServing(const FoodBase& dish, int foodValue) {
     if (!foodOrders.empty()) remainTime = std::min(remainTime + REFILL_SHARE * waitTime, waitTime);
     const int count = int(activeProducts.size());
     for (int i = 0; i < count; ++i) activeProducts[i]->SetParent(currentSeat->GetProductPos(i, count));
-    if (count > 0) currentSeat->FitBoard(count);
 
     const Vec2 purse = Position() + PAY_OFFSET;
     PropFactory::Target target = ObjectiveIs(Objective::Gold) ? &LevelHud::Instance().ObjectiveIcon() : nullptr;
@@ -278,8 +283,12 @@ void CustomerController::FinishServing(const FoodBase& dish, int foodValue) {
     ShowPayment(GetObject(), foodValue);
     if (!dish.ingredientIds.empty()) SetProgressFoodByIdFood(dish.ingredientIds.front());
     core::Data().SetProgressDailyTask(core::DailyTaskId::ServeDishes, 1);
+    SpawnPropEvent(foodValue);
+}
+
+void CustomerController::SpawnPropEvent(int foodValue) const {
     for (auto type : {TypeEvent2Day::SuperChef, TypeEvent2Day::OrangeHarvest}) {
-        if (events::Counts(type, Game().Goal())) FlyEventToken(type, foodValue, purse);
+        if (events::Counts(type, Game().Goal())) FlyEventToken(type, foodValue, Position() + PAY_OFFSET);
     }
 }
 

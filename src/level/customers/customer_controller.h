@@ -67,6 +67,7 @@ private:
     Product* TakeProduct(int foodId);
     float FlyIntoOrder(Product& servedProduct, engine::Vec2 dishPosition);
     void FinishServing(const FoodBase& dish, int foodValue);
+    void SpawnPropEvent(int foodValue) const;
     engine::Vec2 Position() const { return GetObject().WorldPosition(); }
 
     const int customerId;

@@ -15,8 +15,8 @@ engine::Object& AddFrost(engine::Object& customer, engine::Vec2 at) {
 
 void ShowPayment(engine::Object& customer, int gold) {
     engine::Object& text =
-        AddRisingText(*customer.Parent(), customer.WorldPosition() + engine::Vec2{0, 50}, fmt::format("+{}", gold));
-    text.Scaled(0.85f).z = layout::CANVAS_WORLD_Z;
+        AddRisingText(*customer.Parent(), customer.WorldPosition() + engine::Vec2{96, 40}, fmt::format("+{}", gold));
+    text.Scaled(0.8f).z = layout::CANVAS_WORLD_Z;
     text.Destroy(1);
 }
 

@@ -69,7 +69,7 @@ void ComboBarController::SpawnComboEffect(engine::Vec2 position, int streak) {
 
     engine::Object& burst = AddComboBurst(*canvasWorld, position, streak);
     burst.Destroy(EFFECT_SECONDS);
-    ComboTextController::Spawn(burst.WorldPosition() - engine::Units(0, 1.5f), *canvasWorld,
+    ComboTextController::Spawn(burst.WorldPosition() - engine::Units(1.7f, 0), *canvasWorld,
                                "+ " + std::to_string(bonus->gold));
 }
 

@@ -56,9 +56,10 @@ void KitchenHints::CheckAndShowEffectUpgrade() const {
     upgrades.ResetData();
 }
 
-void KitchenHints::OnUpdate() {
+void KitchenHints::ShowHand() {
     if (GameController::Instance().IsEndGame()) return instructionController->TurnOff();
-    if (core::Data().currentChapter > LAST_HINTED_CHAPTER || instructionController->State() == HandState::TurnOn) return;
+    if (core::Data().currentChapter > LAST_HINTED_CHAPTER || instructionController->State() == HandState::TurnOn)
+        return;
     if (engine::Time().game - instructionTime < IDLE_SECONDS) return;
     if (const auto hint = FindHint()) instructionController->Init(hint->target->WorldPosition(), hint->animation);
 }
@@ -98,7 +99,8 @@ std::optional<KitchenHints::Hint> KitchenHints::FindStepToward(const Product& or
         const Food* dish = plate->ActiveFood();
         if (!dish || dish->IngredientIds().front() != base) continue;
         const int missing = order.FoodId() - dish->FoodId();
-        if (auto* topping = FirstOf(kitchen.toppings, [=](const Topping& each) { return each.IngredientId() == missing; })) {
+        if (auto* topping =
+                FirstOf(kitchen.toppings, [=](const Topping& each) { return each.IngredientId() == missing; })) {
             return Hint{&ObjectOf(*topping), TAP};
         }
     }
@@ -108,12 +110,14 @@ std::optional<KitchenHints::Hint> KitchenHints::FindStepToward(const Product& or
 
 std::optional<KitchenHints::Hint> KitchenHints::FindWayToCook(int base) const {
     const auto machineIn = [this, base](MachineStates state) {
-        return FirstOf(kitchen.machines, [=](const Station& each) { return each.FoodId() == base && each.State() == state; });
+        return FirstOf(kitchen.machines,
+                       [=](const Station& each) { return each.FoodId() == base && each.State() == state; });
     };
     if (const Station* done = machineIn(MachineStates::Completed)) return Hint{&ObjectOf(*done), TAP};
 
-    const Holder* holder = FirstOf(
-        kitchen.holders, [base](const Holder& each) { return each.IngredientId() == base && ObjectOf(each).IsActive(); });
+    const Holder* holder = FirstOf(kitchen.holders, [base](const Holder& each) {
+        return each.IngredientId() == base && ObjectOf(each).IsActive();
+    });
     if (holder && machineIn(MachineStates::Standby)) return Hint{&ObjectOf(*holder), TAP};
 
     if (const Station* burned = machineIn(MachineStates::Burned)) return Hint{&ObjectOf(*burned), DOUBLE_TAP};

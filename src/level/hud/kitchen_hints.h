@@ -20,10 +20,11 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnUpdate() override { ShowHand(); }
 
     engine::Sequence DelayFindObject();
     void CheckAndShowEffectUpgrade() const;
+    void ShowHand();
     std::optional<Hint> FindHint() const;
     std::optional<Hint> FindDishToServe() const;
     std::optional<Hint> FindStepToward(const Product& order) const;

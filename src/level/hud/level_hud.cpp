@@ -20,12 +20,6 @@ using core::TypeEvent2Day;
 constexpr int FLICKER_SECONDS = 10;
 constexpr float POP_SECONDS = 0.1f, POP_SCALE = 1.25f, POP_RATE = 3.34f;
 
-/// New players play their first levels without one.
-bool ShowsPauseButton() {
-    const int firstLevel = core::PlayerClassifyController::Instance().showButtonPause.Number();
-    return core::LevelId{1, firstLevel - 1}.IsPassed();
-}
-
 bool IsDeveloper() {
     const core::DeviceIdData& allowed = core::Data().deviceIdData;
     return allowed.CheckDeviceId(core::Data().GetGameData().userID) ||
@@ -34,10 +28,14 @@ bool IsDeveloper() {
 
 }  // namespace
 
+void ButtonPauseConfig::OnStart() {
+    const int firstLevel = core::PlayerClassifyController::Instance().showButtonPause.Number();
+    GetObject().SetActive(core::LevelId{1, firstLevel - 1}.IsPassed());
+}
+
 void LevelHud::OnStart() {
     view.pause->onClick.Connect(*this, [] { GameController::Instance().OnClickPause(); });
     view.cheat->onClick.Connect(*this, [] { GameController::Instance().OnClickCompleteLevel(); });
-    engine::SetActive(view.pause, ShowsPauseButton());
     engine::SetActive(view.cheat, IsDeveloper());
     ShowProgress(0, 0);
     view.limitText->Set(goal.limit);

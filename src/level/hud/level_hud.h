@@ -9,6 +9,12 @@
 
 namespace level {
 
+/// Hides the pause button that it sits on from players who are still on their first levels.
+class ButtonPauseConfig : public engine::Component {
+private:
+    void OnStart() override;
+};
+
 /// What a level shows above its customers: the objective's bar, the limit's counter, the condition, the boosters in
 /// use and the counters of the live events. It only ever reads the level's tally.
 class LevelHud : public engine::Component, public engine::Single<LevelHud> {

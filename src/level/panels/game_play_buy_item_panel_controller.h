@@ -15,6 +15,8 @@ public:
     static GamePlayBuyItemPanelController& Spawn(int itemId, engine::Object& parent, engine::Action callBack = {});
 
     void OnClickBuy();
+    /// Nothing is used here either: the buyer ticks the booster afterwards.
+    void OnClickBuyAndUse() { OnClickBuy(); }
     void OnClickBuyRuby();
     void OnHide() override;
 

@@ -20,7 +20,7 @@ void AddPrize(Object& parent, std::string picture, Vec2 at, float size) {
 /// The player's rubies in the screen's corner, with the way to more.
 template <class View>
 void AddRubyBalance(Object& root, View& view) {
-    Object& corner = root.AddChild("ruby_balance", {190, -60}).Anchored(anchor::TOP_LEFT);
+    Object& corner = root.AddChild("ruby_balance", {170, -58}).Anchored(anchor::TOP_LEFT);
     view.rubyText = ui::Counter(corner, "icons/ruby", {}, {}, {250, 68});
     view.buyRuby = ui::IconButton(corner, "buy_rubies", "icons/plus", {150, 0}, Tone::Green, 76);
 }
@@ -90,7 +90,8 @@ ContinueView BuildUseItemView(Object& root, int itemId, const ContinueWords& wor
 
 ContinueView BuildBuyOrWatchView(Object& root, int itemId, const ContinueWords& words, int owned, int price) {
     constexpr Vec2 CARD{440, 520}, PICTURE{0, 120}, WORDS{0, -50}, WORDS_BOX{400, 100}, BUTTON{0, -176};
-    const ui::WindowParts window = ui::Window(root, "gp_continue_title"_tr, {1060, 800}, {.ribbon = Tone::Blue, .at = {0, -70}});
+    const ui::WindowParts window =
+        ui::Window(root, "gp_continue_title"_tr, {1060, 800}, {.ribbon = Tone::Blue, .at = {0, -70}});
     ContinueView view{.close = window.close};
     ui::Label(window.body, words.reason, {0, 258}, {920, 100}, ui::Body(42));
 
@@ -113,8 +114,8 @@ ContinueView BuildBuyOrWatchView(Object& root, int itemId, const ContinueWords& 
 }
 
 BuyItemView BuildBuyItemView(Object& root, int itemId, int amount, int cost) {
-    const ui::WindowParts window =
-        ui::Window(root, Caption::Key(fmt::format("booster_name_{}", itemId)), {840, 740}, {.ribbon = Tone::Teal, .at = {0, -70}});
+    const ui::WindowParts window = ui::Window(root, Caption::Key(fmt::format("booster_name_{}", itemId)), {840, 740},
+                                              {.ribbon = Tone::Teal, .at = {0, -70}});
     AddPrize(window.body, art::ItemIcon(itemId), {0, 120}, 230);
     ui::Label(window.body, "x" + std::to_string(amount), {200, 60}, {160, 110}, ui::Heading(84, ui::YELLOW));
     ui::Label(window.body, Caption::Key(fmt::format("booster_effect_{}", itemId)), {0, -104}, {700, 130}, ui::Body(40));
@@ -136,7 +137,8 @@ PauseView BuildPauseView(Object& root, int boosters) {
 
     Object& shelf = ui::Card(body, {0, 10}, {880, 350}, ui::Flat(ui::DEEP_SAND.Faded(0.55f), 34));
     ui::Label(shelf, "gp_pause_boosters"_tr, {0, 132}, {800, 56}, ui::Body(36, ui::SOFT_INK));
-    for (int i = 0; i < boosters; ++i) view.boosterCells.emplace_back(shelf.AddChild("cell", {ui::RowX(i, boosters, 210), -12}));
+    for (int i = 0; i < boosters; ++i)
+        view.boosterCells.emplace_back(shelf.AddChild("cell", {ui::RowX(i, boosters, 210), -12}));
 
     view.quit = AddQuitPage(root);
     view.orangeExit = AddOrangeExitPage(root);
@@ -150,11 +152,13 @@ QuestionPage BuildAppQuitView(Object& root) {
 }
 
 RubyShopView BuildRubyShopView(Object& root) {
-    const ui::WindowParts window = ui::Window(root, "gp_ruby_shop_title"_tr, {1260, 900}, {.ribbon = Tone::Pink, .at = {0, -50}});
-    RubyShopView view{.close = window.close,
-                      .more = ui::TextButton(window.body, "more_packs", "gp_more_packs"_tr, {0, -410}, Tone::Blue, {360, 96}),
-                      .packs = window.body.AddChild("packs", {0, 6}),
-                      .unavailable = ui::Label(window.body, "gp_shop_closed"_tr, {}, {900, 200}, ui::Body(48)).GetObject()};
+    const ui::WindowParts window =
+        ui::Window(root, "gp_ruby_shop_title"_tr, {1260, 900}, {.ribbon = Tone::Pink, .at = {0, -50}});
+    RubyShopView view{
+        .close = window.close,
+        .more = ui::TextButton(window.body, "more_packs", "gp_more_packs"_tr, {0, -410}, Tone::Blue, {360, 96}),
+        .packs = window.body.AddChild("packs", {0, 6}),
+        .unavailable = ui::Label(window.body, "gp_shop_closed"_tr, {}, {900, 200}, ui::Body(48)).GetObject()};
 
     Object& reward = root.AddChild("reward_panel").FillParent();
     Object& body = ui::Window(reward, "gp_thanks"_tr, {720, 640}, {.ribbon = Tone::Green, .closable = false}).body;

@@ -14,8 +14,9 @@ constexpr Vec2 WINDOW{900, 820};
 constexpr float BUTTON_Y = -300, BUTTON_X = 200, SIDE_X = 590;
 
 constexpr std::pair<std::string_view, const char*> TITLE_SKINS[]{
-    {"ES", "Espanol"}, {"KR", "Korean"},  {"DE", "Deutsch"}, {"JP", "Japanese"}, {"PT", "Portugal"}, {"ID", "Indonesia"},
-    {"VN", "VietNam"}, {"IT", "Italian"}, {"RU", "Russian"}, {"FR", "French"},   {"CN", "Chinese"},
+    {"ES", "Espanol"},  {"KR", "Korean"},    {"DE", "Deutsch"}, {"JP", "Japanese"},
+    {"PT", "Portugal"}, {"ID", "Indonesia"}, {"VN", "VietNam"}, {"IT", "Italian"},
+    {"RU", "Russian"},  {"FR", "French"},    {"CN", "Chinese"},
 };
 
 ResultFrame BuildFrame(Object& root, bool won, Vec2 size = WINDOW) {
@@ -26,7 +27,8 @@ ResultFrame BuildFrame(Object& root, bool won, Vec2 size = WINDOW) {
 
     Object& title = body.AddChild("title", {0, size.y / 2});
     const ResultFrame frame{body, title.Add<Rig>("level/result_title"), decor.Add<Rig>("level/result_decor")};
-    ui::Label(title, won ? "gp_win_title"_tr : "gp_lose_title"_tr, {0, 18}, {640, 96}, ui::Heading(68)).style.wraps = false;
+    ui::Label(title, won ? "gp_win_title"_tr : "gp_lose_title"_tr, {0, 18}, {640, 96}, ui::Heading(68)).style.wraps =
+        false;
     if (won) {
         for (float x : {-420.f, 420.f}) ui::Confetti(root, {x, 120});
     }
@@ -49,14 +51,15 @@ void AddStars(Object& body, int stars, float y) {
         if (i >= stars) continue;
         Object& star = ui::Icon(body, "icons/star", at, size).GetObject().Scaled(0);
         const Tweener tweens(star);
-        tweens.After(0.35f + 0.2f * float(i), [] { core::PlaySfx("star"); }).Then(tweens.Scale(star, 1, 0.3f).Eased(Ease::OutBack));
+        tweens.After(0.35f + 0.2f * float(i), [] { core::PlaySfx("star"); })
+            .Then(tweens.Scale(star, 1, 0.3f).Eased(Ease::OutBack));
     }
 }
 
 void AddPiggyBank(Object& body, WinView& view) {
-    Object& panel = body.AddChild("piggy_bank", {SIDE_X - 10, -260});
-    view.pig = panel.AddChild("pig").Add<Rig>("level/piggy");
-    view.piggyGoldBonusTxt = ui::Label(panel, {}, {0, -140}, {240, 76}, ui::Heading(56));
+    Object& panel = body.AddChild("piggy_bank", {0, -250});
+    view.pig = panel.AddChild("pig", {-80, 0}).Add<Rig>("level/piggy");
+    view.piggyGoldBonusTxt = ui::Label(panel, {}, {140, -10}, {220, 90}, ui::Heading(68));
     view.piggyBankPanel = panel;
     panel.SetActive(false);
 }
@@ -136,10 +139,12 @@ WinView BuildWinView(Object& root, RewardLayout layout, int stars, int rubies, b
     AddStars(body, stars, 205 + lift * 0.6f);
 
     Object& cards = body.AddChild("reward_cards", {0, -25 + lift * 1.2f});
-    const auto gold = ui::ItemCard(cards, "icons/coins_2", {}, {layout == RewardLayout::GoldOnly ? 0 : -CARD_X, 0}, CARD);
+    const auto gold =
+        ui::ItemCard(cards, "icons/coins_2", {}, {layout == RewardLayout::GoldOnly ? 0 : -CARD_X, 0}, CARD);
     gold.root.name = "gold_card";
     view.goldText = gold.amount;
-    if (layout == RewardLayout::WithKey) ui::ItemCard(cards, "icons/key", "1", {CARD_X, 0}, CARD).root.name = "key_card";
+    if (layout == RewardLayout::WithKey)
+        ui::ItemCard(cards, "icons/key", "1", {CARD_X, 0}, CARD).root.name = "key_card";
     if (layout == RewardLayout::WithRubies) {
         ui::ItemCard(cards, "icons/rubies_1", std::to_string(rubies), {CARD_X, 0}, CARD).root.name = "ruby_card";
     }
@@ -178,8 +183,8 @@ void WinView::AddPassBadge(events::Pass pass, int index) const {
     Object& badge = frame.body->AddChild("pass_badge", {SIDE_X - 40, 200 - 140 * float(index)});
     ui::Animate(ui::Icon(badge, "effects/rays", {}, 190).GetObject(), "ObjectRotate");
     ui::Icon(ui::Card(badge, {}, {116, 116}, ui::Solid(TONES[int(pass)], 58)), "icons/ticket", {}, 96);
-    Object& text =
-        ui::Label(badge, fmt::format("+{}", events::TICKETS_PER_WIN), {70, -36}, {100, 64}, ui::Heading(48)).GetObject();
+    Object& text = ui::Label(badge, fmt::format("+{}", events::TICKETS_PER_WIN), {70, -36}, {100, 64}, ui::Heading(48))
+                       .GetObject();
     const Tweener tweens(text.Scaled(0));
     tweens.Scale(text, 1.5f, 0.3f).Then(tweens.Scale(text, 1, 0.3f));
 }
@@ -196,13 +201,15 @@ LoseView BuildLoseView(Object& root, const LevelGoal& goal, const std::string& p
     const float y = withOrange ? 70 : 0;
     ui::ItemCard(content, art::IconOf(goal.objectiveType), progress, {hasCondition ? -190.f : 0, y}, CARD);
     if (hasCondition) {
-        const auto card = ui::ItemCard(content, art::IconOf(goal.condition), art::WordsOf(goal.condition), {190, y}, CARD);
+        const auto card =
+            ui::ItemCard(content, art::IconOf(goal.condition), art::WordsOf(goal.condition), {190, y}, CARD);
         card.amount.style.size = 32;
         Verdict(card.root, CARD / 2 - Vec2{30, 30}, !isConditionViolate);
     }
 
     view.orange = BuildOrangeView(content, {0, -158});
-    view.upgrade = ui::PriceButton(content, "upgrade", "icons/upgrade", "gp_upgrade"_tr, {-BUTTON_X, BUTTON_Y}, Tone::Blue);
+    view.upgrade =
+        ui::PriceButton(content, "upgrade", "icons/upgrade", "gp_upgrade"_tr, {-BUTTON_X, BUTTON_Y}, Tone::Blue);
     view.replay = AddReplayButton(content, BUTTON_Y);
     content.SetActive(false);
     return view;
@@ -215,7 +222,8 @@ EventResultView BuildEventResultView(Object& root, bool won, const std::vector<B
     ui::Label(body, won ? "gp_event_won"_tr : "gp_event_lost"_tr, {0, 160}, {760, 100}, ui::Body(40));
     const int count = int(block.size());
     ui::Card(body, {}, {PITCH * float(count - 1), 30}, ui::Outlined(ui::DEEP_SAND, 15));
-    for (int i = 0; i < count; ++i) AddBlockLevel(body.AddChild("level_slot", {ui::RowX(i, count, PITCH), 0}), block[i]);
+    for (int i = 0; i < count; ++i)
+        AddBlockLevel(body.AddChild("level_slot", {ui::RowX(i, count, PITCH), 0}), block[i]);
 
     if (won) {
         view.proceed = ui::TextButton(body, "continue", "gp_continue"_tr, {0, BUTTONS});

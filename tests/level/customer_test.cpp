@@ -1,0 +1,148 @@
+#include "core/ui_controller.h"
+#include "kitchen/loading/kitchen_loader.h"
+#include "level/customers/customer_animation_controller.h"
+#include "level/dishes/product.h"
+#include "level/hud/combo_bar_controller.h"
+#include "level/level_test.h"
+
+namespace level {
+namespace {
+
+using core::CookingMessageType;
+using testing::ElementsAre;
+
+using Dishes = LevelTest;
+using Visits = LevelTest;
+
+TEST_F(Dishes, OnlyAQuickSecondTapOnTheSameDishThrowsItAway) {
+    Open();
+    Food& toast = Cook(TOAST);
+    EXPECT_FALSE(toast.OnClick());
+    driver.Wait(0.6);
+    EXPECT_FALSE(toast.OnClick());
+    driver.Wait(0.3);
+    EXPECT_TRUE(toast.OnClick());
+    EXPECT_THAT(Game().Tally().throwFoods, ElementsAre(TOAST));
+
+    Food& reused = Cook(TOAST);
+    ASSERT_EQ(&reused, &toast);
+    EXPECT_FALSE(reused.OnClick());
+}
+
+TEST_F(Dishes, AToppingMakesANewDishOnlyWhenTheMenuHasIt) {
+    Open();
+    Food& toast = Cook(TOAST);
+    engine::Object* plate = toast.GetObject().Parent();
+    Food* withJam = toast.MergeFood(JAM);
+    ASSERT_TRUE(withJam);
+    EXPECT_EQ(withJam->FoodId(), TOAST + JAM);
+    EXPECT_EQ(withJam->GetObject().Parent(), plate);
+    EXPECT_FALSE(toast.GetObject().IsActive());
+
+    EXPECT_FALSE(withJam->MergeFood(JAM));
+    EXPECT_FALSE(withJam->MergeFood(JUICE));
+    // The sum is that of toast with banana, but these are not its ingredients.
+    EXPECT_EQ(FoodFactory::Instance().GetMergeFoodId({JAM, JAM}), FoodFactory::NO_DISH);
+}
+
+TEST_F(Visits, TheLeastPatientCustomerIsServedFirstAndEachDishBuysTime) {
+    Open(R"("limitType":[2],"limit":[2],"waves":["111_1","1","1"],"customerIntervals":[12])");
+    Play("until seated 2");
+    CustomerController &early = Customer(0), &late = Customer(1);
+    const float before = early.RemainTime();
+    Cook(TOAST).OnClick();
+    driver.Wait(0.5);
+    EXPECT_EQ(early.FoodOrders().size(), 2);
+    EXPECT_EQ(late.FoodOrders().size(), 1);
+    EXPECT_NEAR(early.RemainTime(), before + 0.2 * 30 - 0.5, 0.05);
+    EXPECT_EQ(Game().Tally().totalGold, core::Data().GetFoodValue({TOAST}));
+}
+
+TEST_F(Visits, AHeartNeedsMoreThanHalfOfThePatience) {
+    for (const auto& [wait, hearts] : {std::pair{14.8, 1}, {15.2, 0}}) {
+        Open(R"("limitType":[2],"limit":[1],"waves":["1","1","1"])");
+        Play(fmt::format("until seated 1\nwait {}\nserve\nwait 0.5", wait));
+        EXPECT_EQ(Game().Tally().totalHeart, hearts) << wait;
+    }
+}
+
+TEST_F(Visits, ACustomerSoursAtAHalfAndAtAQuarter) {
+    Open(R"("limitType":[2],"limit":[1],"waves":["1","1","1"])");
+    Play("until seated 1");
+    const auto& body = *Customer(0).GetObject().Get<CustomerAnimationController>();
+    driver.WaitUntil([&] { return body.CurrentAnimation() == "discomfort"; }, "unease");
+    EXPECT_LE(Customer(0).RemainTime(), 15);
+    driver.WaitUntil([&] { return body.CurrentAnimation() == "frustrating"; }, "anger");
+    EXPECT_LE(Customer(0).RemainTime(), 7.5);
+}
+
+TEST_F(Visits, NobodyLeavesTheFirstLevelsUntilTheyHaveBeenWon) {
+    for (const auto& [stars, unserved] : {std::pair{0, 0}, {1, 1}}) {
+        Play(fmt::format("set stars.1_3 {}", stars));
+        Open(R"("limitType":[2,2],"limit":[1,1],"waves":["1","1","1"])", "1_3");
+        driver.Wait(40);
+        EXPECT_EQ(Game().Tally().totalUnservedCustomer, unserved) << stars;
+    }
+}
+
+TEST_F(Visits, ADishInFlightAsPatienceRunsOutLeavesPooledIconsAlone) {
+    Open(R"("limitType":[2],"limit":[2],"waves":["111_1","1","1"],"customerIntervals":[40])");
+    Play("until patience 0.02 0.06\nserve\nwait 1");
+    EXPECT_EQ(Game().Tally().totalUnservedCustomer, 1);
+    for (Product* icon : engine::FindAll<Product>(engine::Search::IncludeInactive)) {
+        EXPECT_EQ(icon->GetObject().Parent(), &ProductFactory::Instance().GetObject());
+    }
+}
+
+TEST_F(Visits, AnAdditionWaveGivesBackTheSeatThatTheOldWaveHeld) {
+    Open(R"("customerWaitTime":[200],"limitType":[2],"limit":[9])");
+    driver.Wait(0.7);
+    Customers().SpawnAdditionWave(4);
+    driver.Wait(14);
+    Play("expect seated 4");
+}
+
+TEST_F(Visits, ANewSkinIsShownOffInFourLevels) {
+    core::Data().AddCustomerSkin(core::RewardId::SpringSkin);
+    Play("pref showoff_skin 4");
+    Open();
+    Play("until seated 1\nexpect pref showoff_skin 5");
+    EXPECT_EQ(Customer(0).CustomerId(), core::RewardId::SpringSkin);
+}
+
+TEST_F(Visits, AStreakPaysAtThreeFourAndFiveAndEndsAfterTwoSeconds) {
+    Open();
+    const auto& bar = ComboBarController::Instance();
+    std::vector<int> bonuses;
+    for (int dish = 0; dish < 6; ++dish) {
+        driver.Wait(1.9);
+        Game().OnFoodServed(TOAST);
+        bonuses.push_back(Game().GetValueCombo());
+    }
+    EXPECT_THAT(bonuses, ElementsAre(0, 0, 5, 15, 35, 35));
+    EXPECT_EQ(bar.Combo(), 1);
+    driver.Wait(2.1);
+    EXPECT_EQ(bar.Combo(), 0);
+}
+
+TEST_F(Visits, ATutorialHoldsTheLevelAndTheBackKeyUntilItsLastStep) {
+    Open(R"("limitType":[2],"limit":[3],"waves":["1_1_1","1","1","1_1_1","1","1"])");
+    engine::GetScenes().Register("Lesson", [](engine::Scene& scene) {
+        kitchen::LoadKitchen(scene, "Restaurant19", {.isTut = true});
+        Customers().PlaceTutorialCustomer(1, {JUICE}, 0.4f).GetObject().SetActive(true);
+    });
+    engine::GetScenes().Load("Lesson");
+    Inbox started(CookingMessageType::OnGameStart);
+    Play("wait 1\nexpect patience 11.5 12\nwait 5\nexpect seated 1");
+    EXPECT_FALSE(core::UIController::Instance().CanBack);
+    EXPECT_TRUE(started.messages.empty());
+
+    Cook(JUICE).OnClick();
+    Game().ManualStartGameLoop();
+    driver.Wait(15);
+    EXPECT_EQ(started.messages.size(), 1);
+    Play("expect seated 2");  // the script's customer stands in for the wave's last
+}
+
+}  // namespace
+}  // namespace level

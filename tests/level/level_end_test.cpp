@@ -1,0 +1,222 @@
+#include "core/data/player_classify_controller.h"
+#include "core/ui_controller.h"
+#include "level/level_test.h"
+#include "level/panels/game_play_buy_ruby.h"
+#include "level/results/lose_panel_controller.h"
+#include "level/results/win_panel_controller.h"
+#include "platform/preferences.h"
+
+namespace level {
+namespace {
+
+namespace Item = core::ItemType;
+using core::CookingMessageType;
+using core::Data;
+using testing::ElementsAre;
+
+class LevelEnd : public LevelTest {
+protected:
+    static constexpr const char* ONE_SECOND = R"("limit":[1,1,1])";
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        for (int id : {Item::Add_Seconds, Item::Add_Customers, Item::Second_Chance}) Data().ClaimFree(id);
+    }
+
+    void Lose(const std::string& level = "1_15") {
+        Open(ONE_SECOND, level);
+        Play("tap close\nuntil tappable replay");
+    }
+
+    /// Both fingers land in the same frame.
+    void TapTwice(std::string_view name) {
+        driver.WaitUntil([&] { return driver.Reach(name).has_value(); }, name);
+        const engine::Vec2 point = *driver.Reach(name);
+        for (int tap = 0; tap < 2; ++tap) {
+            engine::GetInput().Press(point);
+            engine::GetInput().Release(point);
+        }
+        driver.Step();
+    }
+};
+
+using Continues = LevelEnd;
+
+TEST_F(LevelEnd, AWinHandsItsRewardsToTheHomeScreenAndFeedsTheEvents) {
+    Play(
+        "pref HasShowOrangeHarvest 1\npref HasShowCollectHeart 1\npref HasShowCollectPuzzle 1\npref HasShowDiceEvent "
+        "1");
+    Play("pref HasShowSuperChef 1\npref HasShowEventPass 1\npref 1.151 2\nbooster 120000");
+    Open(R"("objectiveType":[2],"objective":[1],"limitType":[2],"limit":[1],"waves":["111","1","1"],"gemreward":[2])");
+    Inbox wins(CookingMessageType::OnWinGame);
+    Play("repeat 3 serve\nuntil visible win_panel");
+
+    EXPECT_EQ(Levels().collectedGold, 10 + 5);  // a heart and a streak of three, whatever the dishes were worth
+    EXPECT_EQ(Levels().collectedRuby, 2);
+    EXPECT_EQ(Levels().playedLevelData->result, core::PlayedLevelData::WON);
+    EXPECT_THAT(Levels().playedLevelData->UsedBoosterList, ElementsAre(Item::Instant_Cook));
+    EXPECT_TRUE(Levels().Items().empty());
+    EXPECT_EQ(wins.messages.size(), 1);
+    EXPECT_FALSE(platform::Prefs().HasKey("1.151"));
+    Play("expect pref oh_CountLevelPlay 3\nexpect pref PointUser 3\nexpect pref ch_CountLevelPlay 1");
+    Play("expect pref pz_CountLevelPlay 1\nexpect pref DiceEventNumberNormalDice 1\nexpect pref ep_CountLevelPlay 3");
+    Play("expect stars.1_15 0");
+}
+
+TEST_F(LevelEnd, ALossIsFiledUnderItsLimitOrItsCondition) {
+    const std::pair<const char*, int> cases[]{
+        {R"("limit":[1])", 3},
+        {R"("limitType":[2],"limit":[1],"customerWaitTime":[1])", 4},
+        {R"("limit":[1],"conditionType":[1])", Item::Anti_OverCook},  // kept, and still named
+    };
+    for (const auto& [rules, loseType] : cases) {
+        Open(rules);
+        Play("tap close\nuntil visible lose_panel");
+        EXPECT_EQ(Levels().playedLevelData->loseType, loseType) << rules;
+    }
+    Play("expect pref 1.151 3\nexpect pref CanShowUpgrade 1");
+}
+
+TEST_F(LevelEnd, ThePiggyBankFillsAndThenStartsItsTimer) {
+    Play("set pbRuby 110");
+    Open();
+    Play("complete\nuntil tappable continue\nexpect pbRuby 120\nexpect pbTimeDuration 7200");
+}
+
+TEST_F(LevelEnd, AnEarlyWinMayGoStraightToTheNextTry) {
+    core::PlayerClassifyController::Instance().levelBackNotMain.level = "3";
+    Play("set energy 2");
+    Open();
+    Play("complete\ntap continue\nuntil visible goal_card\nexpect stars.1_15 1\nexpect energy 3");
+    EXPECT_EQ(Levels().collectedGold, 0);
+    EXPECT_FALSE(Levels().lastestPassedLevel);
+}
+
+TEST_F(LevelEnd, ReplayCostsOneEnergyAndKeepsUnlimitedBoosters) {
+    Data().AddUnlimited(Item::Anti_OverCook, 30);
+    Lose();
+    TapTwice("replay");
+    engine::Find<LosePanelController>()->OnClickReplay();
+    Play("until visible goal_card\nexpect energy 4");
+    EXPECT_THAT(Levels().Items(), ElementsAre(Item::Anti_OverCook));
+
+    Play("set energy 0");
+    Lose();
+    Play("tap replay\nwait 2\nexpect visible lose_panel");
+}
+
+TEST_F(LevelEnd, OnlyALevelWithoutStarsCostsAnOrangeLife) {
+    Play("pref HasShowOrangeHarvest 1\npref oh_CountLevelLose 3\npref oh_CountLevelPlay 90\npref of_claimReward 1");
+    const auto water = [] { return engine::FindObject("water")->Get<engine::Rig>()->Skin(); };
+    Lose("1_14");
+    Play("wait 1.5\nexpect label 30/100");
+    EXPECT_EQ(water(), "3");
+    Play("wait 1\nexpect pref oh_CountLevelLose 3");
+
+    Lose();
+    Play("wait 2.5");
+    EXPECT_EQ(water(), "2");
+
+    Play("pref oh_CountLevelLose 1");
+    Lose();
+    Play("until label 0/100\ntap replay\nexpect pref oh_CountLevelLose 3\nexpect pref oh_CountLevelPlay 60");
+}
+
+TEST_F(LevelEnd, AnEventLevelIsMarkedInItsOwnStoreAndNeverPaused) {
+    Open("", "51_7");
+    Play("complete\nuntil tappable continue\nback\nminimise 1\nwait 0.5\nexpect not visible pause_panel");
+    Play("expect label 6\nexpect label 10\nexpect stars.51_7 1");
+    EXPECT_EQ(Data().GetLevelState(51, 7), 0);
+    EXPECT_EQ(Levels().collectedGold, 0);
+
+    Lose("51_5");
+    Play("tap replay\nif visible ad_close: tap ad_close\nuntil visible goal_card\nexpect energy 4");
+}
+
+TEST_F(LevelEnd, LeavingTheAppPausesUnlessAnAdIsUp) {
+    Open();
+    Game().SetShowAds(true);
+    Play("wait 5\nminimise 1\nexpect not frozen");
+    Game().SetShowAds(false);
+    Play("minimise 1\nexpect frozen\nback\nwait 0.3\nexpect not frozen");
+}
+
+TEST_F(Continues, ABoughtOneIsPaidForOnceAndOnlyWithEnoughRubies) {
+    const int price = Data().GetItemUnitPrice(Item::Add_Customers);
+    Open(R"("limitType":[2],"limit":[1],"waves":["1","1","1"],"customerWaitTime":[1])");
+    Play("tap buy_item\nuntil visible ruby_shop");
+    engine::Find<GamePlayBuyRuby>()->ShowRewardPanel(2 * price);
+    EXPECT_EQ(Data().Ruby(), 2 * price);
+    Play("tap claim_rubies\nuntil not visible ruby_shop");
+
+    TapTwice("buy_item");
+    EXPECT_EQ(Data().Ruby(), price);
+    EXPECT_EQ(Data().GetItemQuantity(Item::Add_Customers), 0);
+    EXPECT_EQ(core::UIController::Instance().StackLenght(), 0);
+    Play("wait 1\nuntil visible buy_or_watch_panel");
+    EXPECT_EQ(Game().Tally().totalServerCustomer, 4);
+}
+
+TEST_F(Continues, AVideoGivesTenSecondsButOnlyWhenWatchedToTheEnd) {
+    Open(ONE_SECOND);
+    Play("tap watch_ad\ntap ad_close\nwait 1\nexpect frozen");
+    Play("tap watch_ad\nwatch ad\nuntil label 10");
+}
+
+TEST_F(Continues, ASecondChanceRescuesWhatBurnedAndRearmsTheNotice) {
+    Play("set item.100300 1");
+    Open(R"("conditionType":[1])");
+    Inbox violations(CookingMessageType::OnConditionViolate);
+    Play("wait 1\ntap toast_holder\nuntil text some food has burned\ntap use_item\nwait 4\nexpect not frozen");
+    EXPECT_TRUE(Game().Tally().burnedFoods.empty());
+    Play("until frozen");
+    EXPECT_EQ(violations.messages.size(), 2);
+}
+
+TEST_F(Continues, APuddingBoughtInPlayIsUsedAtOnce) {
+    Play("set ruby 100");
+    Open();
+    Play("until seated 1\ntap pudding\nexpect frozen");
+    TapTwice("buy_item");
+    Play("wait 3\nexpect item.101000 2\nexpect patience 30 30");
+    EXPECT_EQ(Data().Ruby(), 100 - Data().GetItemCost(Item::Pudding));
+}
+
+TEST_F(Continues, AnUnlimitedBoosterShowsItsTimeAndCannotBeTicked) {
+    Play("progress 2_4\nset item.100000 1");
+    Data().AddUnlimited(Item::Anti_OverCook, 123);
+    Open("", "2_5");
+    Play("tap pause\nuntil label 122:59\ntap booster_100000\ntap resume\nexpect item.100000 1");
+    EXPECT_TRUE(Levels().Items().empty());
+}
+
+TEST_F(Continues, APackButtonOfItsOwnCreditsAndTakesItsPanelOffTheStack) {
+    Open();
+    driver.Wait(4.1);
+    auto& shop = GamePlayBuyRuby::Spawn(*engine::FindObject("panels"));
+    shop.GetObject().Add<BuyRubyBtnController>(50, shop, true, true).OnClick();
+    EXPECT_EQ(Data().Ruby(), 50);
+    EXPECT_EQ(core::UIController::Instance().StackLenght(), 0);
+}
+
+TEST_F(LevelEnd, TheWinPanelCanShowTheOrangeHarvest) {
+    Play("pref oh_CountLevelPlay 15");
+    Open();
+    Play("complete\nuntil tappable continue");
+    auto& panel = *engine::Find<WinPanelController>();
+    panel.CheckFillButton();
+    panel.CheckBoxRewardEnable();
+    Play("expect label 15/60\npref oh_CountLevelPlay 30");
+    panel.Start(panel.FillToNextTarget());
+    Play("wait 3\nexpect label 16/60");
+    EXPECT_NEAR(panel.GetObject().GetInChildren<ui::ProgressBar>()->Fill(), 0.5, 0.01);
+}
+
+TEST(LevelNumbers, RunAcrossTheRestaurantsButNotTheEvents) {
+    EXPECT_EQ(GameController::LevelCountChange(1, 7), 7);
+    EXPECT_EQ(GameController::LevelCountChange(3, 1), 46);
+    EXPECT_EQ(GameController::LevelCountChange(51, 3), 0);
+}
+
+}  // namespace
+}  // namespace level
