@@ -131,7 +131,9 @@ void DataController::OpenFirstScene() {
         return SceneController::Instance().LoadScene(scene::MAIN_MENU, false);
     }
     currentChapter = 1;
-    SceneController::Instance().LoadScene(scene::FIRST_TUTORIAL, true);
+    LevelDataController::Instance().LoadLevel(1, 1);
+    const bool hasLesson = engine::GetScenes().Exists(scene::FIRST_TUTORIAL);
+    SceneController::Instance().LoadScene(hasLesson ? scene::FIRST_TUTORIAL : GetGamePlayScene(1), true);
     Prefs().SetInt(pref::MAX_ENERGY, DEFAULT_MAX_ENERGY);
     Prefs().SetInt(pref::MYSTERY_BOX_1_2, 1);
 }

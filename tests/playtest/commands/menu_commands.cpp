@@ -68,6 +68,23 @@ void SettleHome(Driver& driver) {
     driver.Wait(SETTLE_SECONDS);
 }
 
+void DismissUpToLevelList(Driver& driver) {
+    driver.WaitUntil([] { return engine::Find<core::HomeScreen>() != nullptr; }, "the home screen");
+    WaitForSceneChange(driver);
+    for (int popup = 0; popup < MAX_POPUPS; ++popup) {
+        const auto hasPanel = [] { return engine::Find<ui::Panel>() != nullptr; };
+        // Some popups end their chain, and the player then opens the restaurant by hand.
+        if (!driver.StepUntil(hasPanel, 4))
+            engine::Find<core::HomeScreen>()->OnSelectRestaurant(core::Data().currentChapter, true,
+                                                                 core::home_tab::LEVELS);
+        driver.Wait(SETTLE_SECONDS);
+        const auto panels = engine::FindAll<ui::Panel>();
+        if (panels.size() == 1 && driver.IsVisible("level_list")) return;
+        if (!panels.empty() && !panels.back()->IsClosing()) Dismiss(driver, panels.back());
+    }
+    throw Failure("the popups never gave way to a level list");
+}
+
 const ProgressStep MENU_TUTORIALS([](core::LevelId) {
     for (const menu::TutorialScene& lesson : menu::TutorialScenes()) {
         if (lesson.level.IsPassed()) menu::BeginTutorial(lesson.id);
@@ -85,6 +102,9 @@ const Command HOME("home", "", "set-up: from a fresh start, or on the home scree
                        if (name != scene::MAIN_MENU && name != scene::LOADING) EnterHomeQuietly(driver);
                        SettleHome(driver);
                    });
+
+const Command DISMISS("dismiss", "", "on arriving at the home screen, closes popups until a level list is on top",
+                      [](Driver& driver, Arguments&) { DismissUpToLevelList(driver); });
 
 const Command OPEN("open", "C", "from a settled home screen, opens the level list of a restaurant of this zone",
                    [](Driver& driver, Arguments& arguments) {
