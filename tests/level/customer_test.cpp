@@ -58,6 +58,13 @@ TEST_F(Visits, TheLeastPatientCustomerIsServedFirstAndEachDishBuysTime) {
     EXPECT_EQ(Game().Tally().totalGold, core::Data().GetFoodValue({TOAST}));
 }
 
+TEST_F(Visits, DoubleCoinsTickedOnThePausePanelDoubleTheNextDish) {
+    Play("set item.110000 2");
+    Open();
+    Play("tap pause\ntap booster_110000\ntap resume\nserve");
+    EXPECT_EQ(Game().Tally().totalGold, 2 * core::Data().GetFoodValue({TOAST}));
+}
+
 TEST_F(Visits, AHeartNeedsMoreThanHalfOfThePatience) {
     for (const auto& [wait, hearts] : {std::pair{14.8, 1}, {15.2, 0}}) {
         Open(R"("limitType":[2],"limit":[1],"waves":["1","1","1"])");
