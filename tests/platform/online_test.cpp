@@ -1,0 +1,84 @@
+#include <openssl/x509.h>
+
+#include <thread>
+
+#include "app/build_info.h"
+#include "platform/desktop/curl_http.h"
+#include "platform/links.h"
+#include "platform/local/journal.h"
+#include "platform/local/local_protected_storage.h"
+#include "platform/media.h"
+#include "support/fixtures.h"
+#include "support/loopback.h"
+
+namespace {
+
+using namespace platform;
+using namespace testing;
+using Online = support::EngineTest;
+
+HttpResponse Perform(HttpRequest request) {
+    const auto transfer = CurlHttp().Start(std::move(request));
+    while (!transfer->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return transfer->TakeResponse();
+}
+
+TEST(CurlHttp, RefusesASelfSignedServerAndAnythingButTheWeb) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    setenv("no_proxy", "127.0.0.1", true);
+    httplib::SSLServer server(certificate.get(), key.get());
+    const std::string address = fmt::format("https://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    EXPECT_THAT(Perform({.url = address, .timeoutSeconds = 60}).error, HasSubstr("certificate"));
+    EXPECT_THAT(Perform({.url = address, .headers = {{"A", "b\r\nC: d"}}}).error, HasSubstr("control character"));
+    EXPECT_EQ(Perform({.url = "file:///etc/hostname"}).error, "Not a web address");
+    server.stop();
+}
+
+TEST_F(Online, OnlyWebAndStoreLinksAreOpened) {
+    for (const char* link :
+         {"HTTPS://example.com/a", "market://details?id=a", "", "https://", "http:///etc", "mailto:a@b.c", "/bin/sh",
+          "file:///bin/sh", " https://example.com", "https://a\nb", "javascript:1"}) {
+        OpenPromotedLink(link);
+    }
+    EXPECT_THAT(driver.device.openedUrls, ElementsAre("HTTPS://example.com/a", "market://details?id=a"));
+}
+
+TEST_F(Online, ProtectedStorageStartsEmptyWhenEitherFileIsTamperedWith) {
+    for (const char* file : {LocalProtectedStorage::DATA_FILE, LocalProtectedStorage::KEY_FILE}) {
+        LocalProtectedStorage().Set("token", "secret");
+        EXPECT_EQ(LocalProtectedStorage().Get("token"), "secret");
+        std::string bytes = driver.Files().Read(file).value();
+        bytes.back() ^= 1;
+        driver.Files().Write(file, bytes);
+        EXPECT_EQ(LocalProtectedStorage().Get("token"), "");
+    }
+}
+
+TEST_F(Online, AJournalKeepsItsNewestEntriesWithinItsCap) {
+    Journal journal("local/test.jsonl");
+    const std::string filler(Journal::MAX_SIZE / 10, 'x');
+    for (int i = 0; i < 50; ++i) journal.Add(std::to_string(i), filler);
+    EXPECT_THAT(journal.Entries(), SizeIs(AllOf(Ge(10), Le(20))));
+    EXPECT_EQ(journal.Entries().back().event, "49");
+}
+
+TEST(Media, DecodesAPictureAndSurvivesBadBytes) {
+    const std::string png = playtest::ReadScript(app::SourceFolder() / "examples/pexa_sample/poster.png");
+    ASSERT_TRUE(DecodeImage(png));
+    EXPECT_EQ(DecodeImage(png)->width, 480);
+
+    const std::string enormous = "YUV4MPEG2 W16000 H16000 F1:1 C444\nFRAME\nabc";
+    const std::string playlist = "ffconcat version 1.0\nfile /etc/hostname\n";
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40), enormous, playlist}) {
+        EXPECT_FALSE(DecodeImage(bytes)) << bytes;
+    }
+}
+
+}  // namespace
