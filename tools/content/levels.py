@@ -16,9 +16,10 @@ SECONDS, CUSTOMERS = 1, 2
 NO_CONDITION, NO_BURNING, NO_THROWING, NO_LEAVERS = 0, 1, 2, 3
 
 # The numbers to tune. Triples are for the first, second and third try.
-EXTRA_PACE = (0.0, 0.2, 0.45)  # taps a second on top of the restaurant's pace
+EXTRA_PACE = (0.0, 0.18, 0.4)  # taps a second on top of the restaurant's pace
 INTERVAL = (6, 5, 5)  # seconds between customers, if the kitchen can keep up
 PATIENCE = (36, 32, 27)
+NO_LEAVERS_GRACE = 3  # more patience where a single lost customer loses the level
 WALKING_SPEED = (4.0, 4.4, 4.8)
 TARGET_SHARE = {GOLD: (0.75, 0.82, 0.9), HEARTS: (0.5, 0.58, 0.66), DISHES: (0.75, 0.8, 0.86)}
 LINE_LOAD = (0.62, 0.7, 0.78)  # the share of the time that any one line may be busy
@@ -86,8 +87,10 @@ class Kitchen:
         if line.flow is Flow.ASSEMBLE:
             return 2 * HANDLING_SECONDS
         station, level = self._machines[line.station_id], self._levels[line.station_id]
+        # A dish that is served straight from its station blocks it until somebody wants it.
+        handling = HANDLING_SECONDS * (3 if line.flow is Flow.DIRECT else 1)
         # Cooking ahead of the orders is a gamble, so further places count for less than the first.
-        return (station.work_times[level] + HANDLING_SECONDS) / (1 + 0.6 * (station.counts[level] - 1))
+        return (station.work_times[level] + handling) / (1 + 0.6 * (station.counts[level] - 1))
 
 
 @dataclass
@@ -226,7 +229,7 @@ def _level_record(restaurant, level, tries):
         "foodSpawnPercents": [_share_text(restaurant, t.orders) for t in tries],
         "customerSpeed": list(WALKING_SPEED),
         "customerIntervals": [t.interval for t in tries],
-        "customerWaitTime": list(PATIENCE),
+        "customerWaitTime": [wait + NO_LEAVERS_GRACE * (t.condition == NO_LEAVERS) for wait, t in zip(PATIENCE, tries)],
         "gemreward": [1 if level % 5 == 0 else 0, 1, 2],
     }
 

@@ -27,7 +27,7 @@ RESTAURANTS = [
         Line(I(16800, "Cola", 4), "SodaMachineController", "Soda Fountain", 4, machine_id=1670),
     ]),
     Restaurant(3, "Pizza Pullman", "a brick-oven pizzeria car", scene=17, levels=40, tutorials=(1, 16),
-               pace=(0.55, 0.82), price=1.1, lines=[
+               pace=(0.62, 0.92), price=1.1, lines=[
         Line(I(17000, "Pizza", 8), "PizzaMachineController", "Pizza Oven", 5,
              [I(17001, "Pepperoni", 3), I(17002, "Mushrooms", 3, 5), I(17004, "Green Pepper", 3, 10)],
              plate_name="Pizza Board",
@@ -37,7 +37,7 @@ RESTAURANTS = [
         Line(I(17600, "Lemonade", 5), "PizzaCocktailMachineController", "Lemonade Tap", 4),
     ]),
     Restaurant(4, "Captain's Catch", "a seafood car on the coast line", scene=18, levels=40, tutorials=(1, 21),
-               pace=(0.56, 0.84), price=1.2, lines=[
+               pace=(0.63, 0.94), price=1.2, lines=[
         Line(I(18000, "King Crab", 9), "CrabMachineLevelController", "Crab Pot", 5,
              [I(18001, "Lemon", 3), I(18002, "Parsley", 2, 6), I(18004, "Mussels", 3, 12)]),
         Line(I(18800, "Oysters", 8, 21), "HauChickenMachineController", "Charcoal Grill", 5),
@@ -45,7 +45,7 @@ RESTAURANTS = [
         Line(I(18700, "Blue Lagoon", 5), "CocktailMachineController", "Shaker", 4),
     ]),
     Restaurant(5, "Sakura Sushi", "a sushi bar under cherry blossom", scene=7, levels=30, tutorials=(1, 5, 15),
-               pace=(0.58, 0.86), price=1.1, lines=[
+               pace=(0.65, 0.96), price=1.1, lines=[
         Line(I(7000, "Salmon Sashimi", 9), "SashimiMachineController", "Cutting Board", 5,
              [I(7001, "Wasabi", 3, 3), I(7002, "Salmon Roe", 4, 8), I(7004, "Cucumber", 2, 19)]),
         Line(I(7200, "Yakitori", 7, 5), "YakitoriMachineController", "Skewer Grill", 5),
@@ -53,7 +53,7 @@ RESTAURANTS = [
         Line(I(7500, "Green Tea", 5), "GreenTeaMachine", "Tea Urn", 4),
     ]),
     Restaurant(6, "Lantern Market", "a night-market stall", scene=8, levels=30, tutorials=(1, 5, 15),
-               pace=(0.58, 0.86), price=1.1, lines=[
+               pace=(0.65, 0.96), price=1.1, lines=[
         Line(I(8000, "Takoyaki", 8), "TakoyakiMachineController", "Takoyaki Pan", 5,
              [I(8001, "Mayonnaise", 3, 3), I(8002, "Spring Onion", 2, 11)]),
         Line(I(8100, "Chicken Stew", 10, 5), "StewchickenMachine", "Clay Pot", 6,
@@ -62,7 +62,7 @@ RESTAURANTS = [
         Line(I(8400, "Bubble Tea", 5), "KouchaMachineController", "Teapot", 4),
     ]),
     Restaurant(7, "Bistro Lumiere", "a boulevard bistro at dusk", scene=9, levels=40, tutorials=(1, 8, 30),
-               pace=(0.58, 0.88), price=1.4, lines=[
+               pace=(0.65, 0.98), price=1.4, lines=[
         Line(I(9000, "Foie Gras", 10), "BreadMachine", "Copper Pan", 5,
              [I(9001, "Figs", 3, 3), I(9002, "Rosemary", 3, 14)]),
         Line(I(9200, "Lobster", 11, 8), "LobsterMachine", "Lobster Pot", 6,
@@ -72,7 +72,7 @@ RESTAURANTS = [
         Line(I(9500, "Grape Juice", 5), "WineMachine", "Oak Cask", 4),
     ]),
     Restaurant(8, "Bazaar Kebab", "a grill in a spice bazaar", scene=10, levels=40, tutorials=(1, 5),
-               pace=(0.6, 0.88), price=1.4, lines=[
+               pace=(0.67, 0.98), price=1.4, lines=[
         Line(I(10200, "Pita", 4), "GrillPorkMachine", "Kebab Grill", 5,
              [I(10002, "Red Onion", 3, 3), I(10004, "Garlic Sauce", 3, 13)], add_on=I(10001, "Kebab Meat", 7),
              plate_name="Kebab Plate"),
@@ -82,7 +82,7 @@ RESTAURANTS = [
         Line(I(10500, "Shaved Ice", 5, 10), "KachangMachine", "Ice Shaver", 5),
     ]),
     Restaurant(9, "Burger Boulevard", "a downtown burger stand", scene=2, levels=30, tutorials=(1, 3),
-               pace=(0.6, 0.9), price=1.2, lines=[
+               pace=(0.67, 1), price=1.2, lines=[
         Line(I(2100, "Burger Bun", 4), "SausageMachine", "Patty Griddle", 5,
              [I(7, "Lettuce", 3, 5), I(8, "Cheese", 3, 13)], add_on=I(6, "Beef Patty", 8), plate_name="Burger Plate",
              wiring={"extras": ["GrillMachineController"]}),
@@ -93,7 +93,7 @@ RESTAURANTS = [
         Line(I(2000, "Milkshake", 5), "WaterMachine", "Shake Machine", 4),
     ]),
     Restaurant(10, "Sugar Cloud", "a pastel dessert parlour", scene=3, levels=30, tutorials=(1, 5, 11),
-               pace=(0.6, 0.9), price=1.2, lines=[
+               pace=(0.67, 1), price=1.2, lines=[
         Line(I(3100, "Waffle", 9), "WaffleMachine", "Waffle Iron", 5,
              [I(3001, "Strawberries", 3), I(3002, "Chocolate Sauce", 3, 8)]),
         Line(I(3200, "Crepe", 10, 5), "WhippedCreamMachine", "Crepe Plate", 5,
@@ -103,7 +103,7 @@ RESTAURANTS = [
         Line(I(3000, "Hot Chocolate", 5), "WaterMachine", "Cocoa Machine", 4),
     ]),
     Restaurant(11, "Copper Bean", "a brick coffee house", scene=4, levels=30, tutorials=(1, 3),
-               pace=(0.62, 0.9), price=1.2, lines=[
+               pace=(0.69, 1), price=1.2, lines=[
         Line(I(4100, "Croissant", 9), "CroissantMachine", "Pastry Oven", 5,
              [I(4001, "Chocolate Drizzle", 3), I(4002, "Almonds", 3, 12)]),
         Line(I(4200, "Muffin", 10, 3), "CakeMachine", "Muffin Oven", 6,
@@ -112,7 +112,7 @@ RESTAURANTS = [
         Line(I(4000, "Cappuccino", 5), "WaterMachine", "Espresso Machine", 4),
     ]),
     Restaurant(12, "Hearth & Roast", "a timbered roast house", scene=5, levels=40, tutorials=(1, 8),
-               pace=(0.62, 0.92), price=1.5, lines=[
+               pace=(0.69, 1.02), price=1.5, lines=[
         Line(I(5100, "Roast Chicken", 11), "StewchickenMachine", "Roasting Pot", 6,
              [I(5001, "Potatoes", 3), I(5002, "Cranberries", 3, 12)]),
         Line(I(5300, "Salmon Steak", 11, 8), "LobsterMachine", "Skillet", 5,
@@ -122,7 +122,7 @@ RESTAURANTS = [
         Line(I(5400, "Pumpkin Soup", 6, 4), "SoupMachine", "Soup Kettle", 5),
     ]),
     Restaurant(13, "Maison Macaron", "an elegant patisserie", scene=6, levels=40, tutorials=(1,),
-               pace=(0.62, 0.92), price=1.5, lines=[
+               pace=(0.69, 1.02), price=1.5, lines=[
         Line(I(6100, "Sponge Cake", 11), "CakeMachine", "Cake Oven", 5,
              [I(6001, "Chocolate Glaze", 3), I(6002, "Macaron", 4, 7), I(6004, "Glace Cherry", 3, 14)],
              plate_name="Cake Stand"),
@@ -130,7 +130,7 @@ RESTAURANTS = [
         Line(I(6300, "Rose Tea", 6, 4), "KouchaMachineController", "China Teapot", 4),
     ]),
     Restaurant(14, "Harbour Deli", "a tiled deli on the quay", scene=11, levels=30, tutorials=(1, 3),
-               pace=(0.64, 0.94), price=1.3, lines=[
+               pace=(0.71, 1.04), price=1.3, lines=[
         Line(I(11300, "Bagel", 10), "BreadMachine", "Bagel Griddle", 5,
              [I(11001, "Cream Cheese", 3), I(11002, "Smoked Salmon", 4, 10)],
              wiring={"extras": ["AlignPlatePosition", "PlateSpriteController"]}),
@@ -140,7 +140,7 @@ RESTAURANTS = [
         Line(I(11500, "Chilli Bowl", 8, 3), "CurryMachine", "Slow Cooker", 5),
     ]),
     Restaurant(15, "Jade Dumpling", "a tea house among misty peaks", scene=12, levels=30, tutorials=(1, 5, 18),
-               pace=(0.64, 0.94), price=1.3, lines=[
+               pace=(0.71, 1.04), price=1.3, lines=[
         Line(I(12000, "Steamed Buns", 11), "StewchickenMachine", "Bamboo Steamer", 5,
              [I(12001, "Chilli Oil", 3), I(12002, "Bok Choy", 3, 10)]),
         Line(I(12300, "Potstickers", 9, 5), "TakoyakiMachineController", "Dumpling Pan", 6,
@@ -149,7 +149,7 @@ RESTAURANTS = [
         Line(I(12700, "Jasmine Tea", 6), "GreenTeaMachine", "Tea Kettle", 4),
     ]),
     Restaurant(16, "Canyon Steakhouse", "a ranch steakhouse at sunset", scene=13, levels=30, tutorials=(1,),
-               pace=(0.66, 0.96), price=1.4, lines=[
+               pace=(0.73, 1.06), price=1.4, lines=[
         Line(I(13000, "T-Bone Steak", 12), "BreadMachine", "Steak Grill", 5,
              [I(13001, "Herb Butter", 3), I(13002, "Onion Rings", 4, 11)], plate_name="Steak Platter"),
         Line(I(13300, "Spare Ribs", 12, 5), "LobsterMachine", "Rib Smoker", 6,
@@ -158,7 +158,7 @@ RESTAURANTS = [
         Line(I(13600, "Bean Soup", 7, 9), "SoupMachine", "Camp Kettle", 5),
     ]),
     Restaurant(17, "Tiki Tide", "a thatched beach bar", scene=14, levels=40, tutorials=(1,),
-               pace=(0.66, 0.98), price=1.7, lines=[
+               pace=(0.73, 1.08), price=1.7, lines=[
         Line(I(14000, "Coconut Pancakes", 12), "WaffleMachine", "Pancake Press", 5,
              [I(14001, "Pineapple", 4), I(14002, "Honey", 3, 12)]),
         Line(I(14300, "Tuna Poke", 12, 5), "SashimiMachineController", "Poke Board", 5,
@@ -167,14 +167,14 @@ RESTAURANTS = [
         Line(I(14700, "Sunset Punch", 6), "CocktailMachineController", "Tiki Shaker", 4),
     ]),
     Restaurant(51, "Backyard Barbecue", "a garden party", scene=51, levels=10, tutorials=(),
-               pace=(0.55, 0.85), price=1, lines=[
+               pace=(0.62, 0.95), price=1, lines=[
         Line(I(19000, "Pork Chop", 9), "BreadMachine", "Kettle Grill", 5,
              [I(19001, "Barbecue Sauce", 3, 3), I(19002, "Grilled Corn", 3, 6), I(19004, "Cherry Tomatoes", 3, 8)]),
         Line(I(19100, "Veggie Skewer", 7, 4), "YakitoriMachineController", "Skewer Rack", 4),
         Line(I(19200, "Iced Tea", 5), "WaterMachine", "Drinks Cooler", 3),
     ]),
     Restaurant(52, "Trattoria Bella", "a terrace in the Italian hills", scene=52, levels=15, tutorials=(),
-               pace=(0.55, 0.9), price=1, lines=[
+               pace=(0.62, 1), price=1, lines=[
         Line(I(19500, "Margherita", 10), "PizzaMachine", "Stone Oven", 6),
         Line(I(19600, "Spaghetti", 8, 3), "WhippedCreamMachine", "Pasta Pot", 5,
              [I(19008, "Tomato Sauce", 3, 5), I(19016, "Basil", 2, 8), I(19032, "Prawns", 4, 11)],

@@ -82,6 +82,7 @@ void AddLines(KitchenParts& parts, Kitchen& kitchen) {
 Kitchen& BuildKitchenScene(engine::Scene& scene, KitchenRecord record, KitchenOptions options) {
     level::LevelSceneRecord levelScene;
     static_cast<level::DishCatalog&>(levelScene) = ListDishes(record);
+    levelScene.music = record.music;
     levelScene.isEvent = record.isEvent;
     levelScene.isTut = options.isTut;
     levelScene.holdsIceCream = options.holdsIceCream;

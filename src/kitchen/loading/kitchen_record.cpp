@@ -34,7 +34,8 @@ void ToppingRecord::Describe(Fields& field) {
 }
 
 void KitchenRecord::Describe(Fields& field) {
-    field("art", art)("isEvent", isEvent)("bin", bin)("lines", lines)("toppings", toppings)("dishes", dishes);
+    field("art", art)("music", music)("isEvent", isEvent)("bin", bin)("lines", lines)("toppings", toppings)("dishes",
+                                                                                                            dishes);
 }
 
 const LineRecord* KitchenRecord::FindLine(std::string_view name) const {

@@ -85,6 +85,7 @@ struct ToppingRecord : HolderRecord {
 struct KitchenRecord {
     std::string file;  ///< where it was read from, for reports
     std::string art;
+    std::string music = "kitchen";
     bool isEvent = false;
     Point bin{640, -450};
     std::vector<LineRecord> lines;

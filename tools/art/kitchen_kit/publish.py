@@ -15,6 +15,7 @@ from .scenery import softened
 from .worktop import worktop
 
 SCREEN = (2340, 1080)
+TUNES = ("kitchen", "kitchen_2", "kitchen_3")
 CLOCK_INSET = 24
 MARGIN = 24  # for handles, stalks and shadows that reach beyond the place of a thing
 
@@ -94,6 +95,7 @@ def kitchen_record(kitchen):
         ]
     return {
         "art": f"restaurants/{restaurant.id}",
+        "music": "event" if restaurant.is_event else TUNES[(restaurant.id - 1) % len(TUNES)],
         "isEvent": restaurant.is_event,
         "bin": kitchen.layout.bin.at,
         "lines": lines,
