@@ -36,9 +36,9 @@ void LoadingSceneController::OnCreate() {
     GetInput().HandleBack(
         *this, [] {}, layer::LOADING);
 
-    ui::Picture(GetObject(), "loading/pan", {60, -70});
-    Object& pancake = ui::Picture(GetObject(), "loading/pancake", {-40, 0}).GetObject();
-    Tweens().Move(pancake, {-40, 280}, FLIP_SECONDS / 2).Loops(Tween::FOREVER, Loop::Yoyo).RealTime();
+    ui::Picture(GetObject(), "loading/pan", {60, -108});
+    Object& pancake = ui::Picture(GetObject(), "loading/pancake", {-40, -60}).GetObject();
+    Tweens().Move(pancake, {-40, 250}, FLIP_SECONDS / 2).Loops(Tween::FOREVER, Loop::Yoyo).RealTime();
     Tweens().Rotate(pancake, 360, FLIP_SECONDS).Eased(Ease::InOutSine).Loops(Tween::FOREVER).RealTime();
     ui::Label(GetObject(), "loading_caption"_tr, {0, -305}, {900, 90}, ui::Heading(64));
 

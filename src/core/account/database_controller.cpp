@@ -174,7 +174,7 @@ void DatabaseController::OnUpdate() {
         Reconcile();
     } else if (inbox->deleted.exchange(false)) {
         DespawnLoadingOverlay();
-        WipeDevice();
+        ReloadAfterDeleteAcc();
     } else if (inbox->deleteFailed.exchange(false)) {
         isDeleting = false;
         DespawnLoadingOverlay();
@@ -291,7 +291,7 @@ void DatabaseController::DeleteAccount() {
     });
 }
 
-void DatabaseController::WipeDevice() {
+void DatabaseController::ReloadAfterDeleteAcc() {
     isDeleting = false;
     auto& levels = LevelDataController::Instance();
     levels.currentLevel = levels.GetLevelData(1, 1);

@@ -59,7 +59,7 @@ private:
     void StartWithoutCloudCopy();
     void AskWhichToKeep();
     void KeepLocalSaveFor(const std::string& user);
-    void WipeDevice();
+    void ReloadAfterDeleteAcc();
 
     DatabaseClient data;
     std::shared_ptr<Inbox> inbox;

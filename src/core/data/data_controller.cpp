@@ -123,6 +123,8 @@ void DataController::PrepareServices() {
     if (auto* events = engine::Find<GameEventHost>()) events->InitiateGameEvent();
     if (auto* purchases = engine::Find<PurchaseQueue>()) purchases->ReleasePurchases();
     LevelDataController::Instance().LoadLevel(1, 1);
+    // After a login from the settings the home screen opens anew, and would credit the last win a second time.
+    LevelDataController::Instance().lastestPassedLevel = nullptr;
     if (Prefs().GetInt(pref::DAY_OF_YEAR) != platform::LocalNow().DayOfYear()) gameData.IapDaily = 0;
 }
 

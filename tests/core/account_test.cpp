@@ -1,0 +1,258 @@
+#include "core/account/apple_sign_in_controller.h"
+#include "core/account/clear_all_data_controller.h"
+#include "core/account/database_controller.h"
+#include "core/collaborators.h"
+#include "core/data/event_data_controller.h"
+#include "core/data/level_data_controller.h"
+#include "core/pref_keys.h"
+#include "core_test.h"
+#include "platform/local/local_cloud.h"
+#include "ui/kit.h"
+
+namespace core {
+namespace {
+
+using platform::LocalCloudDatabase;
+using platform::Prefs;
+
+DatabaseController& Cloud() {
+    return DatabaseController::Instance();
+}
+
+/// Notes the gold of the two saves that the player is asked to choose from.
+struct Chooser : engine::Component, AccountChooser {
+    void ShowAccountChoice(const GameData& local, const GameData& remote) override {
+        offer = {local.gold, remote.gold};
+    }
+    std::vector<int> offer;
+};
+
+/// Devices that share one cloud.
+class Account : public CoreTest {
+protected:
+    void SetUp() override {
+        driver.options.settings["cloud_folder"] = (folders.Path() / "cloud").string();
+        UseDevice("phone");
+    }
+
+    void UseDevice(const char* name) {
+        driver.Shutdown();
+        driver.options.dataDir = folders.Path() / name;
+        LaunchUnloaded();
+        for (auto* real : engine::FindAll<AccountChooser>()) dynamic_cast<engine::Component*>(real)->DestroyComponent();
+        chooser = engine::GetScenes().Persistent().AddRoot("chooser").Add<Chooser>();
+    }
+
+    void Settle() {
+        driver.WaitUntil(
+            [&] { return !driver.IsVisible("account_loading") && !SceneController::Instance().IsLoading(); },
+            "the login to end");
+        driver.Wait(0.2);
+    }
+
+    void LogIn() {
+        Cloud().LoginWithFaceBook();
+        Settle();
+    }
+
+    void Push() {
+        Data().SaveData(true);
+        driver.Wait(0.2);
+    }
+
+    /// Leaves a cloud copy with 500 gold and 3 stars, and goes on with the tablet as a guest.
+    void FillCloudFromPhone() {
+        Play("progress 1_3\nset gold 500");
+        LogIn();
+        Push();
+        user = Cloud().UserId();
+        UseDevice("tablet");
+    }
+
+    /// The stand-in's own reader would need that user signed in. Ending the run lets its writes finish.
+    std::optional<int> CloudGold(const std::string& id) {
+        UseDevice(driver.options.dataDir.filename().c_str());
+        const auto text = CloudFiles().Read(LocalCloudDatabase::FileOf(id));
+        return text ? std::optional(engine::json::Parse<DatabaseClient>(*text).value().GameData.gold) : std::nullopt;
+    }
+
+    platform::DiskFiles CloudFiles() { return {folders.Path() / "cloud", platform::Durability::Immediate}; }
+
+    playtest::TemporaryFolder folders;
+    engine::Ref<Chooser> chooser;
+    std::string user;
+};
+
+TEST_F(Account, ProgressFollowsThePlayerBetweenDevices) {
+    FillCloudFromPhone();
+    LogIn();
+    EXPECT_EQ(driver.SceneName(), scene::MAIN_MENU);
+    Play("expect gold 500\nexpect keys 3\nexpect isNewUser true\nexpect pref LOGIN_TYPE 1");
+
+    UseDevice("tablet");  // still signed in after a restart
+    Play("set gold 20");
+    Push();
+    UseDevice("phone");
+    LogIn();
+    EXPECT_EQ(Data().Gold(), 20) << "the same account's newer save wins, even with less";
+
+    Play("set gold 5");
+    LogIn();
+    EXPECT_EQ(Data().Gold(), 5) << "and so does a newer local one";
+}
+
+TEST_F(Account, PlayerChoosesWhenNeitherSaveIsAhead) {
+    FillCloudFromPhone();
+    Play("progress 1_5\nset gold 100");
+    LogIn();
+    EXPECT_THAT(chooser->offer, testing::ElementsAre(100, 500));
+    Push();
+    EXPECT_EQ(CloudGold(user), 500) << "pushed before the choice was made";
+
+    LogIn();
+    Cloud().DeclineAccount();
+    Push();
+    Play("expect gold 100\nexpect pref LOGIN_TYPE 2");
+    EXPECT_EQ(CloudGold(user), 500);
+
+    LogIn();
+    Cloud().ProgressAfterLogin(true);
+    WaitForScene(scene::MAIN_MENU);
+    Play("expect gold 500\nexpect keys 3");
+    EXPECT_EQ(Saved().userID, user);
+}
+
+TEST_F(Account, GuestSaveThatIsAheadTakesOverTheAccount) {
+    FillCloudFromPhone();
+    Play("progress 1_3\nset gold 501");
+    LogIn();
+    EXPECT_THAT(chooser->offer, testing::IsEmpty());
+    Push();
+    EXPECT_EQ(CloudGold(user), 501);
+}
+
+TEST_F(Account, SavesDuringTheLoginNeverReachTheCloud) {
+    FillCloudFromPhone();
+    Play("set gold 1");
+    Cloud().LoginWithFaceBook();
+    while (driver.IsVisible("account_loading")) {
+        Data().SaveData(true);
+        driver.Step();
+    }
+    Settle();
+    EXPECT_EQ(Data().Gold(), 500);
+    EXPECT_EQ(CloudGold(user), 500);
+}
+
+TEST_F(Account, SecondAccountOnOneDeviceGetsItsOwnRecord) {
+    FillCloudFromPhone();
+    UseDevice("phone");
+    Cloud().LogOutFacebook();
+    Play("setting login_account sister\nset gold 7");
+    Push();
+    LogIn();
+    Push();
+    const std::string sister = Cloud().UserId();
+    EXPECT_EQ(CloudGold(sister), 7);
+    EXPECT_EQ(CloudGold(user), 500);
+}
+
+TEST_F(Account, FailedLoginGoesOnAsAGuestAndPushesNothing) {
+    FillCloudFromPhone();
+    const auto expectGuest = [&](const std::string& why) {
+        Play("progress 1_1\nset gold 9");
+        LogIn();
+        EXPECT_EQ(driver.SceneName(), scene::MAIN_MENU) << why;
+        EXPECT_EQ(GetLoginType(), LoginType::Guest) << why;
+        EXPECT_EQ(Data().Gold(), 9) << why;
+        Push();
+    };
+    for (const char* setting : {"login_account \"\"", "cloud_fails sign_in", "cloud_fails read"}) {
+        Play(std::string("setting ") + setting);
+        expectGuest(setting);
+        Play("setting login_account player\nsetting cloud_fails none");
+    }
+    EXPECT_EQ(CloudGold(user), 500);
+
+    for (const std::string& record : {std::string("{\"ClientID\": "), fmt::format(R"({{"ClientID": "{}"}})", user),
+                                      std::string(R"({"ClientID": "../other", "GameData": {"gold": 99}})")}) {
+        CloudFiles().Write(LocalCloudDatabase::FileOf(user), record);
+        expectGuest(record);
+    }
+}
+
+TEST_F(Account, CloudCopyWithoutItsListsIsAskedAboutAndMigrated) {
+    FillCloudFromPhone();
+    CloudFiles().Write(LocalCloudDatabase::FileOf(user),
+                       fmt::format(R"({{"ClientID": "{}", "DateTime": 1, "GameData": {{"gold": 80}}}})", user));
+    driver.AllowError("null");
+    LogIn();
+    EXPECT_TRUE(driver.HasLogged("Total Item=null"));
+    EXPECT_THAT(chooser->offer, testing::ElementsAre(0, 80));
+    Cloud().ProgressAfterLogin(true);
+    EXPECT_EQ(Saved().levelStates.size(), 565u);
+    EXPECT_EQ(Data().GetDailyTaskrogressDatas().size(), 4u);
+}
+
+TEST_F(Account, LoginDoesNotLeaveTheLastWinToBeCreditedAgain) {
+    Play("progress 1_3");
+    LevelDataController::Instance().lastestPassedLevel = LevelDataController::Instance().GetLevelData(1, 3);
+    LogIn();
+    EXPECT_EQ(LevelDataController::Instance().lastestPassedLevel, nullptr);
+}
+
+TEST_F(Account, PlatformSignInStaysAGuestUntilThereIsARecord) {
+    Play("progress 1_1");
+    Cloud().LoginWithAppleID();
+    Settle();
+    ASSERT_NE(Cloud().UserId(), "");
+    EXPECT_EQ(GetLoginType(), LoginType::Guest);
+    EXPECT_EQ(Data().GetGameData().userID, Cloud().UserId());
+
+    Play("set gold 60");
+    CloudFiles().Write(LocalCloudDatabase::FileOf(Cloud().UserId()),
+                       DatabaseClient::ToJson(Cloud().UserId(), Data().GetGameData()));
+    UseDevice("tablet");
+    Cloud().QuickLoginWithAppleID();
+    Settle();
+    Play("expect gold 60\nexpect pref LOGIN_TYPE 1");
+    EXPECT_THAT(AppleSignInController::GenerateRandomString(32), testing::MatchesRegex("[0-9A-VX-Za-z._-]{32}"));
+}
+
+TEST_F(Account, PassiveLoginWithABadTokenMakesAGuest) {
+    LogIn();
+    Cloud().PassiveLoginInFacebook("forged");
+    driver.Wait(0.2);
+    EXPECT_EQ(GetLoginType(), LoginType::Guest);
+}
+
+TEST_F(Account, ClearingAllDataWhileLoggedInAlsoClearsTheCloudCopy) {
+    FillCloudFromPhone();
+    LogIn();
+    Data().ResetAllData();
+    WaitForScene(scene::FIRST_TUTORIAL);
+    EXPECT_EQ(Saved().userID, user);
+    EXPECT_EQ(CloudGold(user), 0);
+}
+
+TEST_F(Account, DeletionWipesTheCloudAndTheDeviceOnlyOnceItSucceeds) {
+    FillCloudFromPhone();
+    UseDevice("phone.data");
+    LogIn();
+    Play("set stars.51_1 1\npref some_flag 1\nsetting cloud_fails remove\nallow error can't delete data");
+    driver.Files().Write("other.dat", "x");
+    driver.Files().Write("notes.txt", "x");
+    ClearAllDataController::Spawn(ui::MakeCanvas("Canvas", engine::layer::PANELS));
+    Play("tap delete_yes\ntap ok\nexpect gold 500\nsetting cloud_fails none\ntap delete_yes");
+    Data().SaveData(true);
+    WaitForScene(scene::RE_LOGIN);
+    EXPECT_EQ(Cloud().UserId(), "");
+
+    EXPECT_EQ(CloudGold(user), std::nullopt);
+    Play("expect gold 0\nexpect stars.51_1 0\nexpect pref some_flag 0");
+    EXPECT_FALSE(driver.Files().Exists("other.dat"));
+    EXPECT_TRUE(driver.Files().Exists("notes.txt"));
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,190 @@
+#include <fstream>
+
+#include "core/account/database_controller.h"
+#include "core/data/event_data_controller.h"
+#include "core/data/level_data_controller.h"
+#include "core/pref_keys.h"
+#include "core_test.h"
+
+namespace core {
+namespace {
+
+using platform::EncodeStringRecord;
+using platform::Prefs;
+using testing::HasSubstr;
+
+class Save : public CoreTest {
+protected:
+    void RelaunchWith(const char* file, const std::string& bytes) {
+        const auto path = driver.Files().Root() / file;
+        driver.Shutdown();
+        std::ofstream(path, std::ios::binary) << bytes;
+        LaunchUnloaded();
+    }
+};
+
+TEST_F(Save, FirstRunOpensTheTutorialAndTheNextTheHomeScreen) {
+    Relaunch();
+    ASSERT_TRUE(Data().LoadData());
+    WaitForScene(scene::FIRST_TUTORIAL);
+    EXPECT_EQ(Data().currentChapter, 1);
+    EXPECT_EQ(LevelDataController::Instance().currentLevel->id, 1);
+    EXPECT_EQ(Prefs().GetInt(pref::MYSTERY_BOX_1_2), 1);
+
+    Relaunch();
+    ASSERT_TRUE(Data().LoadData());
+    WaitForScene(scene::MAIN_MENU);
+    Play("expect gold 0\nexpect ruby 0\nexpect energy 5");
+}
+
+TEST_F(Save, FileKeepsItsKeyOrderAndExactValues) {
+    Data().SetUserIapValue(5.99f);
+    playtest::WriteSaveNow();
+    const std::string text = SavedText();
+    EXPECT_THAT(text, testing::StartsWith(R"({"xp":0,"gold":0,"ruby":0,"energy":5,"rank":0,"energyTimeStamp":)"));
+    EXPECT_THAT(text, HasSubstr(R"("gameResultRecords":[-1,-1,-1,-1,-1],"adsRewardRecords":[0,0,0,0,0],)"));
+    EXPECT_THAT(text, HasSubstr(R"("levelStates":[{"chapterId":1,"id":1,"level":0},{"chapterId":1,"id":2,)"));
+    EXPECT_THAT(text,
+                HasSubstr(fmt::format(R"("userID":"","SaveTime":{},"IapDaily":)", driver.clock.LocalNow().ticks)));
+    EXPECT_EQ(Saved().levelStates.size(), 565u);
+    EXPECT_EQ(engine::json::Write(Saved()), text);
+}
+
+TEST_F(Save, RequestIsWrittenAfterItsDelayEvenInAFrozenGame) {
+    driver.Wait(0.2);
+    engine::Time().scale = 0;
+    Data().SaveData(false);
+    driver.Wait(0.05);
+    Data().SetRuby(7);
+    EXPECT_EQ(Saved().ruby, 0);
+    driver.Wait(0.1);
+    EXPECT_EQ(Saved().ruby, 7);
+}
+
+TEST_F(Save, QuitWritesWhatWasRequestedAndNothingElse) {
+    Data().SetRuby(7);
+    Data().SaveData(false);
+    Relaunch();
+    Play("expect ruby 7");
+
+    Data().SetRuby(99);
+    Relaunch();
+    Play("expect ruby 7");
+}
+
+TEST_F(Save, ClaimedFlagNeverLandsWithoutItsReward) {
+    for (int frames = 0; frames < 10; ++frames) {
+        Play("pref claimed 0\nset ruby 0");
+        Prefs().SetInt("claimed", 1);
+        Data().SetRuby(50);
+        Data().SaveData(true);
+        driver.Step(frames);
+        driver.Kill();
+        Enter();
+        EXPECT_EQ(Prefs().GetInt("claimed") == 1, Data().Ruby() == 50) << "killed after " << frames << " frames";
+    }
+    EXPECT_EQ(Data().Ruby(), 50);
+}
+
+TEST_F(Save, FullDiskLeavesTheLastSaveAndTheNextWriteCatchesUp) {
+    Play("set ruby 3");
+    driver.AllowError("");
+    driver.Files().frozen = true;
+    Data().SetRuby(4);
+    playtest::WriteSaveNow();
+    EXPECT_EQ(Saved().ruby, 3);
+    driver.Files().frozen = false;
+    playtest::WriteSaveNow();
+    EXPECT_EQ(Saved().ruby, 4);
+}
+
+TEST_F(Save, NothingIsWrittenBeforeTheLoad) {
+    Play("set ruby 3");
+    Relaunch();
+    SceneController::Instance().LoadScene(scene::MAIN_MENU, true);
+    WaitForScene(scene::MAIN_MENU);
+    EXPECT_EQ(Saved().ruby, 3);
+}
+
+TEST_F(Save, DamagedFileIsMovedAsideAndThePlayerStartsOverAsAGuest) {
+    Play("set ruby 3");
+    const std::string good = *driver.Files().Read(DataController::FILE_NAME);
+    const std::string damaged[] = {
+        "",
+        good.substr(0, good.size() / 2),
+        good.substr(0, 22) + "\xff\xff\xff\xff\x07" + good.substr(25),
+        EncodeStringRecord("[1, 2]"),
+        EncodeStringRecord(R"({"gold": "plenty"})"),
+        EncodeStringRecord(std::string(100'000, '[')),
+    };
+    driver.AllowError("is damaged");
+    for (const std::string& bytes : damaged) {
+        SetLoginType(LoginType::LoggedIn);
+        RelaunchWith(DataController::FILE_NAME, bytes);
+        ASSERT_TRUE(Data().LoadLocalData());
+        EXPECT_EQ(Data().Energy(), 5);
+        EXPECT_EQ(Data().Ruby(), 0);
+        EXPECT_EQ(GetLoginType(), LoginType::Guest);
+        EXPECT_EQ(driver.Files().Read("data.dat.bad"), bytes);
+    }
+}
+
+TEST_F(Save, FileThatCannotBeSetAsideIsNeverOverwritten) {
+    driver.AllowError("");
+    RelaunchWith(DataController::FILE_NAME, "damaged");
+    driver.Files().frozen = true;
+    EXPECT_FALSE(Data().LoadData());
+    driver.Files().frozen = false;
+    Data().SaveData(false);
+    driver.Wait(1);
+    EXPECT_EQ(driver.SceneName(), scene::LOGIN);
+    EXPECT_EQ(driver.Files().Read(DataController::FILE_NAME), "damaged");
+}
+
+TEST_F(Save, OldRecordIsMigratedAndAbsentKeysReadZero) {
+    RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(R"({
+        "gold": 12, "customerCollection": null,
+        "itemStates": [{"id": 5, "quantity": 1}, {"id": 110000, "quantity": 4, "hasClaimFree": true}],
+        "machineStates": [{"id": 1500, "level": 3}],
+        "levelStates": [{"chapterId": 1, "id": 2, "level": 2}, {"chapterId": 1, "id": 2, "level": 3}],
+        "dataDailyTask": {"listCurrentTask": [null]}})"));
+    Play(R"(expect gold 12
+            expect energy 0
+            expect item.110000 4
+            expect item.5 0
+            expect machine.1500 3
+            expect stars.1_2 2)");
+    EXPECT_TRUE(Data().HasClaimFree(ItemType::Double_Coin));
+    EXPECT_EQ(Data().GetGameData().itemStates.size(), ItemType::ALL.size());
+    EXPECT_EQ(Data().GetGameData().levelStates.size(), 565u);
+    EXPECT_EQ(Data().GetDailyTaskrogressDatas().size(), 4u);
+    EXPECT_EQ(Data().PbLevel(), 1);
+}
+
+TEST_F(Save, EventStoreHasItsOwnFileAndRecoversFromDamage) {
+    auto& events = EventDataController::Instance();
+    EXPECT_FALSE(Saves([&] { events.SetLevelState(51, 1, 1); }));
+    EXPECT_EQ(Saved(EventDataController::FILE_NAME).GetLevelState(51, 1), 1);
+    EXPECT_EQ(Data().GetLevelState(51, 1), 0);
+    EXPECT_EQ(events.GetTotalKeyGranted(), 1);
+    EXPECT_EQ(events.GetFocusKeyLevel(51), 2);
+    events.SetRestaurantRewarded(51, 5);
+
+    driver.AllowError("is damaged");
+    RelaunchWith(EventDataController::FILE_NAME, "damaged");
+    Play("expect stars.51_1 0");
+    EXPECT_TRUE(EventDataController::Instance().HasRestaurantRewarded(51, -1));
+    EXPECT_EQ(driver.Files().Read("event_data.dat.bad"), "damaged");
+}
+
+TEST_F(Save, DaysPurchasesAreForgottenOnAnotherDay) {
+    Play("set IapDaily 2.5");
+    Prefs().SetInt(pref::DAY_OF_YEAR, driver.clock.LocalNow().DayOfYear());
+    Relaunch();
+    Play("expect IapDaily 2.5\nclock +86400");
+    Relaunch();
+    Play("expect IapDaily 0");
+}
+
+}  // namespace
+}  // namespace core
