@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include "engine/single_touch.h"
 #include "engine/traversal.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ void Input::CancelPresses() {
 }
 
 void Input::DeliverPress(Vec2 at, int id) {
+    if (!presses.empty() && !presses.contains(id) && Find<SingleTouch>()) return;
     if (const auto stale = presses.extract(id); stale && stale.mapped().target)
         stale.mapped().target->OnPointerCancel();
     onAnyPress(at);

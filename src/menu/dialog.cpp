@@ -16,19 +16,24 @@ std::string RestaurantPicture(int restaurant, const char* kind, const char* fall
 }  // namespace
 
 DialogView BuildDialog(core::UIView& panel, Dialog dialog) {
-    const ui::WindowParts window =
-        ui::Window(panel.GetObject(), dialog.title, {1000, 780}, {.ribbon = dialog.ribbon, .closable = dialog.closable});
+    const ui::WindowParts window = ui::Window(panel.GetObject(), dialog.title, {1120, 780},
+                                              {.ribbon = dialog.ribbon, .closable = dialog.closable});
     if (window.close) window.close->onClick.Connect(panel, [&panel] { panel.OnHide(); });
 
     DialogView view{window.body.AddChild("Stage", {0, 145}, {860, 300}),
-                    ui::Label(window.body, dialog.message, {0, -95}, {860, 170}, ui::Body(42))};
-    if (!dialog.picture.empty()) ui::Picture(view.stage, dialog.picture, {}, {440, 270});
+                    ui::Label(window.body, dialog.message, {0, -95}, {980, 170}, ui::Body(42))};
+    if (dialog.picture.starts_with("icons/")) {
+        // Many icons are plain white, made for a coloured ground.
+        ui::Icon(ui::Card(view.stage, {}, {270, 270}, ui::Solid(dialog.ribbon, 135)), dialog.picture, {}, 180);
+    } else if (!dialog.picture.empty()) {
+        ui::Picture(view.stage, dialog.picture, {}, {480, 300});
+    }
 
     const int count = int(dialog.buttons.size());
     for (int i = 0; i < count; ++i) {
         const DialogButton& each = dialog.buttons[i];
         Button& button =
-            ui::TextButton(window.body, each.name, each.label, {ui::RowX(i, count, 430), -265}, each.tone, {400, 116});
+            ui::TextButton(window.body, each.name, each.label, {ui::RowX(i, count, 470), -265}, each.tone, {440, 116});
         button.onClick.Connect(panel, each.action);
         view.buttons.push_back(button);
     }

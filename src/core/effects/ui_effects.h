@@ -33,6 +33,8 @@ private:
 class CanvasDynamicAdjust : public engine::Component {
 private:
     void OnStart() override;
+    /// A window can change its shape at any time.
+    void OnUpdate() override { OnStart(); }
 };
 
 class TargetFPS : public engine::Component {

@@ -17,6 +17,10 @@ void EventLevelBoxController::OnCreate() {
     isFull = stage.keys >= stage.shownEnd;
     view.keyCountText->Set(fmt::format("{}/{}", stage.keys, stage.shownEnd));
     if (isFull) view.box->Play("full", true);
+
+    // A main restaurant's win may still be waiting to be credited.
+    const core::LevelPtr won = Levels().lastestPassedLevel;
+    if (won && !core::IsEventChapter(won->chapter)) return;
     Levels().lastestPassedLevel = nullptr;
     Levels().collectedGold = Levels().collectedRuby = 0;
 }

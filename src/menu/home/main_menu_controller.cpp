@@ -45,6 +45,7 @@ namespace {
 constexpr const char* FIRSRT_RUN_TIMESTAMP_HASH = "first_run_timestamp";
 constexpr double TAP_QUIET_SECONDS = 0.5;
 constexpr float LOCKED_PANEL_DELAY = 0.25f;
+constexpr float VIDEO_BUTTON_DELAY = 2;
 constexpr float STRANDED_HUD_SECONDS = 1;
 
 /// The last restaurant when all are open.
@@ -113,6 +114,7 @@ Sequence MainMenuController::IEStart() {
     segments.maxKeyGranted = Data().GetTotalKeyGranted();
     Data().TrackDailyPlay();
     OfferUpdate();
+    HoldVideoButton();
     core::AudioController::Instance().PlayMusic("menu");
     BuildStrip();
     if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH))
@@ -129,6 +131,13 @@ Sequence MainMenuController::IEStart() {
 void MainMenuController::OfferUpdate() {
     const auto& update = core::PlayerClassifyController::Instance().newUpdateData;
     if (Data().CheckVersion() && update.show) UpdateVersionPanel::Spawn(OverlayCanvas(), update.obligatory);
+}
+
+void MainMenuController::HoldVideoButton() {
+    Object* slot = FindButtonSlot(HomeSlot::WatchAds);
+    if (!slot) return;
+    slot->interactable = false;
+    After(VIDEO_BUTTON_DELAY, [slot = Ref<Object>(slot)] { slot->interactable = true; });
 }
 
 void MainMenuController::BuildStrip() {
@@ -275,7 +284,10 @@ void MainMenuController::ShowClaimLoginFB() {
 void MainMenuController::OnSelectRestaurant(int chapter, bool ignoreTime, int index) {
     if (!ignoreTime && (!taps.Accept(TAP_QUIET_SECONDS) || IsRewarding())) return;
     if (!Data().IsRestaurantUnlocked(chapter)) {
-        After(LOCKED_PANEL_DELAY, [this, chapter] { RestaurantUnlockPanel::Spawn(OverlayCanvas(), chapter); });
+        After(LOCKED_PANEL_DELAY, [this, chapter] {
+            RestaurantUnlockPanel::Spawn(OverlayCanvas(), chapter);
+            taps = {};  // however quickly its Find is tapped, that is no double tap
+        });
         return;
     }
     Prefs().SetInt(CURRENT_CAR_KEY, std::min(chapter, core::ZONES[core::TRAIN_ZONE].lastRestaurant));
@@ -296,7 +308,8 @@ void MainMenuController::OnClickZoneBtn() {
 void MainMenuController::OnClickSwitchZone() {
     if (IsRewarding()) return;
     tabIndex = home_tab::POPUP;
-    const ZoneOffer offer = OfferFor(Prefs().GetInt(core::pref::ZONE_INDEX, core::NO_ZONE), Data().GetTotalKeyGranted());
+    const ZoneOffer offer =
+        OfferFor(Prefs().GetInt(core::pref::ZONE_INDEX, core::NO_ZONE), Data().GetTotalKeyGranted());
     if (offer.kind == ZoneOffer::Kind::Next) Strip().StartPlane();
     ZoneUnlockPanelController::Spawn(OverlayCanvas(), offer);
 }

@@ -34,7 +34,7 @@ public:
     void SetHideUI() override;
     void SetShowUI() override;
     void SetShowTutEvent2Day() override;
-    void SetInputBlocked(bool blocked) override { view.goBlockEvent->SetActive(blocked); }
+    void SetInputBlocked(bool blocked) override { engine::SetActive(view.goBlockEvent, blocked); }
 
     void ContinuePopupChain() override;
     void DisplayMenuPanel() override;
@@ -93,6 +93,7 @@ private:
     void BindControls();
     engine::Sequence IEStart();
     void OfferUpdate();
+    void HoldVideoButton();
     void BuildStrip();
     bool IsLeaving() const;
     bool IsIdle() const;

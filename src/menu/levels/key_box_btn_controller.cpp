@@ -27,8 +27,8 @@ economy::Reward RewardOfBox(int keys) {
     return {.ruby = BOX_RUBIES, .items = {{Levels().GetItemRandom(), 1}}};
 }
 
-void UnblockHomeScreen() {
-    if (auto* home = Find<core::HomeScreen>()) home->SetInputBlocked(false);
+void BlockHomeScreen(bool blocked) {
+    if (auto* home = Find<core::HomeScreen>()) home->SetInputBlocked(blocked);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void KeyBoxBtnController::OnUpdate() {
 }
 
 void KeyBoxBtnController::OnDisable() {
-    if (isCollectingKey) UnblockHomeScreen();
+    if (isCollectingKey) BlockHomeScreen(false);
 }
 
 LevelSelectorController& KeyBoxBtnController::Selector() const {
@@ -87,7 +87,7 @@ Sequence KeyBoxBtnController::IECollectKey() {
     view.button->SetInteractable(true);
     Levels().lastestPassedLevel = nullptr;
     Levels().collectedGold = 0;
-    UnblockHomeScreen();
+    BlockHomeScreen(false);
 }
 
 Sequence KeyBoxBtnController::IEFlyKey(int levelId) {
@@ -136,12 +136,15 @@ void KeyBoxBtnController::OpenBox() {
     canInstruction = false;
     PlayOpening(view);
 
-    // The list pays, not the box, which a change of tab could destroy before it has opened.
+    // No tap may list anew or change restaurant before the box has paid, or it could be opened a second time.
+    BlockHomeScreen(true);
     LevelSelectorController& selector = Selector();
     const bool isLastBox = totalKeys == core::Data().GetTotalLevelsPerRestaurant(chapter);
     selector.After(BOX_OPENING_SECONDS, [&selector, isLastBox, keys = totalKeys] {
+        BlockHomeScreen(false);
         if (isLastBox) return selector.OnClickOpenLevelBox();
-        economy::ShowReward(RewardOfBox(keys), {.onClose = selector.Guarded([&selector] { selector.OnClickOpenLevelBox(); })});
+        economy::ShowReward(RewardOfBox(keys),
+                            {.onClose = selector.Guarded([&selector] { selector.OnClickOpenLevelBox(); })});
     });
     GetObject().Destroy(BOX_OPENING_SECONDS + 0.5f);
 }

@@ -64,13 +64,13 @@ void LevelBoard::Select(LevelButton& button, const core::LevelData& level) {
 void LevelBoard::ShowDetail(const core::LevelData& level) {
     view.title->Set("level_number"_tr.With(level.id));
     const int stars = core::RestaurantStore::Of(level.chapter).GetLevelState(level.chapter, level.id);
-    for (int i = 0; i < core::MAX_STARS; ++i) subLevelBtns[i].Init(i < stars, i + 1 == level.key, level.gemreward[i] > 0);
+    for (int i = 0; i < core::MAX_STARS; ++i) subLevelBtns[i].Init(i<stars, i + 1 == level.key, level.gemreward[i]> 0);
 
     view.objective.icon->picture = core::IconOf(level.ObjectiveType());
     view.objectiveText->Set(level.Objective());
     view.limit.icon->picture = core::IconOf(level.LimitType());
     view.condition.icon->picture = core::IconOf(level.ConditionType());
-    SetActive(view.condition.button, level.ConditionType() != core::ConditionKind::None);
+    ShowCondition(view, level.ConditionType() != core::ConditionKind::None);
 }
 
 void LevelBoard::SetPlayable(bool playable) {

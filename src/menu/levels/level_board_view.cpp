@@ -32,9 +32,10 @@ Object& AddTag(Object& parent, Caption text, Vec2 at, Vec2 size, Tone tone) {
 StarStepView AddStarStep(Object& parent, int step) {
     Object& card = ui::Card(parent, {ui::RowX(step, core::MAX_STARS, 206), 208}, {192, 96}, ui::Outlined(ui::SAND, 24));
     StarStepView view{.earned = Hidden(ui::Card(card, {}, card.size, ui::Solid(Tone::Green, 24)))};
-    for (int i = 0; i <= step; ++i) view.stars.push_back(ui::Icon(card, StarPicture(false), {ui::RowX(i, step + 1, 52), 0}, 62));
-    view.key = Hidden(ui::Icon(card, "icons/key", {76, -38}, 58).GetObject());
-    view.gem = Hidden(ui::Icon(card, "icons/ruby", {-76, -38}, 50).GetObject());
+    for (int i = 0; i <= step; ++i)
+        view.stars.push_back(ui::Icon(card, StarPicture(false), {ui::RowX(i, step + 1, 52), 0}, 62));
+    view.key = Hidden(ui::Icon(card, "icons/key", {58, -46}, 56).GetObject());
+    view.gem = Hidden(ui::Icon(card, "icons/ruby", {-58, -46}, 46).GetObject());
     return view;
 }
 
@@ -55,7 +56,8 @@ void AddRules(LevelBoardView& view, Object& side) {
 
 BoosterView AddBooster(Object& side, int itemId, float x) {
     constexpr Vec2 SIZE{136, 136}, CORNER{50, -50};
-    BoosterView view{.itemId = itemId, .button = ui::BareButton(side, fmt::format("booster_{}", itemId), {x, -92}, SIZE)};
+    BoosterView view{.itemId = itemId,
+                     .button = ui::BareButton(side, fmt::format("booster_{}", itemId), {x, -92}, SIZE)};
     Object& root = view.button->GetObject();
     ui::Card(root, {}, SIZE, ui::Outlined(ui::SAND, 34));
     view.boostSelected = ui::Card(root, {}, SIZE + Vec2{8, 8}, ui::Solid(Tone::Gold, 38));
@@ -82,7 +84,8 @@ void AddFinishedNotice(LevelBoardView& view, Object& side, bool isEvent) {
     ui::Icon(*view.notify, "icons/trophy", {-236, 74}, 116);
     ui::Label(*view.notify, text, {64, 74}, {460, 116}, ui::Body(42));
     if (!isEvent)
-        view.findExtraJobBtn = ui::TextButton(*view.notify, "find_job", "level_find_next"_tr, {0, -272}, Tone::Blue, {420, 124});
+        view.findExtraJobBtn =
+            ui::TextButton(*view.notify, "find_job", "level_find_next"_tr, {0, -272}, Tone::Blue, {420, 124});
 }
 
 }  // namespace
@@ -111,11 +114,16 @@ LevelBoardView BuildLevelBoardView(Object& root, bool isEvent) {
     AddRules(view, side);
     AddFinishedNotice(view, side, isEvent);
 
-    view.playBtn = ui::PriceButton(side, isEvent ? "event_play" : "level_play", "icons/energy", "menu_play"_tr, {0, -272},
-                                   Tone::Green, {440, 136});
+    view.playBtn = ui::PriceButton(side, isEvent ? "event_play" : "level_play", "icons/energy", "menu_play"_tr,
+                                   {0, -272}, Tone::Green, {440, 136});
     view.playBtn->greysWhenOff = false;
     view.extraJob = Hidden(AddTag(side, "level_extra_job"_tr, {150, -204}, {220, 46}, Tone::Purple));
     return view;
+}
+
+void ShowCondition(const LevelBoardView& view, bool shown) {
+    SetActive(view.condition.button, shown);
+    view.detailLevel->position.x = shown ? 0 : 76;
 }
 
 std::vector<Object*> BuildRows(ScrollView& list, int count) {

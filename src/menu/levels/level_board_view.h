@@ -60,6 +60,8 @@ struct KeyBoxView {
 };
 
 LevelBoardView BuildLevelBoardView(engine::Object& root, bool isEvent);
+/// The icons that remain stay centred.
+void ShowCondition(const LevelBoardView& view, bool shown);
 /// Empties the list and gives it that many rows.
 std::vector<engine::Object*> BuildRows(engine::ScrollView& list, int count);
 engine::Object& AddRowSlot(engine::Object& row, int slot, std::string name);

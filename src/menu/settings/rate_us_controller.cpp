@@ -19,7 +19,7 @@ namespace {
 constexpr const char* RATING = "rating";
 constexpr const char* RATING_SWITCHED_OFF = "rateus";
 constexpr const char* HAS_CONTINUED_CHAIN = "isFirstShowSelecLevel";
-constexpr float BUTTON_X = 215;
+constexpr float BUTTON_X = 235;
 
 }  // namespace
 
@@ -42,7 +42,8 @@ void RateUsController::OnCreate() {
     continueBtn = view.buttons[1];
     for (int i = 0; i < STARS; ++i) {
         const Vec2 at{ui::RowX(i, STARS, 166), -10.f * float((i - 2) * (i - 2))};
-        ui::KitButton& star = ui::PictureButton(view.stage, fmt::format("rate_star_{}", i + 1), "icons/star_empty", at, {160, 160});
+        ui::KitButton& star =
+            ui::PictureButton(view.stage, fmt::format("rate_star_{}", i + 1), "icons/star_empty", at, {160, 160});
         star.onClick.Connect(*this, [this, i] { OnClickStar(i + 1); });
         stars[i] = star.icon;
     }
@@ -106,7 +107,8 @@ void FeedbackController::Spawn(Object& parent) {
 
 void FeedbackController::OnClickSendEmail() {
     auto& device = platform::GetDevice();
-    device.OpenUrl(FeedbackMailLink({core::Data().GetGameData().userID, device.UniqueId(), device.Model(), "DataController"}, ""));
+    device.OpenUrl(
+        FeedbackMailLink({core::Data().GetGameData().userID, device.UniqueId(), device.Model(), "DataController"}, ""));
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "core/effects/ui_effects.h"
 #include "core/ui_controller.h"
 #include "core/zones.h"
+#include "engine/single_touch.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/strip/restaurant_button.h"
 #include "platform/analytics.h"
@@ -29,6 +30,7 @@ bool RestaurantCollection::IsTrain() const {
 }
 
 void RestaurantCollection::OnCreate() {
+    if (!Find<SingleTouch>()) KeepAcrossScenes(CreateObject("SingleTouch").Add<SingleTouch>().GetObject());
     joinedCars = std::clamp(Data().GetHighestRes(), 1, core::ZONES[core::TRAIN_ZONE].lastRestaurant);
     view = BuildStripView(GetObject(), zone, joinedCars);
     for (const PlotView& plot : view.plots) restaurantButtons.push_back(plot.root->Add<RestaurantButton>(plot));

@@ -81,7 +81,7 @@ void AddAirfield(StripView& view, Object& content, float x, float groundY) {
 }
 
 void AddKeyBanner(StripView& view, Object& content) {
-    view.keyBanner = content.AddChild("key_banner", {0, 130});
+    view.keyBanner = content.AddChild("key_banner", {0, 276});
     view.keyCount = ui::Counter(*view.keyBanner, "icons/key", {}, {10, 0}, {300, 76});
     ui::Animate(*view.keyBanner, "Bob").SetActive(false);
 }
@@ -94,7 +94,8 @@ void BuildRailway(StripView& view, Object& content, int joinedCars) {
     view.resBackground->SetContentLength(length);
 
     AddGround(content, core::TRAIN_ZONE, -TILE, tiles);
-    for (int i = 0; 250.f + i * 440 < airfieldX - 400; ++i) AddGreenery(content, core::TRAIN_ZONE, 250.f + i * 440, i % 2 == 0);
+    for (int i = 0; 250.f + i * 440 < airfieldX - 400; ++i)
+        AddGreenery(content, core::TRAIN_ZONE, 250.f + i * 440, i % 2 == 0);
     AddAirfield(view, content, airfieldX, -186);
     ui::Figure(content, "menu/locomotive", "idle", {FIRST_CAR_X - 548, RAIL_Y}).GetObject().Anchored(anchor::LEFT);
     for (int id = zone.firstRestaurant; id <= zone.lastRestaurant; ++id)

@@ -1,0 +1,200 @@
+#include "core/account/database_controller.h"
+#include "core/item_message_panel.h"
+#include "core/item_type.h"
+#include "core/ui_controller.h"
+#include "menu/account/login_panel_controller.h"
+#include "menu/home/button_rails.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/settings/slider_controller.h"
+#include "menu/strip/restaurant_collection.h"
+#include "menu/strip/scroll_btn_controller.h"
+#include "support/fixtures.h"
+#include "ui/kit.h"
+
+namespace menu {
+namespace {
+
+using core::Data;
+using core::HomeSlot;
+using engine::Find;
+using engine::Rect;
+
+class HomeScreenTest : public support::AppTest {
+protected:
+    static MainMenuController& Home() { return *Find<MainMenuController>(); }
+    static int OpenPanels() { return core::UIController::Instance().StackLenght(); }
+
+    /// Loads the home screen as the win panel does.
+    void ReturnFromWinning(int chapter, int level, int gold = 0, int ruby = 0) {
+        Data().currentChapter = chapter;
+        Levels().LoadLevel(chapter, level);
+        Levels().lastestPassedLevel = Levels().currentLevel;
+        Levels().collectedGold = gold;
+        Levels().collectedRuby = ruby;
+        Play("scene MainMenu");
+    }
+};
+
+TEST_F(HomeScreenTest, HasRoomForEveryButtonAtOnceOnEveryScreen) {
+    Play("progress 1_1\nhome");
+    auto& rails = Home().View().hud->AddChild("full_rails").FillParent().Add<ButtonRails>();
+    std::vector<engine::Object*> controls{&Home().AddButtonSlot(HomeSlot::Energy)};
+    for (const char* name : {"gold_counter", "ruby_counter", "side_menu_button", "zones"})
+        controls.push_back(driver.Named(name).front());
+    const auto add = [&](HomeSlot slot) { controls.push_back(rails.AddCell(slot).AddChild("button").Parent()); };
+    for (int slot = int(HomeSlot::StarterPack); slot <= int(HomeSlot::Subscription); ++slot) add(HomeSlot(slot));
+    for (int more = 0; more < 3; ++more) add(HomeSlot::SeasonalPack);
+
+    for (const int width : {1440, 1620, 1728, 1920, 2340}) {
+        driver.Resize(width, 1080);
+        driver.Step(3);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Rect rect = controls[i]->WorldRect();
+            EXPECT_EQ(rect.Intersection(engine::Screen().Bounds()), rect) << width << ": control " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(rect.Overlaps(controls[j]->WorldRect())) << width << ": " << i << " and " << j;
+        }
+    }
+}
+
+TEST_F(HomeScreenTest, CreditsAWinAndEndsTheCountersOnTheBalance) {
+    Play("progress 1_3\nhome");
+    ReturnFromWinning(1, 4, 137, 23);
+    Play("wait 0.7\nexpect stars.1_4 0\nwait 0.3\nexpect stars.1_4 1");
+    EXPECT_EQ(driver.Named("prop").size(), 3 + 10u) << "coins leave 0.06 s apart, rubies a frame apart";
+    Play("wait 1.6\nexpect label 137\nexpect label 23\nexpect event User_Pass_Level_4R1\nexpect not visible prop");
+    Play("kill\nhome\nexpect gold 137\nexpect ruby 23\nexpect stars.1_4 1");
+}
+
+TEST_F(HomeScreenTest, AsksForARatingOnlyAfterTheFirstWinOfItsLevel) {
+    Play("progress 2_2\nhome");
+    ReturnFromWinning(2, 3);
+    Play("tap rate_star_5\ntap rate_continue\nexpect link market://\nuntil tappable zones\npref rating 0");
+    EXPECT_EQ(OpenPanels(), 0);
+    ReturnFromWinning(2, 3);
+    Play("wait 4\nexpect not visible rate_us");
+}
+
+TEST_F(HomeScreenTest, NeverStaysBlockedOrWithoutItsHud) {
+    // The first-box hint is still owed, but the box it was meant for is long gone.
+    Play("progress 1_3\npref MysteryBox1_2 1\nhome");
+    ReturnFromWinning(1, 4);
+    Play("until visible level_list\nexpect not visible goBlockEvent\nhome");
+
+    Home().OnSelectRestaurant(1, true, core::home_tab::LEVELS);
+    Home().OnSelectRestaurant(1, true, core::home_tab::LEVELS);
+    driver.Wait(0.5);
+    core::ItemMessagePanel::Show("one");
+    core::ItemMessagePanel::Show("two");
+    EXPECT_EQ(OpenPanels(), 2);
+    Play("back\nback\nuntil tappable zones");
+
+    Home().SetHideUI();
+    Play("wait 0.5\nexpect not tappable zones\nuntil tappable zones");
+}
+
+TEST_F(HomeScreenTest, TheLastBoxPaysOnceEvenIfThePlayerQuitsWhileItIsCelebrated) {
+    Play(
+        "progress 1_14\nset stars.1_15 3\nhome\nopen 1\ntap key_box\nexpect not tappable tab_machines\nwait "
+        "3\nrestart");
+    Play("home\nexpect ruby 0\nopen 1\ntap key_box\nuntil ruby 40\nrestart\nhome\nopen 1\nscroll level_15");
+    Play("expect not visible key_box\nexpect ruby 40");
+}
+
+TEST_F(HomeScreenTest, TheTrainSnapsToTheNearestCarUnlessItIsTouchedAgain) {
+    Play("progress 2_1\nhome");
+    const auto secondCarX = [] { return Home().Strip().GetRestaurantById(2)->WorldPosition().x; };
+    const auto dragAndHold = [&] {
+        engine::GetInput().Press({200, 330});
+        engine::GetInput().Move({-250, 330});
+        driver.Wait(0.5);
+        engine::GetInput().Release({-250, 330});
+        driver.Wait(0.3);
+    };
+    dragAndHold();
+    const float released = secondCarX();
+    EXPECT_GT(released, 50);
+    engine::GetInput().Press({0, 330});
+    driver.Wait(1.5);
+    EXPECT_NEAR(secondCarX(), released, 1);
+    engine::GetInput().Release({0, 330});
+    driver.Wait(1.2);
+    EXPECT_NEAR(secondCarX(), 0, 1);
+}
+
+TEST_F(HomeScreenTest, FindOpensTheHighestRestaurantAndADamagedZoneIsDerivedAgain) {
+    Play("progress 12_3\npref zone_index 9\nhome\nexpect pref zone_index 2");
+    Play("scroll restaurant_13\ntap restaurant_13\ntap find_keys\nuntil visible level_list");
+    EXPECT_EQ(Data().currentChapter, 12);
+    Play("expect pref CurrentChapter 4\nhome");
+    Home().OnSelectRestaurant(18, true, core::home_tab::LEVELS);
+    Play("until label Coming soon");
+}
+
+TEST_F(HomeScreenTest, BoostersAreChosenForOneLevel) {
+    using namespace core::ItemType;
+    Play("progress 3_5\nset item.110000 2\nset item.130000 1\nhome");
+    Data().AddUnlimitedAutoServed(90);
+    Play("open 3\nexpect text 89:5\ntap booster_130000\ntap booster_110000");
+    EXPECT_THAT(Levels().Items(), testing::ElementsAre(Double_Coin));
+    Play("tap level_5");
+    EXPECT_THAT(Levels().Items(), testing::IsEmpty());
+
+    int goldLevel = 1;
+    while (Levels().GetLevelData(3, goldLevel)->ObjectiveType() != core::ObjectiveKind::Gold) ++goldLevel;
+    Play(fmt::format("tap level_{}\ntap booster_110000\ntap level_play\ntap helper_equip", goldLevel));
+    Play("tap level_play\nuntil scene Loading\nexpect item.110000 1\nexpect item.130000 1");
+    EXPECT_THAT(Levels().Items(), testing::ElementsAre(Double_Coin, AutoServe));
+}
+
+TEST_F(HomeScreenTest, OnlyTheBarbecueEndsWithItsTenthLevel) {
+    Play("progress 1_15\nhome");
+    for (const int chapter : {52, 51}) {
+        for (int level = 1; level <= 10; ++level) Play(fmt::format("set stars.{}_{} 1", chapter, level));
+        Play("expect pref BBQEventFinish 0");
+        Home().OnClickOpenEventLevelPanel(chapter);
+        Play("wait 2\ntap event_box\nwait 1\nhome");
+    }
+    Play("expect pref BBQEventFinish 1\nexpect ruby 40");
+    EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(HomeScreenTest, TheLoginGiftIsClaimedOnceAndLoggingOutCanBeConfirmed) {
+    Play("progress 1_2\nhome");
+    Home().ShowClaimLoginFB();
+    Play("expect not visible login_panel");
+    core::SetLoginType(core::LoginType::LoggedIn);
+    Home().ShowClaimLoginFB();
+    Find<LoginPanelController>()->OnClickClaim();
+    Find<LoginPanelController>()->OnClickClaim();
+    Play("wait 1\nexpect ruby 50");
+    Home().ShowClaimLoginFB();
+    Play("expect not visible login_panel");
+
+    LogOutController::Spawn(Home().OverlayCanvas());
+    Play("tap logout_yes\nexpect pref LOGIN_TYPE 2\nuntil tappable zones");
+}
+
+using MenuControls = support::EngineTest;
+
+TEST_F(MenuControls, ArrowsReachBothEndsAndASliderChangesItsLookAtTheMiddle) {
+    engine::Object& canvas = ui::MakeCanvas("Canvas", engine::layer::HUD);
+    engine::ScrollView& list = ui::List(canvas, "list", engine::Axis::Horizontal, {}, {400, 100});
+    list.SetContentLength(1000);
+    auto& arrows = canvas.Add<ScrollBtnController>(list);
+    arrows.OnRightScroll();
+    driver.Wait(0.3);
+    EXPECT_EQ(list.Offset(), 600);
+    arrows.OnLeftScroll();
+    driver.Wait(0.3);
+    EXPECT_EQ(list.Offset(), 0);
+
+    engine::Object &off = canvas.AddChild("off"), &on = canvas.AddChild("on");
+    auto& look = ui::MakeSlider(canvas, "slider", {}, 200).GetObject().Add<SliderController>(off, on);
+    EXPECT_TRUE(off.IsActive() && !on.IsActive());
+    look.SetSlideValue(1);
+    EXPECT_TRUE(on.IsActive() && !off.IsActive());
+}
+
+}  // namespace
+}  // namespace menu

@@ -1,0 +1,109 @@
+#include "core/home_screen.h"
+#include "core/zones.h"
+#include "menu/event_map/event_reward_intro_controller.h"
+#include "menu/home/level_result_collector.h"
+#include "menu/home/top_bar_counters.h"
+#include "menu/levels/key_panel_controller.h"
+#include "menu/levels/level_range.h"
+#include "menu/levels/tutorial_scenes.h"
+#include "menu/progress.h"
+#include "menu/settings/links.h"
+#include "menu/zones/zone_unlock_panel_controller.h"
+#include "support/game_test.h"
+
+namespace menu {
+namespace {
+
+using core::Data;
+using testing::ElementsAre;
+using MenuRules = support::GameTest;
+
+TEST_F(MenuRules, AFullSegmentIsKeptOnlyForTheWinThatFilledIt) {
+    const auto shown = [] { return ShownEnd(CurrentSegment(1)); };
+    EXPECT_EQ(shown(), 2);
+
+    Play("progress 1_2");
+    EXPECT_EQ(shown(), 7);
+    Levels().lastestPassedLevel = Levels().GetLevelData(1, 2);
+    EXPECT_EQ(shown(), 2);
+    Play("set stars.1_2 2");
+    EXPECT_EQ(shown(), 7) << "a replay brings no key";
+
+    Play("progress 1_15");
+    EXPECT_EQ(shown(), 15);
+}
+
+TEST_F(MenuRules, LevelsLookNextOnlyInTheFirstRound) {
+    EXPECT_EQ(LookOf(1, 1), LevelLook::Next);
+    EXPECT_EQ(LookOf(1, 2), LevelLook::Locked);
+    Play("progress 1_4");
+    EXPECT_THAT((std::array{LookOf(1, 4), LookOf(1, 5), LookOf(1, 6)}),
+                ElementsAre(LevelLook::Passed, LevelLook::Next, LevelLook::Locked));
+    Play("progress 1_15");
+    for (int level = 1; level <= 15; ++level) EXPECT_EQ(LookOf(1, level), LevelLook::Passed) << level;
+}
+
+TEST_F(MenuRules, RepeatedLossesLeadToAnUpgradeThatCostsLessThanTheBudget) {
+    Play("progress 1_4");
+    Data().currentChapter = 1;
+    int cheapest = core::MachineData::TOP_PRICE;
+    for (const auto& machine : Data().GetRestaurantById(1)->machines) {
+        if (Data().IsMachineUnlocked(machine.id, -1)) cheapest = std::min(cheapest, machine.UpgradePrice());
+    }
+    Data().SetRuby(0);
+    Data().SetGold(0);
+    EXPECT_EQ(GetDetailPanelIndex(), core::home_tab::LEVELS);
+    Data().SetRuby(1);
+    Data().SetGold(cheapest - 20);
+    EXPECT_NE(GetDetailPanelIndex(), core::home_tab::MACHINES);
+    Data().AddGold(1);
+    EXPECT_EQ(GetDetailPanelIndex(), core::home_tab::MACHINES);
+}
+
+TEST_F(MenuRules, EveryLessonPlaysOnce) {
+    for (const TutorialScene& lesson : TutorialScenes()) {
+        if (!engine::GetScenes().Exists(lesson.scene)) engine::GetScenes().Register(lesson.scene, [](auto&) {});
+        EXPECT_EQ(TakeSceneFor(lesson.level), lesson.scene);
+        EXPECT_EQ(TakeSceneFor(lesson.level), Data().GetGamePlayScene(lesson.level.chapter));
+    }
+}
+
+TEST_F(MenuRules, ZonesOpenWithEveryEarlierKey) {
+    for (const core::Zone& zone : core::ZONES)
+        EXPECT_EQ(Data().GetRestaurantById(zone.firstRestaurant)->keyRequired, zone.keysRequired);
+
+    using Kind = ZoneOffer::Kind;
+    const struct {
+        int zone, keys;
+        ZoneOffer offer;
+    } cases[]{{0, 124, {Kind::Locked}},  {0, 125, {Kind::Next, 1}},     {1, 200, {Kind::Locked}},
+              {0, 500, {Kind::Next, 3}}, {3, 435, {Kind::Building, 4}}, {-1, 300, {Kind::Locked}}};
+    for (const auto& each : cases) EXPECT_EQ(OfferFor(each.zone, each.keys), each.offer) << each.zone << each.keys;
+}
+
+TEST_F(MenuRules, NothingInAFeedbackSubjectCanAddToTheLink) {
+    EXPECT_THAT(FeedbackMailLink({"me&bcc=x@y", "Phone é"}, "_"),
+                testing::EndsWith("_id_me%26bcc%3Dx%40y_Phone%20%C3%A9&body=Your%20feedback%20here:"));
+}
+
+TEST(MenuFigures, ScrollStopsKeepALevelInView) {
+    const int cases[][3]{{6, 14, 0}, {7, 14, 241}, {30, 14, 1830}, {40, 14, 2511}, {7, 3, 14}, {5, 2, 0}};
+    for (const auto& [level, rows, position] : cases) EXPECT_EQ(GetContentScrollPos(level, rows), position) << level;
+}
+
+TEST(MenuFigures, PropsCarryTheWholeAmount) {
+    EXPECT_THAT(SharesOf(7, 5), ElementsAre(1, 1, 1, 1, 3));
+    EXPECT_THAT(SharesOf(3, 5), ElementsAre(0, 0, 0, 0, 3));
+    EXPECT_THAT(SharesOf(0, 0), ElementsAre());
+}
+
+TEST(MenuFigures, PreviewsAndCountdowns) {
+    const auto rubies = [](int keys, int chapter) { return KeyPanelController::GiftsFor(keys, chapter)[0].amount; };
+    EXPECT_THAT((std::array{rubies(1, 1), rubies(2, 1), rubies(6, 4), rubies(7, 5), rubies(7, 8), rubies(7, 17)}),
+                ElementsAre("6", "4", "4", "40", "10", "40"));
+    EXPECT_EQ(EventRewardIntroController::CountdownText(90061), "01d01h01m");
+    EXPECT_EQ(EventRewardIntroController::CountdownText(3661), "01h01m01s");
+}
+
+}  // namespace
+}  // namespace menu
