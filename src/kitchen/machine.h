@@ -21,6 +21,8 @@ struct StationSetup {
     int foodId = 0;
     int index = 0;  ///< among the stations of its line
     bool isEvent = false;
+    bool scaleWorkDuration = false;  ///< a lobster's cooking clip lasts exactly as long as the cooking
+    int checkSkin = 0;               ///< anything else keeps a sausage in its first skin
     std::string_view processSfx;
     Plates plates;  ///< in the order they are tried
     StationView view;

@@ -26,6 +26,7 @@ void LineRecord::Describe(Fields& field) {
     field("style", style)("color", color)("rig", rig)("foodAt", foodAt)("clockAt", clockAt);
     field("holder", holder)("plates", plates)("second", second)("onto", onto);
     field("layout", layout)("groupTap", groupTap)("isToss", isToss)("extras", extras);
+    field("scaleWorkDuration", scaleWorkDuration)("checkSkin", checkSkin);
 }
 
 void ToppingRecord::Describe(Fields& field) {

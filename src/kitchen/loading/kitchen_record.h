@@ -67,6 +67,8 @@ struct LineRecord {
     std::string layout;
     bool groupTap = false;
     bool isToss = false;
+    bool scaleWorkDuration = false;
+    int checkSkin = 0;
     std::vector<std::string> extras;
 
     void Describe(engine::json::Fields& field);

@@ -20,7 +20,7 @@ constexpr float JUG_Z = -0.5f;
 constexpr Vec2 FOOD_ON_PLATE{0, 15};
 constexpr Vec2 JUG_ABOVE_CUP{70, 115};
 constexpr float JUG_SPOUT_HEIGHT = 100, TAP_HEIGHT = 62;
-constexpr Vec2 CLOCK_INSET{18, -12};
+constexpr Vec2 CLOCK_INSET{18, -12}, CLOCK_ABOVE_GLASS{-38, 80};
 
 engine::Rect BoundsOf(std::span<const Point> centres, Point size) {
     engine::Rect bounds = engine::Rect::Around(ToVec(centres.front()), ToVec(size));
@@ -82,9 +82,11 @@ private:
     StationSetup Setup(int index) const {
         StationSetup setup;
         setup.id = line.id;
-        setup.foodId = line.foodId;
+        setup.foodId = line.second ? line.second->foodId : line.foodId;
         setup.index = index;
         setup.isEvent = kitchen.isEvent;
+        setup.scaleWorkDuration = line.scaleWorkDuration;
+        setup.checkSkin = line.checkSkin;
         setup.processSfx = style.sound;
         setup.plates = plates;
         return setup;
@@ -123,11 +125,13 @@ private:
             !line.rig.empty() ? line.rig : fmt::format("stations/{}", Pours() && FillsPlates() ? "spout" : type.rig);
         look.foods = Foods();
         look.spots = {look.foods.front().at};
-        const Vec2 size = ToVec(Is(Family::Water) ? line.plates->size : line.size);
-        look.clockAt = line.clockAt ? ToVec(*line.clockAt) : size * Vec2{-0.5f, 0.5f} + CLOCK_INSET;
-        look.takesTaps = !Is(Family::Water);
-        if (Is(Family::Water)) return look;
+        if (Is(Family::Water)) {
+            look.clockAt = CLOCK_ABOVE_GLASS;
+            look.takesTaps = false;
+            return look;
+        }
 
+        look.clockAt = line.clockAt ? ToVec(*line.clockAt) : ToVec(line.size) * Vec2{-0.5f, 0.5f} + CLOCK_INSET;
         look.body = kitchen.Picture(line.name, "station");
         look.front = kitchen.OptionalPicture(line.name, "front");
         look.lockedBody = AtLevel(look.body, upgrades.MachineLevel(line.id));

@@ -18,10 +18,11 @@ bool AddOnMachine::HandOn() {
 
 GrillPorkMachine::GrillPorkMachine(StationSetup setup) : AddOnMachine(std::move(setup), GRILL_PORK) {}
 
-SausageMachine::SausageMachine(StationSetup setup) : AddOnMachine(std::move(setup), SAUSAGE) {}
+SausageMachine::SausageMachine(const StationSetup& setup) : AddOnMachine(setup, SAUSAGE), checkSkin(setup.checkSkin) {}
 
 void SausageMachine::OnStart() {
     AddOnMachine::OnStart();
+    if (checkSkin != 0) view.foods.front()->SetMachineSkin(1);
     Show(Stage::Empty);
 }
 

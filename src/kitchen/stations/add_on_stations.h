@@ -21,11 +21,13 @@ public:
 /// Hides its item when that leaves, instead of playing an empty clip.
 class SausageMachine : public AddOnMachine {
 public:
-    explicit SausageMachine(StationSetup setup);
+    explicit SausageMachine(const StationSetup& setup);
 
 private:
     void OnStart() override;
     void Show(Stage stage) override;
+
+    int checkSkin;
 };
 
 class SausageMachineLevel : public SausageMachine {

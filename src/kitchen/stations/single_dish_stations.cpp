@@ -36,8 +36,8 @@ BreadMachine::BreadMachine(StationSetup setup) : BurnableMachine(std::move(setup
 SashimiMachineController::SashimiMachineController(StationSetup setup) : BurnableMachine(std::move(setup), SASHIMI) {}
 CakeMachine::CakeMachine(StationSetup setup) : BurnableMachine(std::move(setup), CAKE) {}
 WaffleMachine::WaffleMachine(StationSetup setup) : BurnableMachine(std::move(setup), WAFFLE) {}
-LobsterMachine::LobsterMachine(StationSetup setup, bool scaleWorkDuration)
-    : BurnableMachine(std::move(setup), WithStretchedClip(LOBSTER, scaleWorkDuration)) {}
+LobsterMachine::LobsterMachine(const StationSetup& setup)
+    : BurnableMachine(setup, WithStretchedClip(LOBSTER, setup.scaleWorkDuration)) {}
 WhippedCreamMachine::WhippedCreamMachine(StationSetup setup) : BurnableMachine(std::move(setup), WHIPPED_CREAM) {}
 CroissantMachine::CroissantMachine(StationSetup setup) : BurnableMachine(std::move(setup), CROISSANT) {}
 StewchickenMachine::StewchickenMachine(StationSetup setup) : BurnableMachine(std::move(setup), STEW) {}

@@ -34,8 +34,7 @@ private:
 /// Gives strong players as long as weak ones before it burns.
 class LobsterMachine : public BurnableMachine {
 public:
-    /// With `scaleWorkDuration` its cooking clip lasts exactly as long as the cooking.
-    explicit LobsterMachine(StationSetup setup, bool scaleWorkDuration = false);
+    explicit LobsterMachine(const StationSetup& setup);
 };
 
 class WhippedCreamMachine : public BurnableMachine {

@@ -93,14 +93,23 @@ void Bot::Tap(engine::Vec2 point, double pause) {
 
 void OpenKitchen(Driver& driver, core::LevelId level) {
     EnsureLoaded();
-    core::RestaurantStore& store = core::RestaurantStore::Of(level.chapter);
-    store.currentChapter = level.chapter;
-    core::LevelDataController::Instance().LoadLevel(level.chapter, level.level);
-    const std::string scene = store.GetGamePlayScene(level.chapter);
-    Require(engine::GetScenes().Exists(scene), "restaurant {} has no kitchen", level.chapter);
+    auto& levels = core::LevelDataController::Instance();
+    OpenKitchen(driver, core::IsEventChapter(level.chapter) ? levels.GetEventLevelData(level.chapter, level.level)
+                                                            : levels.GetLevelData(level.chapter, level.level));
+}
+
+void OpenKitchen(Driver& driver, const core::LevelPtr& level) {
+    Require(level != nullptr, "there is no such level");
+    driver.WaitUntil([] { return !core::SceneController::Instance().IsLoading(); }, "the scene");
+    auto& levels = core::LevelDataController::Instance();
+    levels.currentLevel = level;
+    levels.lastestPassedLevel = nullptr;
+
+    core::RestaurantStore& store = core::RestaurantStore::Of(level->chapter);
+    store.currentChapter = level->chapter;
     engine::Time().scale = 1;
-    const auto loading = engine::GetScenes().Load(scene);
-    driver.WaitUntil([&] { return loading->isDone; }, "the kitchen");
+    engine::GetScenes().Load(store.GetGamePlayScene(level->chapter));
+    driver.Step();
 }
 
 }  // namespace playtest

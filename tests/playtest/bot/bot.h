@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/config/level_id.h"
+#include "core/config/level_data.h"
 #include "playtest/driver.h"
 
 namespace playtest {
+
+struct KitchenMap;
 
 struct LevelResult {
     bool won = false;
@@ -28,7 +30,7 @@ public:
 
 private:
     /// Makes the best move within reach; false when there is none.
-    bool Cook(const struct KitchenMap& map);
+    bool Cook(const KitchenMap& map);
     /// Answers whatever is holding the level up; false when nothing is.
     bool AnswerPrompt();
     void Tap(engine::Vec2 point, double pause);
@@ -40,5 +42,6 @@ private:
 
 /// Set-up: opens a level's kitchen at once, past the menus and any tutorial scene.
 void OpenKitchen(Driver& driver, core::LevelId level);
+void OpenKitchen(Driver& driver, const core::LevelPtr& level);
 
 }  // namespace playtest

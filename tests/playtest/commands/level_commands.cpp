@@ -2,12 +2,12 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
-#include "core/scene_controller.h"
 #include "engine/scenes.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/customer_factory.h"
 #include "level/dishes/food_factory.h"
 #include "level/game_controller.h"
+#include "playtest/bot/bot.h"
 #include "playtest/progress.h"
 #include "playtest/script.h"
 
@@ -41,16 +41,7 @@ const Command LEVEL(
     [](Driver& driver, Arguments& arguments) {
         const auto [chapter, id] = arguments.Level();
         EnsureLoaded();
-        driver.WaitUntil([] { return !core::SceneController::Instance().IsLoading(); }, "the scene");
-        auto& levels = LevelDataController::Instance();
-        levels.currentLevel = ReadLevel(chapter, id, arguments.AtEnd() ? "{}" : arguments.Raw());
-        levels.lastestPassedLevel = nullptr;
-
-        auto& store = core::RestaurantStore::Of(chapter);
-        store.currentChapter = chapter;
-        engine::Time().scale = 1;
-        engine::GetScenes().Load(store.GetGamePlayScene(chapter));
-        driver.Step();
+        OpenKitchen(driver, ReadLevel(chapter, id, arguments.AtEnd() ? "{}" : arguments.Raw()));
     });
 
 const Command BOOSTER("booster", "ID", "set-up: chooses a booster for the next level, for nothing",

@@ -1,0 +1,214 @@
+#include "kitchen/kitchen_test.h"
+#include "kitchen/stations/drink_stations.h"
+
+namespace kitchen {
+namespace {
+
+using enum MachineStates;
+using testing::ElementsAre;
+namespace ItemType = core::ItemType;
+
+struct Batch {
+    std::string_view type;
+    std::string_view starter;  ///< what is tapped to start it; empty when it starts by itself
+    std::string_view workingClip;
+    double hold;
+    bool servesOnTap;
+};
+
+constexpr double FRAME = playtest::Driver::FRAME;
+
+constexpr Batch BATCHES[]{
+    {"GreenTeaMachine", "", "lv1", 0.1, true},
+    {"JuiceMachineController", "", "on", 0.1, true},
+    {"SodaMachineController", "", "doing", 0.1, true},
+    {"PizzaCocktailMachineController", "", "doing", 0.1, true},
+    {"KachangMachine", "", "lv1", 0.1, false},
+    {"SoupMachine", "", "lv1", 0.1, false},
+    {"CheeseMachineController", "food_holder", "doing", 0.1, true},
+    {"TakoyakiMachineController", "food_holder", "lv1", FRAME, false},
+    {"MisoMachineController", "food_holder", "lv1", FRAME, false},
+    {"OvenMachineController", "food_1", "doing", 0, false},
+    {"CurryMachine", "food_1", "lv1", 0.1, false},
+    {"FrenchFriedMachine", "food_1", "lv2", 0, false},
+    {"IceCreamMachine", "food_1", "lv1", 0.1, false},
+};
+
+class BatchStation : public KitchenTest {
+protected:
+    void ForEach(const std::function<void(const Batch&)>& check, std::string_view more = {}) {
+        for (const Batch& station : BATCHES) {
+            SCOPED_TRACE(station.type);
+            Open(station.type, more);
+            driver.Step();
+            EXPECT_EQ(Part().State(), station.starter.empty() ? Working : Standby);
+            Start(station);
+            check(station);
+        }
+    }
+
+    void Start(const Batch& station) {
+        if (!station.starter.empty()) Touch(station.starter);
+    }
+
+    static std::vector<int> Dishes() {
+        return {DishOn("food_plate_1"), DishOn("food_plate_2"), DishOn("food_plate_3")};
+    }
+    double SecondsUntilFilled(std::string_view plate = "food_plate_1") {
+        return SecondsUntil([plate] { return DishOn(plate) == BASE; });
+    }
+};
+
+TEST_F(BatchStation, FillsEveryPlateThatItOwnsAtEachUpgradeLevel) {
+    for (const int level : {1, 2, 3}) {
+        Upgrade(level);
+        ForEach([&](const Batch& station) {
+            EXPECT_EQ(Clip(), station.workingClip);
+            EXPECT_NEAR(SecondsUntil([] { return Part().State() != Working; }), WORK, TICK);
+            EXPECT_NEAR(SecondsUntilFilled(), station.hold, FRAME * 1.1);
+            EXPECT_THAT(Dishes(), ElementsAre(BASE, level > 1 ? BASE : 0, level > 2 ? BASE : 0));
+            driver.Wait(1);
+            EXPECT_EQ(Part().State(), Standby);
+
+            DoubleTap("food_plate_1");
+            driver.Step(2);
+            EXPECT_EQ(Part().State(), station.starter.empty() ? Working : Standby);
+        });
+    }
+}
+
+TEST_F(BatchStation, ServingByATapOnTheStationRestartsTheBatch) {
+    Upgrade(2);
+    ForEach([&](const Batch& station) {
+        SecondsUntilFilled();
+        Seat({BASE, BASE});
+        driver.Tap("food_plate_1");
+        Start(station);
+        driver.Wait(2);
+        Touch("food_1");
+        EXPECT_EQ(Tally().servedFoods.size(), station.servesOnTap ? 2u : 1u);
+        EXPECT_NEAR(Part().TimeRemain(), station.servesOnTap ? WORK : WORK - 2, 0.1);
+    });
+}
+
+TEST_F(BatchStation, BoostersServeAWholeOrderAtOnce) {
+    Upgrade(3);
+    Choose(ItemType::Instant_Cook);
+    Choose(ItemType::AutoServe);
+    ForEach([&](const Batch&) {
+        EXPECT_LT(SecondsUntilFilled(), 0.2);
+        Seat({BASE, BASE, BASE});
+        driver.Step(2);
+        EXPECT_EQ(Tally().servedFoods.size(), 3u);
+    });
+}
+
+TEST_F(BatchStation, MakesNothingWhileLockedOrAfterTheLevelEnds) {
+    const auto expectNothing = [&](const Batch&) {
+        driver.Wait(WORK + 1);
+        EXPECT_THAT(Dishes(), ElementsAre(0, 0, 0));
+    };
+    ForEach(expectNothing, R"("id": 190)");
+    ForEach([&](const Batch& station) {
+        EndLevel();
+        expectNothing(station);
+    });
+}
+
+TEST_F(BatchStation, OnlySomeTapsStartABatchForFullPlates) {
+    for (const auto& [type, starts] : {std::pair("OvenMachineController", false),
+                                       {"CurryMachine", false},
+                                       {"FrenchFriedMachine", true},
+                                       {"IceCreamMachine", true}}) {
+        Open(type);
+        Touch("food_1");
+        SecondsUntilFilled();
+        Touch("food_1");
+        EXPECT_EQ(Part().State(), starts ? Working : Standby) << type;
+    }
+}
+
+TEST_F(BatchStation, SomeShowPlatesByUpgradeLevelRatherThanCount) {
+    for (const auto& [type, showsThree] : {std::pair("GreenTeaMachine", true),
+                                           {"KouchaMachineController", true},
+                                           {"MisoMachineController", false},
+                                           {"CocktailMachineController", false}}) {
+        Open(type, R"("id": 120)");
+        EXPECT_EQ(IsShown("food_plate_3"), showsThree) << type;
+    }
+}
+
+TEST_F(BatchStation, AYakitoriPlateTakesOneSkewerForEachLevel) {
+    for (const int level : {1, 2, 3}) {
+        Upgrade(level);
+        Open("YakitoriMachineController");
+        const auto& plate = Part<YakitoriServePlateController>("food_plate_1");
+        driver.Tap("food_holder");
+        Seat({BASE});
+        SecondsUntil(Standby);
+        EXPECT_EQ(plate.SkewerCount(), level);
+        float lean = 0;
+        for (const auto* skewer : plate.GetObject().GetAllInChildren<level::Food>()) {
+            lean += skewer->GetObject().Parent()->position.x;
+        }
+        EXPECT_NEAR(lean, 0, 0.01) << "they are centred";
+        driver.Tap("food_plate_1");
+        EXPECT_EQ(plate.SkewerCount(), level - 1);
+    }
+}
+
+TEST_F(BatchStation, PourersFillOneCupAfterAnotherAndGoBack) {
+    Upgrade(3);
+    for (const auto& [type, perCup] : {std::pair("KouchaMachineController", 2.1), {"CocktailMachineController", 2.2}}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        for (const char* cup : {"food_plate_1", "food_plate_2", "food_plate_3"}) {
+            driver.Wait(1);
+            const engine::Vec2 cupAt = Part<engine::Component>(cup).GetObject().WorldPosition();
+            EXPECT_LT(engine::Distance(Part().GetObject().WorldPosition(), cupAt), 50);
+            EXPECT_NEAR(1 + SecondsUntilFilled(cup), perCup, TICK);
+        }
+        driver.Step(2);
+        EXPECT_LT(engine::Distance(Part().View().look->WorldPosition(), {-400, -150}), 15);
+
+        Seat({BASE});
+        driver.Tap("food_1");
+        EXPECT_THAT(Dishes(), ElementsAre(0, BASE, BASE));
+        EXPECT_NEAR(SecondsUntilFilled(), perCup, TICK);
+    }
+}
+
+TEST_F(BatchStation, AWaterGroupAsksAsManyStationsAsItsLevel) {
+    core::Data().SetMachineLevel(TRIPLE, 2);
+    Open("WaterMachine", R"("id": 120)");
+    Seat({BASE, BASE, BASE});
+    driver.Tap("food_group");
+    EXPECT_EQ(Tally().servedFoods.size(), 0u) << "they are still pouring";
+    SecondsUntil(Completed);
+    for (int tap = 0; tap < 3; ++tap) driver.Tap("food_group");
+    EXPECT_EQ(Tally().servedFoods.size(), 2u);
+    EXPECT_EQ(Part("food_2").State(), Working);
+    EXPECT_EQ(Part("food_3").State(), Completed);
+
+    Choose(ItemType::AutoServe);
+    driver.Step(2);
+    EXPECT_EQ(Tally().servedFoods.size(), 3u);
+}
+
+TEST_F(BatchStation, EachGlassOfWineServedRestartsTheRefill) {
+    Upgrade(3);
+    Open("WineMachine");
+    const auto& wine = Part<WineMachine>();
+    SecondsUntil([&] { return wine.GlassCount() == 3; });
+    driver.Tap("food_1");
+    EXPECT_EQ(wine.GlassCount(), 3) << "nobody wants one";
+    Seat({BASE, BASE});
+    driver.Tap("food_1");
+    driver.Wait(2);
+    driver.Tap("food_1");
+    EXPECT_EQ(wine.GlassCount(), 1);
+    EXPECT_NEAR(SecondsUntil([&] { return wine.GlassCount() == 3; }), WORK, TICK);
+}
+
+}  // namespace
+}  // namespace kitchen

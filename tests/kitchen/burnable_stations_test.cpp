@@ -1,0 +1,252 @@
+#include "kitchen/kitchen_test.h"
+#include "kitchen/stations/dish_ovens.h"
+#include "kitchen/stations/pizza_assembly.h"
+
+namespace kitchen {
+namespace {
+
+using enum MachineStates;
+using core::CookingMessageType;
+using testing::ElementsAre;
+using Face = MachineClockController::Face;
+namespace ItemType = core::ItemType;
+
+struct Burnable {
+    std::string_view type;
+    std::array<double, 3> burnSeconds;      ///< for the easy, normal and hard tier
+    std::array<std::string_view, 3> clips;  ///< cooking, done, burned
+    float alarmHeight;                      ///< above the station, on a no-burn level
+};
+
+constexpr std::array<double, 3> USUAL{23, 15, 12}, LENIENT{23, 15, 23}, FIXED{15, 15, 15};
+constexpr std::array<std::string_view, 3> LV{"lv1", "lv2", "lv3"};
+
+constexpr Burnable BURNABLES[]{
+    {"BreadMachine", USUAL, LV, 100},
+    {"CakeMachine", USUAL, LV, 100},
+    {"WaffleMachine", USUAL, {"idle", "lv2", "lv3"}, 100},
+    {"LobsterMachine", LENIENT, LV, 100},
+    {"WhippedCreamMachine", USUAL, LV, 100},
+    {"CroissantMachine", LENIENT, LV, 100},
+    {"StewchickenMachine", USUAL, {"lv2", "lv3", "lv4"}, 100},
+    {"CrabMachineLevelController", FIXED, LV, 0},
+    {"ApplePieMachineController", USUAL, {}, 0},
+    {"GrillPorkMachine", USUAL, LV, 0},
+    {"SausageMachine", USUAL, LV, 0},
+    {"SausageMachineLevel", USUAL, LV, 0},
+    {"ServePlatePizzaController", USUAL, LV, 0},
+    {"HauChickenMachineController", FIXED, {"doing", "lv1", "lv2"}, 0},
+    {"PizzaMachineController", USUAL, {"lv1", "lv1", "lv2"}, 0},
+    {"PizzaMachine", USUAL, LV, 100},
+};
+
+/// Runs each check on every burnable class.
+class BurnableStation : public KitchenTest {
+protected:
+    void ForEach(const std::function<void(const Burnable&)>& check) {
+        for (const Burnable& station : BURNABLES) {
+            SCOPED_TRACE(station.type);
+            family = FindStationClass(station.type)->family;
+            dish = DishOf(station.type);
+            heard.clear();
+            Open(station.type);
+            Fill();
+            check(station);
+        }
+    }
+
+    void Fill() { driver.Tap(family == Family::PizzaOven ? "food_plate_1" : "food_holder"); }
+
+    /// Has the finished food taken, by a plate or a customer, and says whether it arrived.
+    bool HandOn() {
+        const bool goesOnPlate = family == Family::Cooker || family == Family::AddOn;
+        if (!goesOnPlate) Seat({dish});
+        Touch("food_1");
+        if (!goesOnPlate) return Tally().servedFoods == std::vector{dish};
+        return family == Family::AddOn ? DishOn("bun_plate_1") == NUTS + BASE : DishOn("food_plate_1") == BASE;
+    }
+
+    Family family{};
+    int dish = 0;
+};
+
+TEST_F(BurnableStation, CooksWaitsAndBurnsByTheTier) {
+    Listen(CookingMessageType::OnFoodBurned);
+    for (const int tier : {0, 1, -1}) {
+        SetTier(tier);
+        ForEach([&](const Burnable& station) {
+            EXPECT_FALSE(Part().FillIngredent());
+            EXPECT_EQ(Clip(), station.clips[0]);
+            EXPECT_NEAR(SecondsUntil(Completed), WORK * (tier == 0 ? 1 : tier == 1 ? 1.15 : 0.7), TICK);
+            EXPECT_EQ(Clip(), station.clips[1]);
+
+            const double burnSeconds = station.burnSeconds[tier + 1];
+            EXPECT_NEAR(SecondsUntil([] { return ClockFace() == Face::DANGER; }), burnSeconds * 0.75, TICK);
+            EXPECT_NEAR(SecondsUntil(Burned), burnSeconds * 0.25, TICK);
+            EXPECT_EQ(Clip(), station.clips[2]);
+            EXPECT_EQ(ClockFace(), Face::NONE);
+            EXPECT_THAT(Tally().burnedFoods, ElementsAre(dish));
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(heard[0].Publisher(2).Get(), &Part());
+        });
+    }
+}
+
+TEST_F(BurnableStation, HandsItsFoodOnAndCooksAgain) {
+    ForEach([&](const Burnable&) {
+        Touch("food_1");
+        EXPECT_EQ(Part().State(), Working);
+        SecondsUntil(Completed);
+        EXPECT_TRUE(HandOn());
+        EXPECT_EQ(Part().State(), Standby);
+        EXPECT_EQ(ClockFace(), Face::NONE);
+        Fill();
+        EXPECT_EQ(Part().State(), Working);
+    });
+}
+
+TEST_F(BurnableStation, OnlyADoubleTapThrowsBurnedFoodAway) {
+    ForEach([&](const Burnable&) {
+        SecondsUntil(Burned);
+        Touch("food_1");
+        driver.Wait(0.6);
+        EXPECT_EQ(Part().State(), Burned);
+        DoubleTap("food_1");
+        EXPECT_EQ(Part().State(), Standby);
+        EXPECT_EQ(Tally().throwFoods.size(), 1u);
+
+        // A tutorial throws without a tap, and must leave the station just as usable.
+        Fill();
+        SecondsUntil(Burned);
+        Part().TossFood();
+        Fill();
+        EXPECT_EQ(Part().State(), Working);
+    });
+}
+
+TEST_F(BurnableStation, ASecondChanceSavesFoodThatBrokeANoBurnLevel) {
+    levelId = NO_BURNING;
+    Listen(CookingMessageType::OnFoodBurned);
+    Listen(CookingMessageType::OnConditionViolate);
+    ForEach([&](const Burnable& station) {
+        SecondsUntil(Burned);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].type, CookingMessageType::OnConditionViolate);
+        EXPECT_EQ(heard[0].Position(1), (engine::Vec2{-400, -150 + station.alarmHeight}));
+
+        level::GameController::Instance().OnClickSecondChance();
+        EXPECT_EQ(Part().State(), Completed);
+        EXPECT_EQ(Part().TimeRemain(), 15);
+        EXPECT_EQ(Clip(), station.clips[1]);
+        EXPECT_TRUE(HandOn());
+    });
+}
+
+TEST_F(BurnableStation, BoostersCookAtOnceAndNeverBurn) {
+    Choose(ItemType::Instant_Cook);
+    Choose(ItemType::Anti_OverCook);
+    ForEach([&](const Burnable&) {
+        EXPECT_LT(SecondsUntil(Completed), 0.1);
+        driver.Wait(25);
+        EXPECT_EQ(ClockFace(), Face::NONE);
+        EXPECT_TRUE(Part().View().antiOverCookEffect->IsActive());
+        EXPECT_TRUE(HandOn());
+        EXPECT_FALSE(Part().View().antiOverCookEffect->IsActive());
+    });
+}
+
+TEST_F(BurnableStation, StopsWhenTheLevelEnds) {
+    ForEach([&](const Burnable&) {
+        EndLevel();
+        driver.Wait(WORK + 1);
+        EXPECT_EQ(Part().State(), Working);
+    });
+}
+
+TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
+    Choose(ItemType::AutoServe);
+    for (const std::string_view type : {"HauChickenMachineController", "PizzaMachineController", "PizzaMachine"}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        Seat({DishOf(type)});
+        driver.Tap(DishOf(type) == PIZZA ? "food_plate_1" : "food_holder");
+        EXPECT_NEAR(SecondsUntil(Standby), WORK, TICK);
+        EXPECT_THAT(Tally().servedFoods, ElementsAre(DishOf(type)));
+    }
+}
+
+TEST_F(KitchenTest, SashimiWaitsForEverForAFreePlate) {
+    Open("SashimiMachineController");
+    for (int round = 0; round < 2; ++round) {
+        driver.Tap("food_holder");
+        SecondsUntil(Completed);
+        driver.Tap("food_1");
+    }
+    driver.Wait(30);
+    Part().BackToWorkingStatus();
+    EXPECT_EQ(Part().State(), Completed);
+    EXPECT_EQ(ClockFace(), Face::NONE);
+    EXPECT_EQ(DishOn("food_plate_2"), 0) << "a plate that is not bought takes nothing";
+}
+
+TEST_F(KitchenTest, PieOvensDimTheirLocksUntilTheLastToStartIsDone) {
+    Upgrade(2);
+    Open("ApplePieMachineController");
+    const engine::Object& row = *Part().GetObject().Parent();
+    const auto lock =
+        std::ranges::find_if(row.Children(), [](auto* each) { return each->name == "lock" && each->IsActive(); });
+    ASSERT_NE(lock, row.Children().end());
+    EXPECT_EQ((*lock)->WorldPosition(), Part("food_3").GetObject().WorldPosition());
+
+    driver.Tap("food_holder");
+    driver.Wait(1);
+    driver.Tap("food_holder");
+    SecondsUntil(Completed);
+    EXPECT_EQ((*lock)->alpha, 0.25f);
+    driver.Wait(1.1);
+    EXPECT_EQ((*lock)->alpha, 1);
+}
+
+TEST_F(KitchenTest, TwinCookersAnimateOnlyTheDishInside) {
+    Upgrade(2);
+    Open("HauChickenMachineController");
+    for (const char* holder : {"chicken_holder", "food_holder", "food_holder"}) driver.Tap(holder);
+    EXPECT_EQ(Part<DishOven>("food_1").ActiveFood()->FoodId(), CHICKEN);
+    EXPECT_EQ(Clip(), "");
+    EXPECT_EQ(Part().View().foods.back()->CurrentAnim(), "doing");
+    EXPECT_EQ(Part<DishOven>("food_2").ActiveFood()->FoodId(), HAU);
+    EXPECT_EQ(Part("food_3").State(), Standby) << "it is locked";
+}
+
+TEST_F(KitchenTest, APizzaIsRawThenBakedThenBurnedAndRawAgainFromThePool) {
+    OpenLines(Line("PizzaMachineController"), R"("dishes": [["food", "olive"]],
+        "toppings": [{"name": "olive", "id": 17001, "at": [300, -450], "onto": ["food"]}])");
+    const auto topping = [](const level::Food* pizza) { return pizza->GetObject().Child(1)->Get<engine::Image>(); };
+    const auto assemble = [&] {
+        SecondsUntil([] { return DishOn("food_plate_1") == PIZZA; });
+        driver.Tap("olive_holder");
+        driver.Tap("olive_holder");
+        EXPECT_EQ(DishOn("food_plate_1"), PIZZA + OLIVE);
+    };
+    assemble();
+    Part<PizzaPlateController>("food_plate_1").PizzaTut();
+    Touch("food_plate_1");  // still tappable, though empty
+    const engine::Image* olives = topping(Part<DishOven>().ActiveFood());
+    EXPECT_EQ(olives->picture, "test/olive_raw_1");
+
+    assemble();
+    Touch("food_plate_1");
+    EXPECT_EQ(DishOn("food_plate_1"), PIZZA + OLIVE) << "the only oven is busy";
+    SecondsUntil(Completed);
+    EXPECT_EQ(olives->picture, "test/olive_1");
+    SecondsUntil(Burned);
+    EXPECT_NE(olives->tint, engine::WHITE);
+    DoubleTap("food_1");
+    Touch("food_plate_1");
+    ASSERT_EQ(topping(Part<DishOven>().ActiveFood()), olives);
+    EXPECT_EQ(olives->picture, "test/olive_raw_1");
+    EXPECT_EQ(olives->tint, engine::WHITE);
+}
+
+}  // namespace
+}  // namespace kitchen

@@ -1,0 +1,135 @@
+#include "kitchen/kitchen_test.h"
+
+namespace kitchen {
+namespace {
+
+using enum MachineStates;
+using testing::ElementsAre;
+
+constexpr std::string_view TOPPINGS = R"(
+    "toppings": [{"name": "jam", "id": 16001, "at": [200, -450], "onto": ["food"]},
+                 {"name": "nuts", "id": 16002, "at": [400, -450], "onto": ["food"], "after": ["jam"]},
+                 {"name": "gold", "id": 16004, "at": [400, -300], "onto": ["food"]}],
+    "dishes": [["food", "jam", "nuts"], ["food", "gold"]])";
+
+class Toppings : public KitchenTest {
+protected:
+    /// The parts that hop after a tap on that topping.
+    std::vector<std::string> HintedBy(std::string_view topping) {
+        std::map<std::string, float> heights;
+        for (const char* name : {"food_holder", "jam_holder", "food_plate_1", "food_plate_2"}) {
+            heights[name] = Part<engine::Component>(name).GetObject().position.y;
+        }
+        const auto moved = [&] {
+            std::vector<std::string> names;
+            for (const auto& [name, y] : heights) {
+                if (Part<engine::Component>(name).GetObject().position.y != y) names.push_back(name);
+            }
+            return names;
+        };
+        driver.Tap(topping);
+        driver.Wait(0.05);
+        const std::vector<std::string> hinted = moved();
+        driver.Wait(0.3);
+        EXPECT_THAT(moved(), ElementsAre()) << "they land where they were";
+        return hinted;
+    }
+};
+
+TEST_F(Toppings, GoOnTheFirstDishThatTakesThemOrPointAtWhatIsMissing) {
+    Upgrade(2);
+    OpenLines(Line("BreadMachine"), TOPPINGS);
+    EXPECT_THAT(HintedBy("jam_holder"), ElementsAre("food_plate_1"));
+
+    for (const char* plate : {"food_plate_1", "food_plate_2"}) Part<DishPlate>(plate).StoreCookedFood(BASE);
+    EXPECT_THAT(HintedBy("nuts_holder"), ElementsAre("jam_holder"));
+    EXPECT_THAT(HintedBy("gold_holder"), ElementsAre()) << "it is locked";
+    for (const char* topping : {"jam_holder", "nuts_holder", "jam_holder"})
+        EXPECT_THAT(HintedBy(topping), ElementsAre());
+    EXPECT_EQ(DishOn("food_plate_1"), BASE + JAM + NUTS);
+    EXPECT_EQ(DishOn("food_plate_2"), BASE + JAM);
+    EXPECT_THAT(HintedBy("jam_holder"), ElementsAre("food_holder"));
+}
+
+TEST_F(Toppings, LeaveEveryKindOfPlateWhereItStands) {
+    for (const char* type : {"OvenMachineController", "YakitoriMachineController"}) {
+        OpenLines(Line(type), TOPPINGS);
+        driver.Tap("jam_holder");
+        driver.Wait(0.3);
+        EXPECT_EQ(Part<engine::Component>("food_plate_1").GetObject().position, (engine::Vec2{-400, -450})) << type;
+    }
+}
+
+TEST_F(KitchenTest, AHolderFeedsOneOwnedStationAtEachTap) {
+    Upgrade(2);
+    for (const auto& [type, layout] : {std::pair("BreadMachine", ""),
+                                       {"CroissantMachine", ""},
+                                       {"CrabMachineLevelController", ""},
+                                       {"ApplePieMachineController", ""},
+                                       {"WhippedCreamMachine", R"("layout": "CrepeMachineSpriteController")"}}) {
+        SCOPED_TRACE(type);
+        Open(type, layout);
+        driver.Tap("food_holder");
+        EXPECT_EQ(Part("food_2").State(), Standby);
+        driver.Tap("food_holder");
+        driver.Tap("food_holder");
+        EXPECT_EQ(Part("food_2").State(), Working);
+        EXPECT_EQ(Part("food_3").State(), Standby);
+        EXPECT_FALSE(IsShown("food_plate_3"));
+
+        Open(type, R"("id": 190)");
+        driver.Tap("food_holder");
+        EXPECT_EQ(Part().State(), Standby) << "it is locked";
+    }
+}
+
+TEST_F(KitchenTest, DispensersSupplyTheirPlatesInOrder) {
+    Upgrade(2);
+    Open("BunMachine");
+    for (int tap = 0; tap < 3; ++tap) driver.Tap("food_1");
+    EXPECT_EQ(DishOn("food_plate_2"), BASE);
+    EXPECT_EQ(DishOn("food_plate_3"), 0);
+
+    for (const auto& [type, first, apart] :
+         {std::tuple("BunMachine16", 0.4, 0.55), {"PizzaMachineController", 0.3, 0.65}}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        EXPECT_NEAR(SecondsUntil([] { return DishOn("food_plate_1") != 0; }), first, TICK);
+        EXPECT_NEAR(SecondsUntil([] { return DishOn("food_plate_2") != 0; }), apart, TICK);
+        driver.Wait(1);
+        const auto dishes = engine::FindAll<level::Food>();
+        ASSERT_EQ(dishes.size(), 2u) << "the flying pictures are gone";
+        for (const level::Food* dish : dishes) EXPECT_EQ(dish->GetObject().position, engine::Vec2());
+    }
+}
+
+TEST_F(KitchenTest, AlignedPlatesStayCentred) {
+    for (const auto& [level, x] : {std::pair(1, -200), {2, -300}, {3, -400}}) {
+        Upgrade(level);
+        Open("BreadMachine", R"("extras": ["AlignPlatePosition"])");
+        EXPECT_EQ(Part<engine::Component>("food_plate_1").GetObject().position.x, x);
+    }
+}
+
+TEST_F(KitchenTest, BinsRecordEveryThrowButRaiseOneAlarmAtATime) {
+    levelId = NO_THROWING;
+    Listen(core::CookingMessageType::OnConditionViolate);
+    Open("ApplePieMachineController");
+    driver.Wait(1);
+    const auto bins = engine::FindAll<level::Bin>();
+    ASSERT_EQ(bins.size(), 2u);
+    level::GameController& game = level::GameController::Instance();
+    game.ManualStartGameLoop();
+    driver.WaitUntil([&] { return game.IsPlaying(); }, "play");
+
+    for (level::Bin* bin : bins) {
+        bin->TossTrash(BASE);
+        bin->TossTrash(JAM);
+    }
+    EXPECT_THAT(Tally().throwFoods, ElementsAre(BASE, JAM, BASE, JAM));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].Position(1), level::ObjectOf(*bins[0]).WorldPosition());
+}
+
+}  // namespace
+}  // namespace kitchen
