@@ -85,6 +85,19 @@ TEST_F(HouseAds, ACreativeOfTheWrongShapeIsALoadFailure) {
     Play("expect sent backend 1 POST /api/ads/action\nexpect sent backend 3 GET /api/ads");
 }
 
+TEST_F(HouseAds, TheStoreOffersTheLatestCreativeForTwoOrientationsWhileItsFileExists) {
+    PexaAdsStore store;
+    for (const std::string name : {"old", "new"}) {
+        driver.Files().Write(HOUSE_AD_FOLDER.PathOf(name), "");
+        store.UpdateAdsData({"c1"}, {PexaAdsType::AdFullLandscape, "", name});
+    }
+    EXPECT_EQ(store.GetInterstitialAd(ScreenOrientation::LandscapeLeft).value().fileName, "new");
+    EXPECT_FALSE(store.GetInterstitialAd(ScreenOrientation::LandscapeRight));
+    EXPECT_FALSE(store.GetInterstitialAd(ScreenOrientation::Portrait));
+    driver.Files().Remove(HOUSE_AD_FOLDER.PathOf("new"));
+    EXPECT_FALSE(store.GetInterstitialAd(ScreenOrientation::LandscapeLeft));
+}
+
 TEST_F(HouseAds, AHostileCampaignReachesNoFileAndNoProgram) {
     driver.Files().Write("data.dat", "save");
     Open(Item(2, "picture", "../data.dat") + ',' + Item(3, "missing", "data.dat") + ',' + Item(1, "picture", "icon") +

@@ -112,6 +112,22 @@ TEST_F(Client, SendsFullBatchesAndTheRestOnPause) {
     EXPECT_THAT(Batches(), ElementsAre(Batch(5), Batch(4), Batch(5)));
 }
 
+TEST_F(Client, OnTheWebABatchIsAnOrdinaryRequestAndAPauseSendsNothing) {
+    struct Browser : playtest::TestDevice {
+        std::string OperatingSystem() const override { return "Web"; }
+    };
+    driver.Game().Plug<platform::Device, Browser>().version = "1";
+    PexaCore& client = LogIn();
+    Backend().ExpireTokens();
+    LogEvents(13);
+    driver.Step();
+    EXPECT_FALSE(client.IsLoggedIn());
+    Settle();
+    EXPECT_TRUE(client.IsLoggedIn());
+    Play("minimise 1");
+    EXPECT_THAT(Batches(), ElementsAre(Batch(10)));
+}
+
 TEST_F(Client, RejectedBatchesCauseOneReloginInFiveSeconds) {
     LogIn();
     server->Reply("eventbatch", 401);
@@ -140,7 +156,7 @@ TEST_F(Client, FixedEventsKeepTheirWireOrder) {
     const Audience who{"g", "u", "s"};
     PexaAnalytics::LevelLog(4, LevelTrackingStatus::lose, 9, who);
     PexaAnalytics::TaskQuestLog(3, "q", 2, TaskQuestStatus::candone, 8, who);
-    PexaAnalytics::AdImpressionLog(3, AdPlatform::Applovin, "net", "video", 0.018829, who);
+    PexaAnalytics::AdImpressionLog(3, AdPlatform::Applovin, "net", "video", 0.000018, who);
     PexaAnalytics::AdsLog(3, AdType::reward, "shop", AdActionType::view, who);
     PexaAnalytics::ResourceLog(3, FlowType::spend, "gem", "map", "door", 5'000'000'000, who);
     PexaAnalytics::FunnelLog("tut", 1, "step", who);
@@ -161,7 +177,7 @@ TEST_F(Client, FixedEventsKeepTheirWireOrder) {
                 "task_quest_log",
                 R"("targetLevel":"3","taskName":"q","taskPriority":"2","status":"candone","duration":"8",)" + audience),
             event("ad_impression_log",
-                  R"("targetLevel":"3","adPlatform":"Applovin","adSource":"net","adType":"video","value":"0.018829",)" +
+                  R"("targetLevel":"3","adPlatform":"Applovin","adSource":"net","adType":"video","value":"0.000018",)" +
                       audience),
             event("ads_log", R"("targetLevel":"3","adType":"2","adWhere":"shop",)" + audience + R"(,"actionType":"3")"),
             event("resource_log",

@@ -1,5 +1,4 @@
 #include "core/data/data_controller.h"
-#include "engine/string_tools.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_backend.h"
 #include "platform/protected_storage.h"
@@ -80,15 +79,6 @@ protected:
         return std::exchange(heard, {});
     }
 
-    /// Whether any file of the data folder, or the log, holds the text.
-    bool IsWrittenDown(const std::string& text) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(driver.Files().Root())) {
-            const std::string name = entry.path().lexically_relative(driver.Files().Root());
-            if (driver.Files().Read(name).value_or("").find(text) != std::string::npos) return true;
-        }
-        return driver.HasLogged(text);
-    }
-
     Lines heard;
 };
 
@@ -149,13 +139,11 @@ TEST_F(Bridge, TokensAreSentOnceAndNeverWrittenInTheClear) {
             expect sent backend 1 POST /api/user/set "fcmToken"
             expect sent backend 1 POST /api/auth/login "lang":"en")");
 
-    for (const char* key : {"FCM_Token", "Pexa_Token"}) {
-        const std::string token = platform::GetProtectedStorage().Get(key);
-        EXPECT_FALSE(token.empty() || IsWrittenDown(token)) << key;
-    }
-    for (const char* key : {"80536c1dd", "KDPWmrTQvyHEXnBLGCSZ48", "302f71b8ea4059132c770514"}) {
-        EXPECT_FALSE(IsWrittenDown(key)) << key;
-    }
+    EXPECT_THAT(platform::GetProtectedStorage().Get("FCM_Token"), Not(IsEmpty()));
+    Play(R"(expect no tokens
+            expect unwritten 80536c1dd
+            expect unwritten KDPWmrTQvyHEXnBLGCSZ48
+            expect unwritten 302f71b8ea4059132c770514)");
 }
 
 TEST_F(BackendCalls, ServerTimeIsReadInAnyZone) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/string_tools.h"
+#include "pexa_sdk/core/pexa_utils.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -47,7 +48,7 @@ int LoginInfo::GetOS() {
     return system.starts_with("ios") ? OS_IOS : system.starts_with("web") ? OS_WEB : OS_OTHER;
 }
 
-Parameter::Parameter(std::string name, double value) : name(std::move(name)), value(fmt::format("{}", value)) {}
+Parameter::Parameter(std::string name, double value) : name(std::move(name)), value(PexaUtils::DecimalText(value)) {}
 
 void EventItem::AddParameter(Parameter parameter) {
     const auto earlier = std::ranges::find(parameters, parameter.name, &Parameter::name);

@@ -73,6 +73,12 @@ std::string GenerateRandomString(int length) {
     return text;
 }
 
+std::string DecimalText(double number) {
+    constexpr std::size_t LONGEST = 330;
+    char text[LONGEST];
+    return {text, std::to_chars(text, text + LONGEST, number, std::chars_format::fixed).ptr};
+}
+
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
     text = engine::Trim(text);
     std::int64_t number = 0;

@@ -26,6 +26,8 @@ std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce);
 /// From the secure random source. Throws unless the length is positive.
 std::string GenerateRandomString(int length);
 
+/// As short as reads back the same, and never with an exponent.
+std::string DecimalText(double number);
 /// The whole text, white space aside, must be the number.
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 /// Whether a tick count from the backend lies inside the calendar.

@@ -1,6 +1,7 @@
 #include "pexa_sdk/services/ranking_events.h"
 
 #include "engine/string_tools.h"
+#include "pexa_sdk/core/pexa_utils.h"
 #include "pexa_sdk/services/backend_call.h"
 
 namespace Pexa {
@@ -104,7 +105,9 @@ void PexaEventProgress::GetFinishEvents(ListCallback<EventFinishedData> onComple
 }
 
 void PexaEventTimeline::GetActiveEventsData(double ratingPoint, ListCallback<EventData> onComplete) {
-    BackendCall(TIMELINE_EVENTS).InQuery(fmt::format("{}", ratingPoint)).ReadList<EventRawData>(std::move(onComplete));
+    BackendCall(TIMELINE_EVENTS)
+        .InQuery(PexaUtils::DecimalText(ratingPoint))
+        .ReadList<EventRawData>(std::move(onComplete));
 }
 
 void PexaEventTimeline::UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score,

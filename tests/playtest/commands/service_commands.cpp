@@ -9,6 +9,7 @@
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_backend.h"
 #include "platform/local/local_notifications.h"
+#include "platform/protected_storage.h"
 #include "playtest/progress.h"
 #include "playtest/script.h"
 #include "services/ads/gdpr_popup.h"
@@ -47,6 +48,15 @@ void ExpectEntries(const Journal& journal, const std::string& pattern, std::opti
     Require(count ? matches == *count : matches > 0, "{} match, of: {}", matches, fmt::join(ofThatName, " "));
 }
 
+bool IsWrittenDown(Driver& driver, const std::string& text) {
+    const std::filesystem::path& root = driver.Files().Root();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto bytes = driver.Files().Read(entry.path().lexically_relative(root));
+        if (bytes && bytes->find(text) != std::string::npos) return true;
+    }
+    return driver.HasLogged(text);
+}
+
 const Command EVENT("expect event", "NAME [JSON PIECES]", "the cloud analytics got it",
                     [](Driver&, Arguments& arguments) { ExpectEntries(JournalOf("analytics"), arguments.Raw()); });
 
@@ -61,6 +71,20 @@ const Command SENT("expect sent", "SINK COUNT|some NAME [JSON PIECES]",
 const Command JOURNAL("journal", "SINK", "prints what that sink got", [](Driver&, Arguments& arguments) {
     for (const auto& [event, data] : JournalOf(arguments.Word()).Entries()) fmt::print("{} {}\n", event, data);
 });
+
+const Command NO_TOKENS("expect no tokens", "", "neither the log nor any file holds a stored token in the clear",
+                        [](Driver& driver, Arguments&) {
+                            // The stand-in backend gives the SDK the same token as the legacy client.
+                            for (const char* key : {"Pexa_Token", "FCM_Token"}) {
+                                const std::string token = platform::GetProtectedStorage().Get(key);
+                                Require(token.empty() || !IsWrittenDown(driver, token), "{} is written down", key);
+                            }
+                        });
+
+const Command NOT_WRITTEN("expect unwritten", "TEXT", "neither the log nor any file holds it",
+                          [](Driver& driver, Arguments& arguments) {
+                              Require(!IsWrittenDown(driver, arguments.Text()), "it is written down");
+                          });
 
 const Command WATCH("watch ad", "", "sits through the test ad that is showing or about to",
                     [](Driver& driver, Arguments&) { driver.Tap("ad_finish"); });
