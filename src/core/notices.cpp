@@ -31,9 +31,10 @@ engine::Object& SpawnBusyOverlay(std::string name) {
     engine::GetInput().HandleBack(
         *root.Get<engine::Canvas>(), [] {}, engine::layer::LOADING);
     ui::Dim(root);
+    ui::Card(root, {}, {560, 500}, ui::Outlined(ui::CREAM, 44));
     ui::Animate(ui::Icon(root, "loading/spinner", {0, 50}, 280).GetObject(), "Spin");
     ui::Animate(ui::Icon(root, "icons/cloud", {0, 50}, 130).GetObject(), "Pulse");
-    ui::Label(root, "busy_caption"_tr, {0, -160}, {900, 80}, ui::Heading(54));
+    ui::Label(root, "busy_caption"_tr, {0, -165}, {490, 80}, ui::Body(50));
     return root;
 }
 

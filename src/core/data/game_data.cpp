@@ -104,6 +104,14 @@ auto* FindFirst(States& states, Key key) {
     return found == states.end() ? nullptr : &*found;
 }
 
+LevelState* FindLevel(std::vector<LevelState>& states, int chapter, int levelId) {
+    // Counting the keys asks about every level, and a level nearly always stands at its running number.
+    const std::pair key(chapter, levelId);
+    const int guess = DataController::LevelChange(chapter, 0) + std::clamp(levelId, 1, int(states.size()) + 1) - 1;
+    if (guess < std::ssize(states) && KeyOf(states[guess]) == key) return &states[guess];
+    return FindFirst(states, key);
+}
+
 int UpgradeLevel(const std::vector<UpgradeState>& states, int id) {
     const UpgradeState* state = FindFirst(states, id);
     return state ? state->level : 1;
@@ -172,14 +180,14 @@ void GameData::SetIngredientState(int ingredientId, int level) {
 }
 
 int GameData::GetLevelState(int chapter, int levelId) {
-    if (const LevelState* state = FindFirst(levelStates, std::pair(chapter, levelId))) return state->level;
+    if (const LevelState* state = FindLevel(levelStates, chapter, levelId)) return state->level;
     levelStates.push_back({chapter, levelId});
     return 0;
 }
 
 void GameData::SetLevelState(int chapter, int levelId, int value) {
     value = std::min(value, MAX_STARS);
-    if (LevelState* state = FindFirst(levelStates, std::pair(chapter, levelId))) {
+    if (LevelState* state = FindLevel(levelStates, chapter, levelId)) {
         state->level = value;
         return;
     }
