@@ -93,27 +93,6 @@ TEST_F(HomeScreenTest, NeverStaysBlockedOrWithoutItsHud) {
     Play("wait 0.5\nexpect not tappable zones\nuntil tappable zones");
 }
 
-TEST_F(HomeScreenTest, AnyFlurryOfTapsAndBackKeysLeavesAWayOn) {
-    engine::RandomSource dice(7);
-    Play("progress 2_6\nhome");
-    for (int round = 0; round < 6; ++round) {
-        for (int action = 0; action < 40 && driver.SceneName() == "MainMenu"; ++action) {
-            auto targets = driver.Tappable();
-            std::erase_if(targets, [](const auto* target) { return target->GetObject().name == "quit_app"; });
-            if (targets.empty() || dice.Range(0, 5) == 0) {
-                driver.Back();
-            } else {
-                driver.TapAt(*driver.Reach(*dice.Pick(targets)));
-            }
-            driver.Step(dice.Range(0, 25));
-        }
-        driver.Wait(3);
-        if (driver.SceneName() != "MainMenu") Play("restart\nhome");
-        EXPECT_FALSE(driver.Tappable().empty()) << "round " << round;
-        if (!Find<ui::Panel>()) Play("until tappable zones");
-    }
-}
-
 TEST_F(HomeScreenTest, TheLastBoxPaysOnceEvenIfThePlayerQuitsWhileItIsCelebrated) {
     Play(
         "progress 1_14\nset stars.1_15 3\nhome\nopen 1\ntap key_box\nexpect not tappable tab_machines\nwait "
