@@ -1,5 +1,6 @@
 #include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
+#include "level/collaborators.h"
 #include "level/level_test.h"
 #include "level/panels/game_play_buy_ruby.h"
 #include "level/results/lose_panel_controller.h"
@@ -188,6 +189,27 @@ TEST_F(Continues, AnUnlimitedBoosterShowsItsTimeAndCannotBeTicked) {
     Open("", "2_5");
     Play("tap pause\nuntil label 122:59\ntap booster_100000\ntap resume\nexpect item.100000 1");
     EXPECT_TRUE(Levels().Items().empty());
+}
+
+/// Six packs, each card labelled with its number.
+struct SixPacks : engine::Component, RubyPackSeller {
+    int RubyPackCount() const override { return 6; }
+    void BuildRubyCard(engine::Object& cell, int pack, bool) override {
+        ui::ItemCard(cell, "icons/ruby", fmt::format("pack {}", pack), {}, CARD_SIZE);
+    }
+};
+
+TEST_F(Continues, TheRubyShopShowsAFewPacksAndThenAllOfThem) {
+    Open();
+    for (auto* seller : engine::FindAll<RubyPackSeller>()) dynamic_cast<engine::Component*>(seller)->DestroyComponent();
+    driver.Step();
+    engine::CreateObject("seller").Add<SixPacks>();
+    for (const auto& [showShop, cards] : {std::pair{0, 4}, {1, 3}}) {
+        Data().IsShowShop = showShop;
+        GamePlayBuyRuby::Spawn(*engine::FindObject("panels"));
+        EXPECT_EQ(driver.Named("ruby_cell").size(), cards);
+        Play("tap more_packs\nexpect label pack 0\nexpect label pack 5\ntap close\nuntil not visible ruby_shop");
+    }
 }
 
 TEST_F(Continues, APackButtonOfItsOwnCreditsAndTakesItsPanelOffTheStack) {
