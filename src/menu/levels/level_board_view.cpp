@@ -14,6 +14,8 @@ namespace {
 
 constexpr Vec2 LIST_SIZE{716, 695};
 constexpr float LIST_MARGIN = 14;
+/// A short list still fills its cupboard.
+constexpr int MIN_SHELVES = 3;
 constexpr float SLOT_PITCH = 230;
 constexpr Vec2 SLOT_SIZE{210, 210};
 constexpr auto PAPER = Color::Hex(0xfffdf6);
@@ -132,10 +134,10 @@ std::vector<Object*> BuildRows(ScrollView& list, int count) {
     list.SetContentLength(float(count * ROW_HEIGHT) + 2 * LIST_MARGIN);
 
     std::vector<Object*> rows;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < std::max(count, MIN_SHELVES); ++i) {
         Object& row = list.Content().AddChild("row", {0, -LIST_MARGIN - ROW_HEIGHT * (i + 0.5f)}).Anchored(anchor::TOP);
         ui::Card(row, {0, -72}, {LIST_SIZE.x - 24, 30}, ui::Solid(Tone::Wood, 12));
-        rows.push_back(&row);
+        if (i < count) rows.push_back(&row);
     }
     return rows;
 }

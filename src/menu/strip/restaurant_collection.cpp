@@ -157,13 +157,15 @@ void RestaurantCollection::ShowSwitchZoneTutorial() {
     snap.Kill();
     view.resBackground->SetOffset(view.resBackground->MaxOffset());
     core::UIController::Instance().CanBack = false;
-    Object& overlay = home.OverlayCanvas().AddChild("switch_zone_tutorial").FillParent();
-    BuildSwitchZoneTutorial(overlay, view.switchZone->GetObject()).onClick.Connect(overlay, [this, &overlay] {
+    auto& overlay = ui::AddPanel<ui::Panel>(home.OverlayCanvas(), "switch_zone_tutorial");
+    Button& hint = BuildSwitchZoneTutorial(overlay.GetObject(), view.switchZone->GetObject());
+    hint.onClick.Connect(overlay, [this, &overlay] {
         platform::GetAnalytics().LogEvent("tut_switch_zone");
         core::UIController::Instance().CanBack = true;
         home.OnClickSwitchZone();
-        overlay.Destroy();
+        overlay.GetObject().Destroy();
     });
+    overlay.Appear();
 }
 
 }  // namespace menu

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/config/level_id.h"
 #include "core/home_screen.h"
 #include "core/scene_controller.h"
 #include "core/scene_names.h"
@@ -46,7 +47,9 @@ bool Navigator::IsWaiting() const {
 bool Navigator::IsHome() const {
     const auto* home = engine::Find<core::HomeScreen>();
     const auto& stack = core::UIController::Instance();
-    return home && !IsWaiting() && !home->IsRewarding() && stack.CanBack && !engine::Find<ui::Panel>() &&
+    // The back key is off on purpose until the second level is won.
+    const bool isBackKeyRight = stack.CanBack || (home && !core::LevelId{1, 2}.IsPassed());
+    return home && !IsWaiting() && !home->IsRewarding() && isBackKeyRight && !engine::Find<ui::Panel>() &&
            driver.Reach("zones");
 }
 
