@@ -55,12 +55,29 @@ void ShowReward(const Reward& reward, RewardOptions options = {});
 void Grant(int id, int amount);
 /// The same for every card of a reward.
 void Grant(const Reward& reward, int multiple = 1);
+/// Tells analytics of one grant, as the popup does.
+void ReportGrant(int id, int amount);
 
+/// Stops at the ends of the range, whatever a configuration or a server asks for.
+int Multiplied(int amount, int multiple);
+
+/// The energy cap and the skins, which are owned or not: no amount applies, and doubling leaves them out.
+bool IsUnlock(int id);
+bool IsBoosterMinutes(int id);
 /// Whether the amount of this id is a number of minutes.
 bool IsMinutes(int id);
 /// The picture of any `ItemType` or `RewardId`; gold for an unknown id.
 std::string RewardPicture(int id);
 /// "30m" for minutes, else "x30".
 std::string RewardAmountText(int id, int amount);
+
+/// Gold, rubies, unlimited energy or an item: all that a calendar day or a step of the video track can hold.
+bool IsPlainReward(int id);
+/// Any other entry shows gold and holds nothing.
+Reward PlainReward(const core::CookingReward& entry);
+std::string PlainRewardPicture(int id);
+
+/// The `page`-th run of `length` entries of a configured list; shorter, or empty, where the list ends.
+std::vector<core::CookingReward> Page(const std::vector<core::CookingReward>& entries, int page, int length);
 
 }  // namespace economy

@@ -29,17 +29,18 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnAppQuit() override;
-    void OnDestroy() override;
+    void OnAppQuit() override { SettleUnclaimed(); }
+    void OnDestroy() override { SettleUnclaimed(); }
 
     void Increase(int id, int amount);
     void LayOutCards();
     void OnEarnReward(int openingWatched);
     void GrantBoosterMinutes();
+    void SettleUnclaimed();
     void FlyGoods();
-    void ContinueOrangeHarvest();
 
     RewardPanelView view;
+    engine::Ref<engine::Object> shopIcon;
     RewardOptions options{.logEvent = false};
     std::vector<core::ItemsPack> cards;
     /// Counts the openings, so that a video never doubles a later reward than the one it was watched for.

@@ -5,7 +5,7 @@
 namespace economy {
 
 struct RewardPanelView {
-    engine::Ref<engine::Object> topRewardLayer, bottomRewardLayer, confetti;
+    engine::Ref<engine::Object> topRewardLayer, bottomRewardLayer;
     engine::Ref<engine::Button> claimBtn, videoRewardBtn;
 
     /// Makes room for one row of cards or two, and for the doubling offer.

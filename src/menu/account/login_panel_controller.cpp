@@ -3,6 +3,7 @@
 #include "core/account/database_controller.h"
 #include "core/data/data_controller.h"
 #include "core/home_screen.h"
+#include "economy/energy/energy_controller.h"
 #include "menu/dialog.h"
 #include "platform/logins.h"
 #include "services/analytics/api_controller.h"
@@ -73,6 +74,7 @@ void LoginPanelController::OnClickClaim() {
     data.AddRuby(LOGIN_RUBIES);
     services::LogRubyFlow(services::FlowType::Source, "login", LOGIN_RUBIES);
     data.AddUnlimitedEnergy(LOGIN_ENERGY_MINUTES);
+    if (auto* energy = economy::EnergyController::TryInstance()) energy->PlayUnlimitedEnergyEffect();
     data.SaveData(true);
     services::APIController::Instance().LogEventEarnRuby(LOGIN_RUBIES, "reward");
 }
@@ -84,11 +86,12 @@ void LoginPanelController::SettingDisplayButton() {
 
 LogOutController& LogOutController::Spawn(Object& parent) {
     auto& panel = ui::AddPanel<LogOutController>(parent, "logout_panel");
-    BuildDialog(panel, {.title = "logout_title"_tr,
-                        .picture = "icons/cloud",
-                        .message = "logout_message"_tr,
-                        .buttons = {{"logout_no", "menu_cancel"_tr, [&panel] { panel.OnHide(); }, ui::Tone::Blue},
-                                    {"logout_yes", "logout_title"_tr, [&panel] { panel.OnClickLogOut(); }, ui::Tone::Red}}});
+    BuildDialog(panel,
+                {.title = "logout_title"_tr,
+                 .picture = "icons/cloud",
+                 .message = "logout_message"_tr,
+                 .buttons = {{"logout_no", "menu_cancel"_tr, [&panel] { panel.OnHide(); }, ui::Tone::Blue},
+                             {"logout_yes", "logout_title"_tr, [&panel] { panel.OnClickLogOut(); }, ui::Tone::Red}}});
     panel.Open();
     return panel;
 }

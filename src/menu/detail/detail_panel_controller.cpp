@@ -2,6 +2,9 @@
 
 #include "core/audio_controller.h"
 #include "core/ui_controller.h"
+#include "economy/ads/free_coin_panel_controller.h"
+#include "economy/upgrades/ingredient_upgrade_controller.h"
+#include "economy/upgrades/machine_upgrade_controller.h"
 #include "menu/dialog.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/popup_chains.h"
@@ -76,6 +79,9 @@ Sequence DetailPanelController::IEOpen(int panelIndex) {
     co_await Seconds(0.1);
     view.restaurantName->Set(NameOf(Data().currentChapter));
     levelSelectorController->HidePanel();
+    view.ingredients.notice->SetActive(CanClickTab() &&
+                                       economy::IngredientUpgradeController::IsIngredientUpgradeAvailable());
+    view.machines.notice->SetActive(CanClickTab() && economy::MachineUpgradeController::IsMachineUpgradeAvailable());
     panel->Open();
     if (panelIndex == home_tab::LEVELS || !CanClickTab()) {
         OnClickLevelSelect();
@@ -102,7 +108,12 @@ Sequence DetailPanelController::IEClose() {
     OfferFreeGold();
 }
 
-void DetailPanelController::OfferFreeGold() {}
+void DetailPanelController::OfferFreeGold() {
+    if (!Levels().lastestPassedLevel || Data().currentChapter <= 0 || hasShowFreeCoin) return;
+    if (!economy::FreeCoinPanelController::TryOffer(home.OverlayCanvas())) return;
+    home.setIndexTab(home_tab::POPUP);
+    hasShowFreeCoin = true;
+}
 
 // ---- Tabs
 
@@ -139,6 +150,11 @@ void DetailPanelController::OpenUpgradeTab(int tab) {
     }
     SelectTab(tab);
     levelSelectorController->HidePanel();
+    if (tab == home_tab::INGREDIENTS) {
+        economy::IngredientUpgradeController::Spawn(*view.upgradePage);
+    } else {
+        economy::MachineUpgradeController::Spawn(*view.upgradePage);
+    }
 }
 
 void DetailPanelController::SetActiveGold(bool shown) {
@@ -199,19 +215,28 @@ bool DetailPanelController::CanUpgradeIngredients() const {
 Object* DetailPanelController::FindControl(Control control) {
     const LevelBoard& board = levelSelectorController->Board();
     switch (control) {
-        case Control::Play: return IfShown(board.View().playBtn.Get());
-        case Control::KeyBox: return IfShown(levelSelectorController->KeyBox());
-        case Control::SelectedLevel: return IfShown(board.CurrentLevelBtn());
-        case Control::LevelsTab: return IfShown(view.levels.button.Get());
-        case Control::IngredientsTab: return IfShown(view.ingredients.button.Get());
-        case Control::MachinesTab: return IfShown(view.machines.button.Get());
-        case Control::Close: return IfShown(view.close.Get());
+        case Control::Play:
+            return IfShown(board.View().playBtn.Get());
+        case Control::KeyBox:
+            return IfShown(levelSelectorController->KeyBox());
+        case Control::SelectedLevel:
+            return IfShown(board.CurrentLevelBtn());
+        case Control::LevelsTab:
+            return IfShown(view.levels.button.Get());
+        case Control::IngredientsTab:
+            return IfShown(view.ingredients.button.Get());
+        case Control::MachinesTab:
+            return IfShown(view.machines.button.Get());
+        case Control::Close:
+            return IfShown(view.close.Get());
     }
     return nullptr;
 }
 
 Object* DetailPanelController::IdleHintTarget() {
-    return FindControl(Control::LevelsTab);
+    const bool canUpgrade = home.TabIndex() == home_tab::MACHINES ? CanUpgradeMachine() : CanUpgradeIngredients();
+    const auto* tab = Find<economy::UpgradeTab>();
+    return canUpgrade && tab && tab->UpgradeBtn().IsActive() ? &tab->UpgradeBtn() : FindControl(Control::LevelsTab);
 }
 
 void DetailPanelController::CheatKey() {

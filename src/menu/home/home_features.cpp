@@ -1,5 +1,6 @@
 #include "menu/home/home_features.h"
 
+#include "economy/wiring.h"
 #include "menu/event_map/event_level_selector_controller.h"
 #include "menu/home/idle_hint.h"
 #include "menu/home/main_menu_controller.h"
@@ -21,6 +22,7 @@ void AddItalyEventButton(MainMenuController& home) {
 }  // namespace
 
 void AddHomeFeatures(MainMenuController& home) {
+    economy::AddHomeFeatures(home);
     AddItalyEventButton(home);
     home.GetObject().Add<IdleHint>(home);
 }

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "core/data/player_classify_controller.h"
+#include "economy/calendars/daily_reward_controller.h"
+#include "economy/december/daily_noel_controller.h"
+#include "economy/ice_cream/ice_cream_controller.h"
+#include "economy/lucky_spin/lucky_spin_controller.h"
+#include "economy/piggy_bank/piggy_bank_btn_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/settings/rate_us_controller.h"
+#include "menu/settings/sandwich_panel_controller.h"
 
 namespace menu {
 namespace {
@@ -46,18 +52,68 @@ bool AskForRating(MainMenuController& home) {
     return true;
 }
 
+bool IntroducePiggyBank(MainMenuController&) {
+    using economy::PiggyBankBtnController;
+    const core::PiggySetting& piggy = core::PlayerClassifyController::Instance().piggyBankData.piggybank;
+    if (!piggy.piggyactive || !IsJustWon({piggy.chapter, piggy.level + 1})) return false;
+    if (!BeginTutorial(PiggyBankBtnController::INTRODUCTION)) return false;
+    core::Data().SaveData(false);
+    PiggyBankBtnController::Instance().ShowIntroTutorial();
+    return true;
+}
+
+bool ShowFullPiggyBank(MainMenuController&) {
+    auto& piggy = economy::PiggyBankBtnController::Instance();
+    if (!piggy.CanShowFullPiggyPanel()) return false;
+    piggy.ShowFullPiggyPanel();
+    return true;
+}
+
+/// A replay of the truck's level ends the chain as well.
+bool IntroduceIceCreamTruck(MainMenuController&) {
+    if (!IsJustWon(economy::IceCreamController::GATE)) return false;
+    economy::IceCreamController::Instance().Introduce();
+    return true;
+}
+
+bool IntroduceDecemberCalendar(MainMenuController&) {
+    return economy::DailyNoelController::Instance().TryIntroduce();
+}
+
+bool ShowDailyReward(MainMenuController& home) {
+    using economy::DailyRewardController;
+    if (!DailyRewardController::IsUnlocked() || !DailyRewardController::CanClaimReward()) return false;
+    DailyRewardController::Spawn();
+    home.SideMenu().SetActiveDailyRw();
+    return true;
+}
+
+bool IntroduceLuckySpin(MainMenuController&) {
+    return economy::LuckySpinController::Instance().TryIntroduce();
+}
+
+bool ShowLuckySpin(MainMenuController& home) {
+    using economy::LuckySpinController;
+    if (!LuckySpinController::IsAvailable() || !LuckySpinController::WasIntroduced()) return false;
+    LuckySpinController::Instance().OpenPanel();
+    home.SetOpenEventPanel(true);
+    return true;
+}
+
 }  // namespace
 
 bool RunCreditedSteps(MainMenuController& home) {
-    return RunFirst({AskForRating}, home);
+    return RunFirst({AskForRating, IntroducePiggyBank}, home);
 }
 
 bool RunAfterWinSteps(MainMenuController& home) {
-    return RunFirst({}, home);
+    return RunFirst(
+        {ShowFullPiggyBank, IntroduceIceCreamTruck, IntroduceDecemberCalendar, ShowDailyReward, IntroduceLuckySpin},
+        home);
 }
 
 bool RunSessionSteps(MainMenuController& home) {
-    return RunFirstUnseen({}, home);
+    return RunFirstUnseen({{"dailyreward", ShowDailyReward}, {"luckyspin", ShowLuckySpin}}, home);
 }
 
 }  // namespace menu

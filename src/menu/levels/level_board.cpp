@@ -1,8 +1,8 @@
 #include "menu/levels/level_board.h"
 
-#include "core/home_screen.h"
 #include "core/message_manager.h"
 #include "core/tooltip_controller.h"
+#include "economy/energy/energy_controller.h"
 #include "menu/levels/item_btn_controller.h"
 #include "menu/levels/list_scroller.h"
 #include "menu/progress.h"
@@ -95,7 +95,7 @@ bool TryPayEnergy() {
     auto& data = core::Data();
     if (data.IsUnlimitedEnergy()) return true;
     if (data.Energy() < 1) {
-        if (auto* home = engine::Find<core::HomeScreen>()) home->setIndexTab(core::home_tab::POPUP);
+        economy::EnergyController::Instance().OpenBuyEnergyPanel();
         return false;
     }
     data.SetEnergy(data.Energy() - 1);

@@ -1,5 +1,6 @@
 #include "menu/levels/level_select_helper.h"
 
+#include "economy/upgrades/upgrade_helper_controller.h"
 #include "menu/levels/item_helper_controller.h"
 #include "menu/progress.h"
 #include "platform/clock.h"
@@ -33,7 +34,11 @@ bool ShouldUseBoost() {
 
 void OpenHelperPanel(engine::Object& cameraCanvas) {
     platform::Prefs().SetFloat(HELPER_TIMESTAMP, float(platform::UtcNow().SecondsSince2000()));
-    if (ShouldUseBoost()) ItemHelperController::Spawn(cameraCanvas);
+    if (ShouldUseBoost()) {
+        ItemHelperController::Spawn(cameraCanvas);
+    } else {
+        economy::UpgradeHelperController::Spawn(cameraCanvas);
+    }
 }
 
 }  // namespace menu::LevelSelectHelper

@@ -7,6 +7,7 @@
 #include "core/scene_controller.h"
 #include "core/scene_names.h"
 #include "core/ui_controller.h"
+#include "economy/notices/gift_code_panel_controller.h"
 #include "engine/string_tools.h"
 #include "menu/account/login_panel_controller.h"
 #include "menu/notices/notices.h"
@@ -100,12 +101,13 @@ void SettingPanelController::OnClickRateUs() {
 
 void SettingPanelController::OnClickContactUs() {
     auto& device = GetDevice();
-    device.OpenUrl(FeedbackMailLink({Data().GetGameData().userID, device.UniqueId(), device.Model(), device.AppVersion(),
-                                     services::APIController::Instance().TypeUser()},
+    device.OpenUrl(FeedbackMailLink({Data().GetGameData().userID, device.UniqueId(), device.Model(),
+                                     device.AppVersion(), services::APIController::Instance().TypeUser()},
                                     "_"));
 }
 
 void SettingPanelController::OnClickGiftCodeBtn() {
+    economy::GiftCodePanelController::Spawn(*GetObject().Parent());
     OnHide();
 }
 

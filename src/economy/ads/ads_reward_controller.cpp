@@ -1,0 +1,96 @@
+#include "economy/ads/ads_reward_controller.h"
+
+#include "core/config/feature_switches.h"
+#include "core/data/data_controller.h"
+#include "core/tool_helper.h"
+#include "economy/ads/free_ruby_video_rewards.h"
+#include "economy/collaborators.h"
+#include "economy/countdown.h"
+#include "economy/home_access.h"
+#include "economy/rewards/reward.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "services/ads/ads_controller.h"
+
+namespace economy {
+
+using core::Data;
+using platform::Prefs;
+using services::AdsController;
+
+namespace {
+
+constexpr const char* ADS_NAME = "ads_reward_daily";
+constexpr const char* DAY_KEY = "ads_reward_day";
+constexpr const char* SERIES_KEY = "ads_reward_progress";
+constexpr const char* RECEIVED_KEY = "received_ads_progress";
+
+constexpr int SERIES_COUNT = 4;
+constexpr int SERIES_LENGTH = 5;
+/// Paid for an entry that the track cannot hold.
+constexpr int CONSOLATION_GOLD = 100;
+constexpr float CLOSE_SECONDS = 0.3f;
+
+}  // namespace
+
+void AdsRewardController::OnCreate() {
+    LoadProgress();
+    view = BuildAdsRewardView(GetObject(), cookingRewards, receivedAdsProgress);
+    view.watchBtn->onClick.Connect(*this, [this] { OnClickClaim(); });
+    view.close->onClick.Connect(*this, [this] { OnClose(); });
+    OnUpdate();
+    Appear();
+}
+
+void AdsRewardController::LoadProgress() {
+    if (const int today = platform::LocalNow().DayOfYear(); Prefs().GetInt(DAY_KEY) != today) {
+        Prefs().SetInt(DAY_KEY, today);
+        Prefs().SetInt(SERIES_KEY, 0);
+        Prefs().SetInt(RECEIVED_KEY, 0);
+    }
+    adsRewardProgress = std::max(Prefs().GetInt(SERIES_KEY), 0) % SERIES_COUNT;
+    receivedAdsProgress = std::clamp(Prefs().GetInt(RECEIVED_KEY), 0, SERIES_LENGTH - 1);
+    cookingRewards = Page(Data().adsRewardData.AdsReward, adsRewardProgress, SERIES_LENGTH);
+}
+
+void AdsRewardController::OnUpdate() {
+    const int cooldown = FreeRubyVideoRewards::UpdateCooldown();
+    const auto& ads = AdsController::Instance();
+    view.timeLeftGo->SetActive(cooldown > 0);
+    view.rewardTimeText->Set(core::ToolHelper::GetTextTime(cooldown));
+    view.watchBtn->SetInteractable(cooldown == 0 && ads.IsRewardVideoAdsReady() && ads.IsRewardAdsLoaded() &&
+                                   receivedAdsProgress < int(cookingRewards.size()));
+}
+
+void AdsRewardController::OnClickClaim() {
+    if (FreeRubyVideoRewards::UpdateCooldown() > 0) return;
+    AdsController::Instance().WatchOffer(
+        *this, {ADS_NAME, "claim_free_ruby", "Claim_Free_Ruby"}, [this] { isWatchedAds = true; },
+        [this] { OnCloseAds(); });
+}
+
+void AdsRewardController::OnCloseAds() {
+    if (!std::exchange(isWatchedAds, false)) return;
+    Data().SetVideoRewardTimeStamp(UtcSeconds());
+    Data().SetVideoRewardDuration(AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
+    if (auto* button = FreeRubyVideoRewards::TryInstance()) button->RewardCheck();
+    if (auto* shopVideo = engine::Find<ShopVideo>()) shopVideo->ResetTime();
+    OnClose();
+    PayNextReward();
+}
+
+/// In the same frame as the cooldown starts, so that one save holds both.
+void AdsRewardController::PayNextReward() {
+    const core::CookingReward entry = cookingRewards.at(receivedAdsProgress);
+    const int received = (receivedAdsProgress + 1) % SERIES_LENGTH;
+    Prefs().SetInt(RECEIVED_KEY, received);
+    if (received == 0) Prefs().SetInt(SERIES_KEY, adsRewardProgress + 1);
+    ShowReward(IsPlainReward(entry.ItemID) ? PlainReward(entry) : Reward{.gold = CONSOLATION_GOLD});
+}
+
+void AdsRewardController::OnClose() {
+    Home().SetShowUI();
+    Disappear(CLOSE_SECONDS);
+}
+
+}  // namespace economy

@@ -1,0 +1,105 @@
+#include "economy/calendars/daily_vip_reward.h"
+
+#include "economy/calendars/login_calendar.h"
+#include "economy/rewards/reward.h"
+#include "platform/preferences.h"
+#include "services/purchases/cooking_iap_button.h"
+
+namespace economy {
+
+using login_calendar::Today;
+using platform::Prefs;
+
+namespace {
+
+constexpr std::array RUBIES{60, 20, 20, 30, 30, 40, 100};
+constexpr int DAYS = int(RUBIES.size());
+
+/// The latest day that may be claimed; 0 while the calendar is not running.
+constexpr const char* DAYS_PASSED = "days_passed_vip";
+constexpr const char* LAST_COUNT = "last_vip_login";
+constexpr const char* DAILY_VIP_REWARD_STATUS = "daily_vip_reward_status_";
+constexpr int NOT_RUNNING = -1;
+
+std::string StatusKey(int day) {
+    return fmt::format("{}{}", DAILY_VIP_REWARD_STATUS, day);
+}
+
+bool IsClaimed(int day) {
+    return Prefs().GetInt(StatusKey(day)) != 0;
+}
+
+/// One past the last when all are claimed.
+int FirstUnclaimedDay() {
+    int day = 1;
+    while (day <= DAYS && IsClaimed(day)) ++day;
+    return day;
+}
+
+bool HasDayToClaim() {
+    return FirstUnclaimedDay() <= std::min(Prefs().GetInt(DAYS_PASSED), DAYS);
+}
+
+/// One step for each date on which the card is seen, however many have passed.
+void CountToday() {
+    if (Prefs().GetInt(DAYS_PASSED) > 0 && Prefs().GetInt(LAST_COUNT, NOT_RUNNING) < Today()) {
+        Prefs().AddInt(DAYS_PASSED, 1);
+        Prefs().SetInt(LAST_COUNT, Today());
+    }
+    if (Prefs().GetInt(DAYS_PASSED) > DAYS && FirstUnclaimedDay() > DAYS) {
+        Prefs().SetInt(DAYS_PASSED, 0);
+        Prefs().SetInt(LAST_COUNT, NOT_RUNNING);
+    }
+    if (Prefs().GetInt(DAYS_PASSED) == 0) {
+        for (int day = 1; day <= DAYS; ++day) Prefs().SetInt(StatusKey(day), 0);
+    }
+}
+
+}  // namespace
+
+DailyVipReward& DailyVipReward::Spawn(engine::Object& parent) {
+    return parent.AddChild("vip_calendar", {}, SIZE).Add<DailyVipReward>();
+}
+
+void DailyVipReward::OnCreate() {
+    CountToday();
+    view = BuildVipView(GetObject(), {RUBIES.begin(), RUBIES.end()});
+    view.buyBtn->onPurchaseComplete.Connect(*this, [this] { Buy(); });
+    view.claimBtn->onClick.Connect(*this, [this] { Claim(); });
+    for (int day = 1; day <= DAYS; ++day) {
+        view.days[day - 1].button->onClick.Connect(*this, [this, day] {
+            if (day == FirstUnclaimedDay()) Claim();
+        });
+    }
+    Refresh();
+}
+
+void DailyVipReward::Buy() {
+    if (Prefs().GetInt(LAST_COUNT, NOT_RUNNING) != NOT_RUNNING) return;
+    Prefs().SetInt(LAST_COUNT, Today());
+    Prefs().SetInt(DAYS_PASSED, 1);
+    Claim();
+}
+
+void DailyVipReward::Claim() {
+    if (!HasDayToClaim()) return;
+    const int day = FirstUnclaimedDay();
+    Prefs().SetInt(StatusKey(day), 1);
+    Prefs().SetInt(DAYS_PASSED, day);  // a late claim does not open the days behind it at once
+    ShowReward({.ruby = RUBIES[day - 1]});
+    Refresh();
+}
+
+void DailyVipReward::Refresh() {
+    const int daysPassed = Prefs().GetInt(DAYS_PASSED);
+    const bool isRunning = daysPassed > 0;
+    for (int day = 1; day <= DAYS; ++day) {
+        view.days[day - 1].Show(IsClaimed(day), HasDayToClaim() && day == FirstUnclaimedDay(),
+                                isRunning && day - 1 == daysPassed);
+    }
+    SetActive(view.buyBtn, !isRunning);
+    SetActive(view.claimBtn, HasDayToClaim());
+    view.activedVip->SetActive(isRunning && !HasDayToClaim());
+}
+
+}  // namespace economy

@@ -1,0 +1,78 @@
+#include "economy/notices/gift_code_panel_controller.h"
+
+#include "core/audio_controller.h"
+#include "core/data/data_controller.h"
+#include "core/ui_controller.h"
+#include "economy/rewards/reward.h"
+#include "engine/string_tools.h"
+#include "platform/device.h"
+#include "services/backend/pexa_controller.h"
+
+namespace economy {
+
+namespace {
+
+constexpr int MAX_FAILURES = 5;
+constexpr std::size_t MAX_ERROR_CHARACTERS = 200;
+constexpr float CLOSING_SECONDS = 0.4f;
+
+}  // namespace
+
+void GiftPack::Describe(engine::json::Fields& field) {
+    field("RubyAmount", RubyAmount)("GoldAmount", GoldAmount)("UnlimitedEnergyTime", UnlimitedEnergyTime);
+    field("ItemId", ItemId)("ItemAmount", ItemAmount)("IsRemoveAds", IsRemoveAds);
+}
+
+GiftCodePanelController& GiftCodePanelController::Spawn(engine::Object& parent) {
+    return ui::AddPanel<GiftCodePanelController>(parent, "gift_code_panel");
+}
+
+void GiftCodePanelController::OnCreate() {
+    view = BuildGiftCodeView(GetObject());
+    view.claimBtn->onClick.Connect(*this, [this] { OnClickClaim(); });
+    view.giftCodeIf->onSubmit.Connect(*this, [this](const std::string&) { OnClickClaim(); });
+    view.dismissBtn->onClick.Connect(*this, [this] { OnClickCloseFailLayer(); });
+    view.closeBtn->onClick.Connect(*this, [this] { OnHide(); });
+    Open();
+}
+
+void GiftCodePanelController::OnClickClaim() {
+    if (!IsOpen() || view.processingLayer->IsActiveSelf() || view.failLayer->IsActiveSelf()) return;
+    if (!platform::GetDevice().IsOnline()) return core::UIController::Instance().SpawnInternetWarning();
+    if (view.giftCodeIf->Value().empty()) return;
+
+    view.processingLayer->SetActive(true);
+    services::PexaController::Instance().RedeemGiftCode<GiftPack>(
+        view.giftCodeIf->Value(), [panel = engine::Ref(*this)](const GiftPack& gift) { OnCheckSuccess(panel, gift); },
+        Guarded([this](const std::string& error) { OnCheckFail(error); }));
+}
+
+void GiftCodePanelController::OnCheckSuccess(engine::Ref<GiftCodePanelController> panel, const GiftPack& gift) {
+    if (panel) panel->OnHide();
+    if (gift.IsRemoveAds) core::Data().SetRemoveAds(1);
+    Reward reward{.gold = gift.GoldAmount, .ruby = gift.RubyAmount, .energyMinutes = gift.UnlimitedEnergyTime};
+    ShowReward(reward.WithItems(gift.ItemId, gift.ItemAmount));
+}
+
+void GiftCodePanelController::OnCheckFail(const std::string& error) {
+    const std::string shown =
+        engine::EncodeUtf8(engine::DecodeUtf8(engine::StripTags(error)).substr(0, MAX_ERROR_CHARACTERS));
+    ++checkCount;
+    view.processingLayer->SetActive(false);
+    view.logTxt->Set(shown);
+    SetActive(view.closeBtn, false);
+    view.failLayer->SetActive(true);
+    core::PlaySfx("error");
+}
+
+void GiftCodePanelController::OnClickCloseFailLayer() {
+    if (checkCount >= MAX_FAILURES) return OnHide();
+    SetActive(view.closeBtn, true);
+    view.failLayer->SetActive(false);
+}
+
+void GiftCodePanelController::OnHide() {
+    Close(CLOSING_SECONDS);
+}
+
+}  // namespace economy

@@ -1,0 +1,47 @@
+#include "economy/wiring.h"
+
+#include "core/home_screen.h"
+#include "economy/ads/free_ruby_video_rewards.h"
+#include "economy/calendars/daily_reward_controller.h"
+#include "economy/december/christmas_event_config.h"
+#include "economy/december/daily_noel_controller.h"
+#include "economy/december/december_decor.h"
+#include "economy/energy/energy_controller.h"
+#include "economy/energy/energy_panel_controller.h"
+#include "economy/ice_cream/ice_cream_controller.h"
+#include "economy/lucky_spin/lucky_spin_controller.h"
+#include "economy/notices/subscription.h"
+#include "economy/piggy_bank/piggy_bank_btn_controller.h"
+#include "economy/rewards/reward_panel_controller.h"
+
+namespace economy {
+
+namespace {
+
+class LevelEnergySeller : public core::Service<LevelEnergySeller, core::LaterCopy::DestroysItself>,
+                          public level::EnergySeller {
+    void OpenEnergyPanel(engine::Object& parent) override { EnergyPanelController::Spawn(parent); }
+};
+
+}  // namespace
+
+void AddEconomyServices() {
+    engine::CreateObject("ChristmasEventConfig").Add<ChristmasEventConfig>();
+    engine::CreateObject("EnergySeller").Add<LevelEnergySeller>();
+}
+
+void AddHomeFeatures(core::HomeScreen& home) {
+    using core::HomeSlot;
+    AddDecemberDecor(home.ZoneCanvas());
+    ui::AddPanel<RewardPanelController>(home.OverlayCanvas(), "reward_panel");
+    home.AddButtonSlot(HomeSlot::Energy).Add<EnergyController>();
+    home.AddButtonSlot(HomeSlot::DailyReward).Add<DailyRewardButton>();
+    home.AddButtonSlot(HomeSlot::WatchAds).Add<FreeRubyVideoRewards>();
+    home.AddButtonSlot(HomeSlot::PiggyBank).Add<PiggyBankBtnController>();
+    home.AddButtonSlot(HomeSlot::LuckySpin).Add<LuckySpinController>();
+    home.AddButtonSlot(HomeSlot::IceCreamTruck).Add<IceCreamController>();
+    home.AddButtonSlot(HomeSlot::DecemberCalendar).Add<DailyNoelController>();
+    home.AddButtonSlot(HomeSlot::Subscription).Add<SubscribeController>();
+}
+
+}  // namespace economy
