@@ -1,13 +1,16 @@
 #include "core/account/database_controller.h"
 #include "core/item_message_panel.h"
 #include "core/item_type.h"
+#include "core/pref_keys.h"
 #include "core/ui_controller.h"
 #include "menu/account/login_panel_controller.h"
 #include "menu/home/button_rails.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/settings/rate_us_controller.h"
 #include "menu/settings/slider_controller.h"
 #include "menu/strip/restaurant_collection.h"
 #include "menu/strip/scroll_btn_controller.h"
+#include "platform/preferences.h"
 #include "support/fixtures.h"
 #include "ui/kit.h"
 
@@ -173,6 +176,21 @@ TEST_F(HomeScreenTest, TheLoginGiftIsClaimedOnceAndLoggingOutCanBeConfirmed) {
 
     LogOutController::Spawn(Home().OverlayCanvas());
     Play("tap logout_yes\nexpect pref LOGIN_TYPE 2\nuntil tappable zones");
+}
+
+TEST_F(HomeScreenTest, FeedbackAndTheSlidingRatingLeaveNothingOnTheStack) {
+    Play("progress 1_2\npref rate_config one\nhome");
+    Home().ShowRateUs(true);
+    Find<RateUsController>()->ShowFeedBack();
+    Play("until not visible rate_us\nexpect visible feedback_panel\nback\nuntil tappable zones");
+    EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
+    Play("progress 1_8\nhome\nopen 1\ntap tab_ingredients");
+    platform::Prefs().SetString(core::pref::AB_TESTING, "1");
+    Play("wait 5\nexpect not visible CanvasCamera/Hand\nwait 1.5\nexpect visible CanvasCamera/Hand");
+    Play("tap tab_levels\nexpect not visible CanvasCamera/Hand");
 }
 
 using MenuControls = support::EngineTest;
