@@ -179,11 +179,13 @@ Sequence DetailPanelController::IEUnlockTabs() {
     const std::array tabs{view.ingredients, view.machines};
     co_await Seconds(1);
     core::PlaySfx("unlock");
-    for (const TabView& tab : tabs) Tweens().Fade(*tab.locker, 0, LOCK_FADE_SECONDS);
+    for (const TabView& tab : tabs) {
+        tab.icon->SetActive(true);
+        Tweens().Fade(*tab.locker, 0, LOCK_FADE_SECONDS);
+    }
     co_await Seconds(LOCK_FADE_SECONDS);
     for (const TabView& tab : tabs) {
         tab.locker->SetActive(false);
-        tab.icon->SetActive(true);
         Tweens().Punch(*tab.icon);
     }
 }
