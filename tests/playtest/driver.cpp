@@ -9,6 +9,7 @@
 #include "engine/string_tools.h"
 #include "platform/desktop/asset_folder.h"
 #include "platform/desktop/display.h"
+#include "playtest/stopwatch.h"
 
 namespace playtest {
 
@@ -71,7 +72,7 @@ void Driver::Launch() {
     }
     display.reset();
     assets = std::make_unique<platform::AssetFolder>(std::move(roots));
-    files = std::make_unique<TestFiles>(options.dataDir, platform::Durability::Immediate);
+    files = std::make_unique<TestFiles>(options.dataDir, options.durability);
     sound.StopMusic();
     const app::Host host{*assets, *files, clock, device, sound, options.seed + 7919 * launches++, options.settings};
     game = std::make_unique<app::App>(host, options.start);
@@ -107,7 +108,9 @@ void Driver::Resize(int width, int height) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         clock.Advance(FRAME);
+        const Stopwatch stopwatch;
         game->Step(FRAME);
+        if (afterFrame) afterFrame(stopwatch.Seconds());
     }
 }
 
@@ -245,13 +248,17 @@ bool Driver::ShowsText(std::string_view part) const {
     return std::ranges::any_of(Texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
 }
 
+void Driver::Present() {
+    if (!display) display = platform::OpenOffscreenDisplay(*assets, options.width, options.height);
+    const DrawList frame = game->GetWorld().Draw();
+    display->Present(frame);
+}
+
 void Driver::Shot(std::filesystem::path file) {
     if (file.extension() != ".png") file += ".png";
     file = options.shotDir / file;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!display) display = platform::OpenOffscreenDisplay(*assets, options.width, options.height);
-    const DrawList frame = game->GetWorld().Draw();
-    display->Present(frame);
+    Present();
     Require(display->SavePng(file), "{} could not be written", file.string());
     ++shots;
 }

@@ -37,6 +37,7 @@ struct Options {
     std::vector<std::string> fixtures;
     std::map<std::string, std::string> settings;
     bool verbose = false;  ///< print the game's log
+    platform::Durability durability = platform::Durability::Immediate;
     app::App::Start start = app::App::Start::Game;
 };
 
@@ -101,6 +102,8 @@ public:
     /// Every text that is drawn on the screen, without its tags, covered or not.
     std::vector<std::string> Texts() const;
     bool ShowsText(std::string_view part) const;
+    /// Draws the frame in memory.
+    void Present();
     /// A PNG; the ending may be left out.
     void Shot(std::filesystem::path file);
     /// Logs an error for each picture or text key on the screen that does not exist, without drawing pixels.
@@ -119,6 +122,8 @@ public:
     TestDevice device;
     TestSound sound;
     int shots = 0;
+    /// Runs after each frame, with the seconds that the game's step really took.
+    std::function<void(double)> afterFrame;
 
 private:
     void Hear(engine::log::Level level, const std::string& line);
