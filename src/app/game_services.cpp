@@ -4,6 +4,7 @@
 #include "economy/wiring.h"
 #include "menu/account/account_alert.h"
 #include "services/services.h"
+#include "shop/cards/money_cards.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void AddGameServices(App& app) {
     core::AddCoreServices();
     services::AddServices();
     economy::AddEconomyServices();
+    app.AddService<shop::LevelRubyCards>("LevelRubyCards");
     app.AddService<menu::AccountAlertHost>("AccountAlertHost");
 }
 

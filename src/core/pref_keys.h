@@ -18,6 +18,8 @@ inline constexpr const char* USER_IAP_VALUE = "user_iap_value";
 /// A float: when the offer began, in seconds since 2000 (UTC).
 inline constexpr const char* STARTER_PACK = "starter_pack";
 inline constexpr const char* HAS_BUY_STARTER_PACK = "has_buy_starter_pack";
+/// The starter offer has taken a live event's turn, and hands it back when it closes.
+inline constexpr const char* STARTER_PACK_OPEN = "starter_pack_open";
 inline constexpr const char* WIN_COMBO_DAILY_TASK = "WinComboDailyTask";
 inline constexpr const char* AB_TESTING = "ABtesting_data";
 inline constexpr const char* RATE_CONFIG = "rate_config";
@@ -65,16 +67,25 @@ inline constexpr const char* EP_COUNT_LEVEL_PLAY = "ep_CountLevelPlay";
 inline constexpr const char* EP_TRACK_COMPLETE = "DONE_254_EVENT_PASS";
 inline constexpr const char* EP_ENERGY_REVERT = "EnergyRevert";
 inline constexpr const char* EP_DONE_EVENT = "ep_done_event";
+inline constexpr const char* EP_BUY_PACK = "ep_BuyPack";
+inline constexpr const char* EP_SET_ACTIVE_FALSE = "EP_Set_Active_False";
+inline constexpr const char* EP_LEVEL_REWARD = "level_reward";
 inline constexpr const char* HAS_SHOW_CHRISTMAS_NIGHT = "HasShowChristmasNight";
 inline constexpr const char* CN_COUNT_LEVEL_PLAY = "cn_CountLevelPlay";
 inline constexpr const char* CN_TRACK_COMPLETE = "DONE_254_EVENT_CN";
 inline constexpr const char* CN_ENERGY_REVERT = "EnergyRevertCN";
 inline constexpr const char* CN_DONE_EVENT = "cn_done_event";
+inline constexpr const char* CN_BUY_PACK = "cn_BuyPack";
+inline constexpr const char* CN_SET_ACTIVE_FALSE = "CN_Set_Active_False";
+inline constexpr const char* CN_LEVEL_REWARD = "cn_level_reward";
 inline constexpr const char* HAS_SHOW_EASTER_EP = "HasShowEasterEP";
 inline constexpr const char* ET_COUNT_LEVEL_PLAY = "et_CountLevelPlay";
 inline constexpr const char* ET_TRACK_COMPLETE = "DONE_254_EVENT_ET";
 inline constexpr const char* ET_ENERGY_REVERT = "EnergyRevertET";
 inline constexpr const char* ET_DONE_EVENT = "et_done_event";
+inline constexpr const char* ET_BUY_PACK = "et_BuyPack";
+inline constexpr const char* ET_SET_ACTIVE_FALSE = "ET_Set_Active_False";
+inline constexpr const char* ET_LEVEL_REWARD = "et_level_reward";
 inline constexpr const char* REWARD_FIRSTLY = "RewardFirstly";
 
 }  // namespace core::pref

@@ -4,6 +4,7 @@
 #include "menu/event_map/event_level_selector_controller.h"
 #include "menu/home/idle_hint.h"
 #include "menu/home/main_menu_controller.h"
+#include "shop/home_offers.h"
 
 namespace menu {
 
@@ -23,6 +24,7 @@ void AddItalyEventButton(MainMenuController& home) {
 
 void AddHomeFeatures(MainMenuController& home) {
     economy::AddHomeFeatures(home);
+    shop::AddHomeFeatures(home);
     AddItalyEventButton(home);
     home.GetObject().Add<IdleHint>(home);
 }

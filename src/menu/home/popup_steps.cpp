@@ -11,12 +11,16 @@
 #include "menu/home/main_menu_controller.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/sandwich_panel_controller.h"
+#include "shop/home_offers.h"
 
 namespace menu {
 namespace {
 
 /// Shows its popup and returns true, or returns false when it is not due or its feature is absent.
 using Step = bool (*)(MainMenuController& home);
+
+/// For a step that stands for several popups, and notes each under its own name.
+constexpr const char* NAMES_ITSELF = nullptr;
 
 struct SessionStep {
     const char* name;
@@ -29,6 +33,7 @@ bool RunFirst(std::initializer_list<Step> steps, MainMenuController& home) {
 
 bool RunFirstUnseen(std::initializer_list<SessionStep> steps, MainMenuController& home) {
     return std::ranges::any_of(steps, [&](const SessionStep& step) {
+        if (step.name == NAMES_ITSELF) return step.show(home);
         if (!home.CanShowPopup(step.name) || !step.show(home)) return false;
         home.AddPopupSessionShowed(step.name);
         return true;
@@ -100,20 +105,51 @@ bool ShowLuckySpin(MainMenuController& home) {
     return true;
 }
 
+bool ShowDuePack(MainMenuController& home) {
+    if (!shop::ShowDuePack()) return false;
+    home.SetRewarding(false);
+    return true;
+}
+
+/// For a step that finds the home screen by itself.
+template <bool (*step)()>
+bool Plain(MainMenuController&) {
+    return step();
+}
+
 }  // namespace
 
 bool RunCreditedSteps(MainMenuController& home) {
-    return RunFirst({AskForRating, IntroducePiggyBank}, home);
+    return RunFirst({AskForRating, IntroducePiggyBank, ShowDuePack}, home);
 }
 
 bool RunAfterWinSteps(MainMenuController& home) {
     return RunFirst(
-        {ShowFullPiggyBank, IntroduceIceCreamTruck, IntroduceDecemberCalendar, ShowDailyReward, IntroduceLuckySpin},
+        {
+            ShowFullPiggyBank,
+            Plain<shop::IntroduceStarterPack>,
+            Plain<shop::ShowFlashSale>,
+            Plain<shop::IntroduceSeasonalPack>,
+            Plain<shop::IntroduceDailyOffer>,
+            IntroduceIceCreamTruck,
+            IntroduceDecemberCalendar,
+            ShowDailyReward,
+            IntroduceLuckySpin,
+        },
         home);
 }
 
 bool RunSessionSteps(MainMenuController& home) {
-    return RunFirstUnseen({{"dailyreward", ShowDailyReward}, {"luckyspin", ShowLuckySpin}}, home);
+    return RunFirstUnseen(
+        {
+            {"starter", Plain<shop::RepeatStarterPack>},
+            {"dailyreward", ShowDailyReward},
+            {"Dailyoffer", Plain<shop::RepeatDailyOffer>},
+            {"flashsale", Plain<shop::ShowFlashSale>},
+            {NAMES_ITSELF, Plain<shop::RepeatSeasonalPack>},
+            {"luckyspin", ShowLuckySpin},
+        },
+        home);
 }
 
 }  // namespace menu

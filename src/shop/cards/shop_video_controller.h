@@ -1,0 +1,34 @@
+#pragma once
+
+#include "economy/collaborators.h"
+#include "shop/timing.h"
+#include "ui/kit.h"
+
+namespace shop {
+
+/// The card that pays a few rubies for a video, and then rests for the cooldown that it shares with the video
+/// reward track.
+class ShopVideoController : public engine::Component, public economy::ShopVideo {
+public:
+    void OnClickClaim();
+    void ResetTime() override;
+
+private:
+    static constexpr const char* ADS_NAME = "menuRewardRuby";
+    static constexpr const char* PLACEMENT = "shop";
+    static constexpr int MIN_RUBIES = 2, MAX_RUBIES = 4;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { countdown.Kill(); }
+
+    void StartCountdown();
+    void Tick();
+    void OnEarnReward();
+
+    engine::Ref<ui::KitButton> watchBtn;
+    VideoCooldown cooldown{VideoCooldown::Kind::FreeRubies};
+    engine::Tween countdown;
+};
+
+}  // namespace shop

@@ -1,0 +1,144 @@
+#include "core/data/data_controller.h"
+#include "platform/files.h"
+#include "services/purchases/cooking_iap_button.h"
+#include "services/purchases/pack.h"
+#include "support/game_test.h"
+
+namespace services {
+namespace {
+
+using core::Data;
+
+class Purchases : public support::GameTest {
+protected:
+    /// A button whose handler counts its deliveries.
+    CookingIAPButton& Sell(const std::string& name, const std::string& sku, float x = 0) {
+        auto& button = BuyButton(ui::MakeCanvas("Canvas", engine::layer::HUD), name, product::Id(sku), {x, -460});
+        button.onPurchaseComplete.Connect(button, [this, name] { deliveries.push_back(name); });
+        return button;
+    }
+
+    std::vector<std::string> deliveries;
+};
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(Purchases, TheRemoteCatalogueReplacesTheBuiltInOneWhole) {
+    SetRemote("iap_packs",
+              R"({"packs":[{"id":"a","price":2,"itemIds":[7,8],"itemAmounts":[1]},{"id":"a","price":3}]})");
+    EXPECT_EQ(IAPPackHelper::GetPackPrice("a"), 2);
+    EXPECT_EQ(IAPPackHelper::GetPackItemIds("a"), (std::vector{7, 8}));
+    EXPECT_EQ(IAPPackHelper::Current().PackOrEmpty("a").Items().size(), 1);
+    for (const char* unknown : {"A", "a ", product::STARTER_PACK}) {
+        EXPECT_EQ(IAPPackHelper::GetPackLifeTime(unknown), 0);
+        EXPECT_FALSE(IAPPackHelper::GetPackItemAmounts(unknown));
+    }
+
+    driver.AllowError("The pack catalogue is not valid");
+    SetRemote("iap_packs", "{\"packs\":7");
+    EXPECT_EQ(IAPPackHelper::GetPackPrice(product::STARTER_PACK), 0);
+    EXPECT_GT(IAPPackHelper::BuiltIn().GetPackPrice(product::STARTER_PACK), 0);
+}
+
+TEST_F(Purchases, TheTappedButtonAloneGetsItBeforeItIsRecordedAndSaved) {
+    Sell("first", "ruby4", -300);
+    auto& second = Sell("second", "ruby4", 300);
+    second.onPurchaseComplete.Connect(second, [] {
+        EXPECT_EQ(Data().idIAP, "com.griddlerush.ruby4");
+        EXPECT_EQ(Data().UserIapValue(), 0);
+    });
+    Play("expect label $9.99\nbuy second");
+    EXPECT_THAT(deliveries, ElementsAre("second"));
+    Play(R"(expect sent attribution 1 af_purchase "6.993" newcom.griddlerush.ruby4 USD
+            offline
+            buy first
+            expect sent analytics 1 first_inapp
+            expect sent publisher 1 purchase "second"
+            expect sent publisher 0 purchase "first"
+            kill)");
+    Enter();
+    EXPECT_FLOAT_EQ(Data().UserIapValue(), 19.98f);
+    Play("expect RemoveAds 1\nexpect pending 0");
+}
+
+TEST_F(Purchases, AProductWithNoCataloguePriceAdoptsTheOldSpend) {
+    SetRemote("iap_packs", R"({"packs":[]})");
+    Sell("buy", "ruby1");
+    Play("pref user_iap_value 3.5\nbuy buy");
+    EXPECT_FLOAT_EQ(Data().UserIapValue(), 3.5f);
+}
+
+TEST_F(Purchases, AFailureSaysWhyGrantsNothingAndClosesOnADoubleTap) {
+    Sell("buy", "ruby1", -300);
+    Sell("unknown", "nothing", 300);
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap buy\ntap store_cancel", "Purchase cancelled"},
+        {"tap buy\nwait 0.3\nback", "Purchase cancelled"},
+        {"tap unknown", "not on sale"},
+        {"setting stand_in_store declines\nbuy buy", "Payment declined"},
+        {"setting stand_in_store closed\ntap buy", "not available"},
+    };
+    for (const auto& [steps, reason] : cases) {
+        Play(fmt::format("{}\nuntil label Failed\nexpect text {}", steps, reason));
+        Play("wait 0.5\ntap -300 -460\nwait 0.5\nexpect label Failed\ntap -300 -460\ntap -300 -460\nwait 0.1");
+        Play("expect not visible transaction_status");
+    }
+    EXPECT_THAT(deliveries, IsEmpty());
+    Play("expect userIapValue 0\nexpect RemoveAds 0\nexpect pending 0");
+}
+
+TEST_F(Purchases, APaymentWhoseButtonIsGoneWaitsForTheNextOneEvenAfterAKill) {
+    auto& button = Sell("buy", "goldpass");
+    Play("setting stand_in_store slow\ntap buy\ntap store_buy\nexpect label Processing");
+    button.GetObject().Destroy();
+    Play("until not visible transaction_status\nexpect pending 1\nkill");
+    Enter();
+    Play("wait 2\nexpect pending 1");
+    EXPECT_THAT(deliveries, IsEmpty());
+
+    Sell("later", "goldpass");
+    Sell("another", "goldpass");
+    Play("wait 0.1\nexpect pending 0\nexpect userIapValue > 0");
+    EXPECT_THAT(deliveries, ElementsAre("later"));
+}
+
+TEST_F(Purchases, PaymentsDuringLoadingAreGrantedSilentlyFromTheBuiltInCatalogue) {
+    Play("set ruby 0\nset gold 0\nkill\nstore pays bundle1\nstore pays bundle1\nwait 0.5\nkill\nstore pays vip");
+    Enter();
+    SetRemote("iap_packs", R"({"packs":[{"id":"com.griddlerush.bundle1","rubyAmount":1}]})");
+    Play("wait 1.5\nexpect pending 1\nkill");
+    Enter();
+    Play(
+        "wait 1.5\nexpect ruby 200\nexpect gold 2000\nexpect item.110000 4\nexpect userIapValue 0\nexpect RemoveAds 0");
+    EXPECT_TRUE(Data().IsUnlimitedEnergy());
+}
+
+TEST_F(Purchases, AKillBetweenTheSaveAndTheConfirmationDoesNotGrantTwice) {
+    Play("set ruby 0\nwait 1.5\nstore pays ruby2\nwait 0.1");
+    const std::string unconfirmed = *driver.Files().Read("store/pending.json");
+    Sell("buy", "ruby2");
+    driver.Step();
+    ASSERT_EQ(deliveries.size(), 1);
+
+    // As the disk stood just before the store heard of it.
+    Play("pref iap_granted_test-1 1");
+    playtest::WriteSaveNow();
+    driver.Files().Write("store/pending.json", unconfirmed);
+    driver.Kill();
+    Enter();
+    Play("wait 1.5\nexpect ruby 0\nexpect pending 0\nexpect pref iap_granted_test-1 0");
+}
+
+TEST_F(Purchases, RestoringIsNotSupportedHereButItsAnswerRemovesTheAds) {
+    auto& control = ui::TextButton(ui::MakeCanvas("Canvas", engine::layer::HUD), "restore", "Restore", {});
+    auto& restore = control.GetObject().Add<CookingIAPButton>("", "", IAPButtonType::Restore);
+    Play("tap restore\nexpect log restore button is not supported\nexpect not visible transaction_status");
+    restore.OnTransactionsRestored(false, "");
+    Play("expect RemoveAds 0");
+    restore.OnTransactionsRestored(true, "");
+    Play("expect RemoveAds 1");
+}
+
+}  // namespace
+}  // namespace services

@@ -1,0 +1,215 @@
+#include "core/data/data_controller.h"
+#include "core/data/level_data_controller.h"
+#include "core/data/player_classify_controller.h"
+#include "core/item_type.h"
+#include "core/ui_controller.h"
+#include "platform/preferences.h"
+#include "shop/home_offers.h"
+#include "shop/offers/flash_sale.h"
+#include "shop/offers/sale_packs.h"
+#include "shop/offers/starter_pack.h"
+#include "shop/seasonal/seasons.h"
+#include "support/game_test.h"
+
+namespace shop {
+namespace {
+
+using core::Data;
+using platform::Prefs;
+using enum SalePack::Kind;
+namespace Item = core::ItemType;
+
+class SaleRotation : public support::GameTest {
+protected:
+    /// Moves the clock on, and names the offer of the tier's player.
+    std::string After(int hours, int tier) {
+        Play(fmt::format("clock +{}", hours * HOUR));
+        const auto offer = SaleSchedule(tier).Advance();
+        return offer ? offer->pack.Id().substr(services::product::Id("").size()) : "none";
+    }
+};
+
+// The three kinds last 20, 16 and 12 hours.
+
+TEST_F(SaleRotation, ATierRunsThroughItsSalesAndStartsOverAfterAWholeCycle) {
+    const std::pair<int, const char*> steps[] = {{0, "ruby3sale20"},  {19, "ruby3sale20"}, {2, "ruby3sale40"},
+                                                 {17, "ruby3sale60"}, {13, "ruby3sale60"}, {46, "ruby3sale20"}};
+    for (const auto& [hours, offer] : steps) EXPECT_EQ(After(hours, 0), offer) << hours;
+}
+
+TEST_F(SaleRotation, APurchaseLeadsOnToTheNextTierAndThenToNothing) {
+    After(0, 0);
+    SaleSchedule::MarkBought({0, ORIGIN});
+    const std::pair<int, const char*> steps[] = {
+        {1, "ruby3sale20"}, {20, "ruby4sale20"}, {20, "ruby4sale40"}, {16, "ruby4sale60"}};
+    for (const auto& [hours, offer] : steps) {
+        Play("clock +130");  // past the rounding of the stored instants
+        EXPECT_EQ(After(hours, 0), offer) << hours;
+    }
+    SaleSchedule::MarkBought({1, SALE_LEVEL_2});
+    Prefs().SetFloat("time_stamp_" + SalePack{0, ORIGIN}.Id(), UtcStamp() - 21 * HOUR);
+    EXPECT_EQ(After(0, 0), "none");
+}
+
+TEST_F(SaleRotation, TheMiddleTiersDeepestSaleStaysUntilATopPackIsBought) {
+    After(0, 1);
+    After(21, 1);
+    EXPECT_EQ(After(17, 1), "ruby4sale60");
+    EXPECT_EQ(After(100, 1), "ruby4sale60");
+    const auto both = SaleSchedule(1).Advance();
+    EXPECT_TRUE(both->originIcon && both->saleIcon);
+
+    SaleSchedule::MarkBought({2, SALE_LEVEL_1});
+    EXPECT_EQ(After(0, 1), "ruby4sale20");
+    EXPECT_EQ(After(21, 1), "ruby4sale40");
+}
+
+class Offers : public support::AppTest {
+protected:
+    static int Stacked() { return core::UIController::Instance().StackLenght(); }
+    static void SetHoursAgo(const char* key, float hours) { Prefs().SetFloat(key, UtcStamp() - hours * HOUR); }
+};
+
+TEST_F(Offers, TheSaleButtonSellsTheNextTiersPackWhenItAdvertisesIt) {
+    Play("progress 2_5\nset ruby 0\nhome\npref com.griddlerush.ruby3sale40 1\nclock +75600");
+    PacksLogicController::Instance().reloadSale();
+    Play("wait 70\nexpect text 19h 5\nclock +90000\nwait 1.1\nexpect label 0m 0s");
+    Play(
+        "tap sale_pack\nexpect label $9.99\nbuy offer_buy\nexpect ruby 580\nexpect pref com.griddlerush.ruby4sale20 1");
+    Play("wait 0.5\nback\nwait 0.5");
+    EXPECT_EQ(Stacked(), 0);
+}
+
+TEST_F(Offers, AfterALevelTheStarterOfferComesBeforeTheSalePack) {
+    struct Case {
+        float starterHours, saleHours;
+        int wins, energy;
+        const char* panel;
+    };
+    const Case cases[] = {{7, 13, 2, 5, ""},
+                          {7, 13, 3, 5, "starter_panel"},
+                          {7, 13, 0, 0, "starter_panel"},
+                          {13, 1, 0, 5, "starter_panel"},
+                          {1, 13, 0, 5, "sale_panel"},
+                          {1, 7, 0, 5, ""},
+                          {1, 5, 3, 0, ""}};
+    Play("progress 2_5\nhome");
+    SetHoursAgo("starter_pack", 14);
+    for (const auto& [starterHours, saleHours, wins, energy, panel] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {} {}", starterHours, saleHours, wins, energy));
+        SetHoursAgo("starter_pack_timestamp", starterHours);
+        SetHoursAgo("pack_timestamp", saleHours);
+        core::PlayerClassifyController::Instance().winCount = wins;
+        Data().SetEnergy(energy);
+        ASSERT_EQ(ShowDuePack(), *panel != 0);
+        if (*panel) Play(fmt::format("expect visible {}\nback\nwait 0.6", panel));
+    }
+}
+
+TEST_F(Offers, APayerGetsNoSecondStarterStageAndAShortRemoteListKeepsTheOtherItems) {
+    Play(
+        R"(remote iap_packs {"packs":[{"id":"com.griddlerush.starterpack","lifeTime":3600,"rubyAmount":1,"itemIds":[120000,130000],"itemAmounts":[9]},{"id":"com.griddlerush.starterpack90","lifeTime":3600}]}
+            progress 1_6
+            set ruby 0
+            home)");
+    EXPECT_FALSE(StarterPackController::CanDisplayPack());
+    SetHoursAgo("starter_pack", 1.5f);
+    Data().SetUserIapValue(1);
+    StarterPackController::Instance().ShowIcon();
+    Play("expect not visible starter_pack");
+
+    ASSERT_TRUE(RepeatStarterPack());
+    Play("expect not text Sale time left\nbuy offer_buy");
+    Play("expect ruby 200\nexpect item.120000 9\nexpect item.130000 0\nexpect item.100000 3");
+}
+
+TEST_F(Offers, AFlashSaleSellsWhatThePlayerLacksAtTheirRanksPrice) {
+    struct Case {
+        core::PlayedLevelData played;
+        int rank;
+        const char* sku;
+    };
+    const Case cases[] = {
+        {{.result = 1, .UsedBoosterList = {Item::Add_Seconds, Item::Instant_Cook}}, 1, "flash3_1"},
+        {{.result = 1, .UsedBoosterList = {Item::Instant_Cook, Item::Add_Seconds}}, 2, "flash3_2"},
+        {{.result = 1, .UsedBoosterList = {Item::Add_Seconds, Item::Instant_Cook, Item::AutoServe}}, 5, "flash4_3"},
+        {{.result = 0, .loseType = Item::Double_Coin}, 0, "flash2_1"},
+        {{.result = 0, .loseType = 3}, 3, "flash1_3"},
+    };
+    Play(
+        "progress 2_6\nset item.100200 5\nset item.120000 2\nset item.130000 4\nhome\npref fs_waittime 0.0\nclock "
+        "+200");
+    EXPECT_FALSE(ShowFlashSale()) << "no level was played";
+    for (const auto& [played, rank, sku] : cases) {
+        core::LevelDataController::Instance().playedLevelData = played;
+        Data().SetRank(rank);
+        ASSERT_TRUE(ShowFlashSale());
+        EXPECT_EQ(driver.Named("offer_buy").front()->Get<services::CookingIAPButton>()->ProductId(),
+                  services::product::Id(sku));
+        Play("tap flash_sale_panel/Body/close\ntap offer_leave\nwait 0.5\nclock +172000");
+        EXPECT_FALSE(ShowFlashSale());
+        Play("clock +1000");
+    }
+    ASSERT_TRUE(ShowFlashSale());
+    Play("buy offer_buy\nexpect item.100100 22\nwait 0.5\nback\nwait 0.5\nclock +86600");
+    EXPECT_EQ(Stacked(), 0);
+    EXPECT_TRUE(ShowFlashSale());
+}
+
+TEST_F(Offers, TheRankPicksTheDailyCards) {
+    Play("progress 1_7\nhome");
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "$0.99", "$4.99"}, {1, "$0.99", "$4.99"}, {3, "$9.99", "$19.99"}, {5, "$19.99", "$49.99"}};
+    for (const auto& [rank, first, second] : cases) {
+        Play(fmt::format("set rank {}\ntap daily_offer\nexpect label {}\nexpect label {}\nback\nwait 1", rank, first,
+                         second));
+    }
+}
+
+TEST_F(Offers, OverlappingHolidaysShowInOrderAndOnlyWhenUnlocked) {
+    Play(
+        R"(remote event_data {"easterday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"womenday":{"timeStart":"bad","timeEnd":"2026/7/1"},"valentine":{"eventPack":false,"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"earthday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1","level":9},"usday":{"timeStart":"2026/6/1","timeEnd":"2026/6/15"}}
+            progress 1_4
+            restart
+            home)");
+    EXPECT_FALSE(RepeatSeasonalPack());
+    for (const auto step : {IntroduceSeasonalPack, RepeatSeasonalPack}) {
+        for (const char* title : {"Women's Day", "Easter"}) {
+            ASSERT_TRUE(step());
+            Play(fmt::format("until label {}\nback\nwait 0.5", title));
+        }
+        EXPECT_FALSE(step());
+    }
+    Play("expect visible wd_pack\nexpect visible ed_pack\nexpect not visible etd_pack");
+}
+
+TEST_F(Offers, AHolidaysPanelClosesOnceWhenItsTimeIsUpAndItsButtonGoesWhenSoldOut) {
+    Play("clock 2026-12-27T10:00:00\nprogress 1_4\nhome");
+    ASSERT_TRUE(IntroduceSeasonalPack());
+    Play("clock +172900\nwait 1\nexpect not visible season_panel");
+    EXPECT_EQ(Stacked(), 0);
+
+    Play("pref ne1 1\npref ne2 1\npref ne3 1\nrestart\nhome\ntap ne_pack\nexpect not visible season_pack_3");
+    Play("buy buy_season_pack_4\nexpect pref ne4 1\nexpect event event_year NoelDay_4\ntap reward_claim\nwait 1");
+    Play("expect not visible ne_pack");
+}
+
+TEST_F(Offers, TheBuiltInContentIsComplete) {
+    Play("progress 1_1");
+    for (const Season& season : SeasonalPacks()) {
+        EXPECT_TRUE(ui::HasPicture(season.Emblem())) << season.code;
+        EXPECT_GT(season.Setting().timeEnd, std::max<std::string>(season.Setting().timeStart, "2026/12/26"))
+            << season.code;
+    }
+    for (const services::Pack& pack : services::IAPPackHelper::BuiltIn().packs) {
+        EXPECT_GT(pack.price, 0) << pack.id;
+        EXPECT_EQ(pack.itemIds.size(), pack.itemAmounts.size()) << pack.id;
+        for (const int id : pack.itemIds)
+            EXPECT_TRUE(id == core::RewardId::Gold || Data().GetItemDataById(id)) << pack.id;
+        // Its countdown drops whole days.
+        EXPECT_TRUE(pack.id.find("sale") == std::string::npos || pack.lifeTime < 24 * HOUR) << pack.id;
+    }
+}
+
+}  // namespace
+}  // namespace shop

@@ -1,0 +1,113 @@
+#include "core/data/data_controller.h"
+#include "core/data/level_data_controller.h"
+#include "core/ui_controller.h"
+#include "services/analytics/api_controller.h"
+#include "shop/collaborators.h"
+#include "shop/screen/shop_controller.h"
+#include "support/game_test.h"
+
+namespace shop {
+namespace {
+
+using core::Data;
+namespace shop_tab = core::shop_tab;
+
+class Shop : public support::AppTest {
+protected:
+    static int Stacked() { return core::UIController::Instance().StackLenght(); }
+    static core::ShopAccess& Door() { return *engine::Find<core::ShopAccess>(); }
+
+    /// Takes the place of whatever the game has for that interface.
+    template <class Interface, class Fake>
+    Fake& Substitute() {
+        for (auto* real : engine::FindAll<Interface>()) dynamic_cast<engine::Component*>(real)->DestroyComponent();
+        driver.Step();
+        return engine::CreateObject("fake").Add<Fake>();
+    }
+};
+
+TEST_F(Shop, ItIsStackedOnceAndItsCloseCallbackRunsOnceEvenWhenReopenedAtOnce) {
+    Play("progress 1_5\nhome\ntap shop\ntap shop_tab_boosters\ntap shop_tab_rubies\ntap shop_show_more");
+    EXPECT_EQ(Stacked(), 1);
+    int calls = 0;
+    Door().SetOnShopClose([&calls] { ++calls; });
+    Door().CloseShopPanel();
+    EXPECT_EQ(Stacked(), 0);
+    Door().OpenShopPanel(shop_tab::RUBIES);
+    Play("wait 1\nexpect tappable shop_show_more\nback\nwait 1\nexpect not visible shop_panel");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Shop, TheFullLayoutHasTheVideoForSomeSegmentsAndRemoveAdsGoesOnceBought) {
+    Play(
+        "progress 2_5\nhome\ntap ruby_counter\ntap shop_show_more\nexpect visible free_rubies\nexpect visible "
+        "rubies_6");
+    Play(
+        "buy buy_remove_ads\nexpect not visible remove_ads\nexpect RemoveAds 1\nwait 0.5\nback\nwait 0.5\nback\nwait "
+        "0.5");
+    Play("tap ruby_counter\ntap shop_show_more\nexpect not visible free_rubies");
+}
+
+TEST_F(Shop, TheFreeRubyCooldownRunsOnWhileTheShopIsShut) {
+    Play(
+        "progress 1_5\nset ruby 0\nhome\ntap ruby_counter\ntap watch_free_rubies\ntap ad_close\nwait 1\nexpect ruby 0");
+    Play(
+        "tap watch_free_rubies\nroll 4\nwatch ad\nuntil tappable reward_double\nexpect ruby 4\ntap reward_claim\nwait "
+        "1");
+    Play("expect not visible shop_panel\nclock +120\ntap ruby_counter\nexpect text 00:02:5\nwait 0.5");
+    Play("expect not tappable watch_free_rubies\nwait 175\nuntil tappable watch_free_rubies");
+}
+
+TEST_F(Shop, InsideALevelABundleIsGrantedWithoutAPopupWhileTimeStandsStill) {
+    Play("progress 1_5\nset ruby 0\nset gold 0\nlevel 1_5");
+    auto& shop = ui::AddPanel<ShopInGameController>(ui::MakeCanvas("Shop", engine::layer::OVERLAY), "shop_panel");
+    engine::Time().scale = 0;
+    shop.OpenShopPanel(shop_tab::PACKAGES);
+    Play("buy buy_bundle_1\nuntil not visible shop_panel\nexpect ruby 100\nexpect gold 1000\nexpect item.110000 2");
+    Play("expect event user_property shop_full_ingame");
+    EXPECT_EQ(Stacked(), 0);
+}
+
+struct FakeTutor : engine::Component, FreeItemTutor {
+    void ShowFreeItemTutorial(int itemId, engine::Object&, engine::Object&, engine::Action onClick) override {
+        items.push_back(itemId);
+        claim = std::move(onClick);
+    }
+
+    std::vector<int> items;
+    engine::Action claim;
+};
+
+TEST_F(Shop, OnlyTheBoosterThatTheCurrentLevelUnlocksIsTaughtAndItsClaimCountsOnce) {
+    Play("progress 2_2\nset ruby 100\nhome");
+    auto& tutor = Substitute<FreeItemTutor, FakeTutor>();
+    core::LevelDataController::Instance().LoadLevel(2, 3);
+    Door().OpenShopPanel(shop_tab::BOOSTERS);
+    ASSERT_THAT(tutor.items, testing::ElementsAre(core::ItemType::Anti_OverCook));
+    tutor.claim();
+    tutor.claim();
+    Play("expect item.100000 3\nexpect ruby 100");
+    Play("expect not tappable buy_shop_item_130000\ntap info_shop_item_130000\nuntil text Unlocks at level 4");
+}
+
+struct FakeSeller : engine::Component, GoldPassSeller {
+    void OpenGoldPassFromShop(services::PassFamily pass) override { opened = pass; }
+
+    std::optional<services::PassFamily> opened;
+};
+
+TEST_F(Shop, APassEntryShowsOnlyWhileItsGoldPassIsOnOffer) {
+    Play(R"(remote christmas_night_data {"active":true,"level":"2_5"}
+            remote easter_event_pass_data {"active":false,"level":"2_5"}
+            progress 1_5
+            restart
+            home)");
+    auto& seller = Substitute<GoldPassSeller, FakeSeller>();
+    Play("pref HasShowChristmasNight 1\npref HasShowEasterEP 1\npref cn_level_reward 4\ntap shop");
+    Play("expect not visible spring_pass_tile\nexpect not visible gold_pass_tile\ntap get_december_pass\nwait 0.5");
+    EXPECT_EQ(seller.opened, services::PassFamily::ChristmasNight);
+    Play("pref cn_BuyPack 1\ntap shop\nexpect not visible december_pass_tile");
+}
+
+}  // namespace
+}  // namespace shop
