@@ -141,6 +141,10 @@ void Driver::Tap(std::string_view name) {
 }
 
 void Driver::TapAt(Vec2 point) {
+    if (options.verbose) {
+        const PointerTarget* target = GetInput().TargetAt(point);
+        fmt::print(stderr, "  tap: {}\n", target ? target->GetObject().name : "nothing");
+    }
     GetInput().Press(point);
     Step();
     GetInput().Release(point);
@@ -292,7 +296,8 @@ bool Driver::HasLogged(std::string_view part) const {
 std::vector<std::string> Driver::TakeErrors() {
     const std::scoped_lock lock(logMutex);
     std::erase_if(errors, [this](const std::string& error) {
-        return std::ranges::any_of(allowedErrors, [&](const std::string& part) { return error.find(part) != error.npos; });
+        return std::ranges::any_of(allowedErrors,
+                                   [&](const std::string& part) { return error.find(part) != error.npos; });
     });
     return std::exchange(errors, {});
 }

@@ -17,13 +17,13 @@ public:
     /// Whether the level just won fills the player's first box ever.
     static bool IsFirstBoxTutorialDue(int chapter);
 
+    bool IsFull() const { return totalKeys >= totalLevels; }
     void OnClickBox();
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override;
-    bool IsFull() const { return totalKeys >= totalLevels; }
     LevelSelectorController& Selector() const;
     void ShowCount(int keys);
     engine::Sequence IECollectKey();

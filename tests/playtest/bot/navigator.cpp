@@ -70,6 +70,15 @@ std::string Navigator::Whereabouts() const {
     return fmt::format("in {}, where one can tap: {}", driver.SceneName(), fmt::join(driver.TappableNames(), " "));
 }
 
+bool Navigator::FollowHands() {
+    int taps = 0;
+    for (int move = 0; move < MAX_MOVES && engine::Find<ui::Spotlight>(); ++move) {
+        taps += FollowHand();
+        driver.Wait(MOMENT);
+    }
+    return taps > 0;
+}
+
 bool Navigator::FollowHand() {
     if (!engine::Find<ui::Spotlight>()) return false;
     for (const ui::Hand* hand : engine::FindAll<ui::Hand>()) {

@@ -23,6 +23,8 @@ public:
     bool IsInLevel() const;
     /// Taps it if it can be tapped now, and gives the screen a moment to answer.
     bool TryTap(std::string_view name);
+    /// Taps where a tutorial points for as long as one does; false when none did.
+    bool FollowHands();
     /// The scene and what can be tapped in it, for a complaint.
     std::string Whereabouts() const;
 
