@@ -32,7 +32,7 @@ void AddEconomyServices() {
 
 void AddHomeFeatures(core::HomeScreen& home) {
     using core::HomeSlot;
-    AddDecemberDecor(home.ZoneCanvas());
+    AddDecemberDecor(home.ZoneCanvas()).z = -1;  // over the restaurants, which are built later
     ui::AddPanel<RewardPanelController>(home.OverlayCanvas(), "reward_panel");
     home.AddButtonSlot(HomeSlot::Energy).Add<EnergyController>();
     home.AddButtonSlot(HomeSlot::DailyReward).Add<DailyRewardButton>();

@@ -22,7 +22,7 @@ void BuildStep(Object& body, int index, const core::CookingReward& reward, int r
     if (isReceived) {
         card.picture.GetObject().alpha = 0.5f;
         card.amount.GetObject().SetActive(false);
-        ui::Icon(card.root, "icons/tick", {0, -62}, 84).GetObject().Named("received");
+        ui::Icon(card.root, "economy/claimed", {0, -62}, 84).GetObject().Named("received");
     }
     ui::CountBadge(body, std::to_string(index + 1), {x, -100}, isReceived ? ui::Tone::Green : ui::Tone::Grey, 64);
 }

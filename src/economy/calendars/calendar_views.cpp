@@ -17,11 +17,11 @@ constexpr Vec2 DAY_SIZE{292, 226};
 constexpr Vec2 DAY_PITCH{312, 244};
 constexpr float TRACK_WIDTH = 900;
 
-Caption DayTitle(int day) {
-    return fmt::format("{}{}", Tr("daily_reward_day"), day);
-}
-
 }  // namespace
+
+Caption DayTitle(int day) {
+    return fmt::format("{} {}", Tr("daily_reward_day"), day);
+}
 
 DayCard BuildDayCard(Object& parent, const DayCard::Look& look, Vec2 at, Vec2 size) {
     DayCard card{.button = ui::BareButton(parent, look.name, at, size)};
@@ -37,7 +37,7 @@ DayCard BuildDayCard(Object& parent, const DayCard::Look& look, Vec2 at, Vec2 si
     card.amount =
         ui::Label(root, look.amount, {0, -size.y * 0.36f}, size * Vec2{0.9f, 0.26f}, ui::Heading(size.y * 0.18f))
             .GetObject();
-    card.tick = ui::Icon(root, "icons/tick", {0, -size.y * 0.16f}, size.y * 0.5f).GetObject().Named("claimed");
+    card.tick = ui::Icon(root, "economy/claimed", {0, -size.y * 0.16f}, size.y * 0.5f).GetObject().Named("claimed");
     card.tomorrowTag = AddDayTag(card, "daily_reward_tomorrow"_tr);
     ui::Animate(*card.highlight, "Flicker");
     return card;
@@ -64,7 +64,6 @@ void DayCard::Show(bool claimed, bool claimable, bool tomorrow) const {
 DailyRewardView BuildDailyRewardView(Object& root) {
     const ui::WindowParts window = ui::Window(root, "daily_reward_title"_tr, {1340, 900}, {.ribbon = ui::Tone::Orange});
     Object& track = window.body.AddChild("track", {95, 245});
-    track.z = -1;  // its tooltips hang over the days
     return {
         .body = window.body,
         .track = track,
@@ -92,6 +91,7 @@ DayCard DailyRewardView::AddDay(int day, const core::CookingReward& reward) cons
 }
 
 Object& DailyRewardView::AddMilestone(float share) const {
+    track->BringToFront();  // its tooltips hang over the days
     return track->AddChild("milestone", {(share - 0.5f) * TRACK_WIDTH, 0});
 }
 
@@ -105,7 +105,6 @@ MilestoneView BuildMilestoneView(Object& root, int day, const std::vector<core::
     const float width = PITCH * count + 30;
     const float overhang = std::max(0.f, root.position.x + width / 2 - TRACK_WIDTH / 2 - 80);
     Object& tooltip = ui::Card(root, {-overhang, -140}, {width, 180}, ui::Outlined(WHITE)).Named("milestone_tooltip");
-    tooltip.z = -1;
     ui::Picture(tooltip, "ui/bubble_tail", {overhang, 0}).GetObject().Anchored(anchor::TOP).rotation = 180;
     for (int i = 0; i < count; ++i) {
         const auto& [id, amount] = contents[i];

@@ -32,8 +32,9 @@ struct DayCard {
     void Show(bool claimed, bool claimable, bool tomorrow) const;
 };
 
+engine::Caption DayTitle(int day);
 DayCard BuildDayCard(engine::Object& parent, const DayCard::Look& look, engine::Vec2 at, engine::Vec2 size);
-/// A small label across the foot of a card, hidden at first.
+/// A label that covers a card's title, hidden at first.
 engine::Object& AddDayTag(const DayCard& card, engine::Caption caption, bool warns = false);
 
 struct DailyRewardView {

@@ -21,11 +21,10 @@ void CloudMovementController::OnUpdate() {
     x = x > -EDGE ? x - speed * UNIT * Time().delta : EDGE;
 }
 
-void AddDecemberDecor(Object& screen) {
+Object& AddDecemberDecor(Object& screen) {
     constexpr int SWAGS = 6;
     constexpr float SWAG_WIDTH = 400;
     Object& decor = screen.AddChild("december_decor").FillParent();
-    decor.z = -1;
     ui::Picture(decor, "economy/snow_cloud", {-500, 400}).GetObject().Add<CloudMovementController>(0.25f);
     ui::Picture(decor, "economy/snow_cloud", {700, 430}).GetObject().Add<CloudMovementController>(0.35f);
     for (int i = 0; i < SWAGS; ++i) {
@@ -43,6 +42,7 @@ void AddDecemberDecor(Object& screen) {
                                       .spin = 60,
                                       .area = {ScreenMetrics::MAX_WIDTH, 0}});
     screen.Add<ChristmasDecor>(ChristmasDecor::Objects{decor});
+    return decor;
 }
 
 }  // namespace economy

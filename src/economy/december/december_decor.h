@@ -33,6 +33,6 @@ private:
 };
 
 /// Snow, snow clouds and a garland over `screen`, in December.
-void AddDecemberDecor(engine::Object& screen);
+engine::Object& AddDecemberDecor(engine::Object& screen);
 
 }  // namespace economy

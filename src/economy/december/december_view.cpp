@@ -33,7 +33,7 @@ DecemberView BuildDecemberView(Object& root) {
 DecemberCell DecemberView::AddDay(int day, const core::CookingReward& reward) const {
     const int row = (day - 1) / COLUMNS;
     const Vec2 at{ui::RowX((day - 1) % COLUMNS, COLUMNS, COLUMN_WIDTH), -MARGIN - (row + 0.5f) * ROW_HEIGHT};
-    const DayCard::Look look{fmt::format("december_day_{}", day), fmt::format("{} {}", Tr("daily_reward_day"), day),
+    const DayCard::Look look{fmt::format("december_day_{}", day), DayTitle(day),
                              PlainRewardPicture(reward.ItemID), fmt::format("x{}", reward.Quantity),
                              std::ranges::count(SPECIAL_DAYS, day) > 0};
     const DayCard card = BuildDayCard(list->Content(), look, at, CELL_SIZE);

@@ -9,7 +9,7 @@ namespace economy {
 using namespace engine;
 
 void UpgradeButton::OnCreate() {
-    view = BuildUpgradeButtonView(GetObject());
+    view = BuildUpgradeButtonView(GetObject(), fmt::format("upgrade_{}", item.id));
     view.button->onClick.Connect(*this, [this] { OnSelect(); });
 }
 

@@ -29,7 +29,7 @@ void UpgradeTab::OnCreate() {
 
     const std::vector<Upgradable> items = Upgradable::AllOf(traits.kind);
     for (const Upgradable& item : items) {
-        Object& cell = view.AddCell(fmt::format("upgrade_{}", item.id), int(buttons.size()), int(items.size()));
+        Object& cell = view.AddCell(int(buttons.size()), int(items.size()));
         auto& button = cell.Add<UpgradeButton>(item);
         button.onSelected.Connect(*this, [this](UpgradeButton& tapped) { Select(tapped); });
         buttons.push_back(button);

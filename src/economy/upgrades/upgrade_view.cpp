@@ -16,9 +16,9 @@ constexpr Vec2 DETAIL_SIZE{500, 680};
 
 }  // namespace
 
-UpgradeButtonView BuildUpgradeButtonView(Object& cell) {
+UpgradeButtonView BuildUpgradeButtonView(Object& cell, std::string name) {
     UpgradeButtonView view;
-    view.button = ui::BareButton(cell, "select", {}, CELL_SIZE);
+    view.button = ui::BareButton(cell, std::move(name), {}, CELL_SIZE);
     Object& face = view.button->GetObject();
     view.focusFrame = ui::Card(face, {}, CELL_SIZE + Vec2{22, 22}, ui::Solid(ui::Tone::Green, 40));
     ui::Card(face, {}, CELL_SIZE, {WHITE, ui::SAND, 30, ui::INK, 5});
@@ -62,12 +62,12 @@ UpgradeTabView BuildUpgradeTabView(Object& root) {
     return view;
 }
 
-Object& UpgradeTabView::AddCell(std::string cellName, int index, int count) const {
+Object& UpgradeTabView::AddCell(int index, int count) const {
     const int columns = count <= 6 ? 3 : 4;
     const int rows = (count + columns - 1) / columns;
     const float scale =
         std::min({1.f, (GRID_SIZE.x - 30) / (CELL_PITCH.x * columns), (GRID_SIZE.y - 20) / (CELL_PITCH.y * rows)});
-    return grid->AddChild(std::move(cellName), ui::GridPlace(index, count, columns, CELL_PITCH * scale), CELL_SIZE)
+    return grid->AddChild("cell", ui::GridPlace(index, count, columns, CELL_PITCH * scale), CELL_SIZE)
         .Scaled(scale);
 }
 
@@ -104,7 +104,6 @@ UpgradeHelperView BuildUpgradeHelperView(Object& root) {
 
 void BurstOver(Object& target) {
     Object& burst = target.AddChild("burst");
-    burst.z = -1;
     burst.Add<Particles>(ParticleStyle{.pictures = {"effects/sparkle"},
                                        .tints = {WHITE, ui::YELLOW},
                                        .burst = 16,

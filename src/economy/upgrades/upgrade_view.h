@@ -14,7 +14,7 @@ struct UpgradeButtonView {
     std::array<engine::Ref<engine::Object>, 3> levels;
 };
 
-UpgradeButtonView BuildUpgradeButtonView(engine::Object& cell);
+UpgradeButtonView BuildUpgradeButtonView(engine::Object& cell, std::string name);
 
 /// A value as it is, and as the upgrade would make it.
 struct ValueRow {
@@ -29,7 +29,7 @@ struct UpgradeTabView {
     engine::Ref<engine::Button> upgradeBtn;
 
     /// An empty object for cell `index` of `count`.
-    engine::Object& AddCell(std::string cellName, int index, int count) const;
+    engine::Object& AddCell(int index, int count) const;
     /// Row 0 is the upper one.
     ValueRow AddRow(int index, std::string icon, engine::Caption caption) const;
 };

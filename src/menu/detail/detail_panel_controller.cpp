@@ -79,9 +79,6 @@ Sequence DetailPanelController::IEOpen(int panelIndex) {
     co_await Seconds(0.1);
     view.restaurantName->Set(NameOf(Data().currentChapter));
     levelSelectorController->HidePanel();
-    view.ingredients.notice->SetActive(CanClickTab() &&
-                                       economy::IngredientUpgradeController::IsIngredientUpgradeAvailable());
-    view.machines.notice->SetActive(CanClickTab() && economy::MachineUpgradeController::IsMachineUpgradeAvailable());
     panel->Open();
     if (panelIndex == home_tab::LEVELS || !CanClickTab()) {
         OnClickLevelSelect();
@@ -126,6 +123,9 @@ void DetailPanelController::SelectTab(int tab) {
     view.levels.selected->SetActive(tab == home_tab::LEVELS);
     view.ingredients.selected->SetActive(tab == home_tab::INGREDIENTS);
     view.machines.selected->SetActive(tab == home_tab::MACHINES);
+    view.ingredients.notice->SetActive(CanClickTab() &&
+                                       economy::IngredientUpgradeController::IsIngredientUpgradeAvailable());
+    view.machines.notice->SetActive(CanClickTab() && economy::MachineUpgradeController::IsMachineUpgradeAvailable());
     view.upgradePage->DestroyChildren();
     SetActiveGold(tab != home_tab::LEVELS);
 }

@@ -37,6 +37,10 @@ def mystery_box():
     )
 
 
+def claimed():
+    return circle(0, 0, 52, GREEN, outline=6) + tube("M-25 2l17 18l33-38", WHITE, 13, 4)
+
+
 def wedge(radius, half_angle, colour):
     """A slice that points up from the centre."""
     x, y = radius * math.sin(math.radians(half_angle)), -radius * math.cos(math.radians(half_angle))
@@ -130,6 +134,7 @@ def snowflake():
 def make():
     save("economy/energy_pack", 260, 190, energy_pack())
     save("economy/mystery_box", 180, 190, mystery_box())
+    save("economy/claimed", 128, 128, claimed())
     save("economy/chest_empty", 128, 128, chest_open(ellipse(0, -4, 30, 3, flat(INK), outline=0)))
     save("economy/wheel", 820, 820, wheel())
     save("economy/wheel_pointer", 100, 180, wheel_pointer())

@@ -1,0 +1,88 @@
+#include "economy/calendars/daily_reward_controller.h"
+#include "economy/calendars/daily_vip_reward.h"
+#include "economy/calendars/login_calendar.h"
+#include "economy/home_access.h"
+#include "economy/home_test.h"
+
+namespace economy {
+namespace {
+
+namespace calendar = login_calendar;
+using calendar::DayState;
+
+class Calendars : public HomeTest {
+protected:
+    void SkipDays(int days) { Play(fmt::format("clock +{}", days * engine::DateTime::SECONDS_PER_DAY)); }
+
+    /// Opens the VIP card anew, as a visit to the shop does.
+    void VisitVip() {
+        if (vip) vip->GetObject().Destroy();
+        vip = DailyVipReward::Spawn(Home().CameraCanvas());
+        driver.Step(2);
+    }
+
+    engine::Ref<DailyVipReward> vip;
+};
+
+TEST_F(Calendars, WeeksRotateAndWaitForMissedDays) {
+    for (int claim = 0; claim < 30; ++claim) {
+        calendar::Open();
+        ASSERT_EQ(calendar::Week(), claim / 7 % 4) << claim;
+        ASSERT_EQ(calendar::StateOf(claim % 7 + 1), DayState::Claimable) << claim;
+        calendar::ClaimDay();
+        calendar::Open();
+        ASSERT_EQ(calendar::StateOf(claim % 7 + 1), DayState::Claimed) << claim;
+        ASSERT_FALSE(calendar::HasDayToClaim());
+        SkipDays(1 + claim % 3);
+    }
+    EXPECT_EQ(calendar::TrackProgress(), 30);
+}
+
+TEST_F(Calendars, TheTrackWaitsAtItsLastChestAndThenStartsOver) {
+    Play("pref days_passed_monthly 30\npref monthly_reward_status_8 1");
+    DailyRewardController::Spawn();
+    Play("tap daily_claim\ntap reward_claim\nexpect pref days_passed_monthly 30");
+    Play("tap milestone_30\ntap reward_claim\ntap milestone_30\nwait 0.5\nexpect ruby 40\nhome");
+
+    SkipDays(1);
+    DailyRewardController::Spawn();
+    Play("tap milestone_8\nexpect visible milestone_tooltip\ntap milestone_8\nexpect not visible milestone_tooltip");
+    Play("tap daily_claim\nexpect pref days_passed_monthly 1");
+    EXPECT_FALSE(calendar::IsMilestoneClaimed(8));
+    EXPECT_FALSE(calendar::IsMilestoneClaimed(30));
+}
+
+TEST_F(Calendars, AnUnknownRewardPaysNothingAndABrokenListFallsBack) {
+    Play(R"(remote daily_reward_data {"DailyReward":[{"ItemID":5,"Quantity":9}]}
+            remote monthly_reward_data {"MonthlyReward":[]}
+            allow error monthly_reward_data
+            restart
+            home)");
+    DailyRewardController::Spawn();
+    Play("tap daily_claim\nexpect gold 0\nexpect not visible daily_day_2\nexpect visible milestone_30");
+    EXPECT_EQ(core::Data().GetItemQuantity(5), 0);
+}
+
+TEST_F(Calendars, VipPaysOneDayForEachDateAndCanThenBeBoughtAgain) {
+    VisitVip();
+    Play("buy vip_buy\ntap reward_claim\nexpect ruby 60\nexpect not visible vip_buy\nexpect not visible vip_claim");
+
+    // Two dates on which nothing is claimed do not bank two days.
+    SkipDays(3);
+    VisitVip();
+    for (int day = 2; day <= 7; ++day) {
+        SkipDays(1);
+        VisitVip();
+        Play("tap vip_claim\ntap reward_claim");
+        VisitVip();
+        Play("expect not visible vip_claim\nexpect not visible vip_buy");
+    }
+    Play("expect ruby 300");
+
+    SkipDays(1);
+    VisitVip();
+    Play("buy vip_buy\nexpect ruby 360");
+}
+
+}  // namespace
+}  // namespace economy

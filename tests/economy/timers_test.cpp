@@ -1,0 +1,68 @@
+#include "economy/countdown.h"
+#include "economy/home_test.h"
+#include "economy/ice_cream/ice_cream_truck.h"
+#include "economy/piggy_bank/piggy_bank_btn_controller.h"
+
+namespace economy {
+namespace {
+
+using core::Data;
+namespace truck = ice_cream_truck;
+
+using Truck = HomeTest;
+using Piggy = HomeTest;
+
+TEST(Countdown, LosesNoTimeToFrequentAskingNorToAClockSetBack) {
+    Countdown timer{100, 1000};
+    for (int step = 1; step <= 40; ++step) timer = timer.At(1000 + step * 0.75);
+    EXPECT_EQ(timer.seconds, 70);
+    EXPECT_EQ(timer.At(500).At(510).seconds, 60);
+    EXPECT_LT(timer.At(1e15).seconds, 0);
+}
+
+TEST_F(Truck, FillsOnlyToItsCap) {
+    Play("set item.102000 18");
+    truck::Claim();
+    EXPECT_EQ(truck::Owned(), 20);
+    EXPECT_EQ(truck::CurrentState(), truck::State::Waiting);
+
+    Play("clock +14400\nset item.102000 25");
+    EXPECT_EQ(truck::CurrentState(), truck::State::Full);
+    truck::Claim();
+    EXPECT_EQ(truck::Owned(), 25);
+}
+
+TEST_F(Truck, ChargesThePriceItShowsUpToTheTopLevel) {
+    Play("tap ice_cream\ntap ice_cream_claim_tutorial\ntap ice_cream_upgrade_tutorial");
+    for (int price = 150; price <= 400; price += 50) {
+        Data().SetRuby(price - 1);
+        ASSERT_FALSE(truck::Upgrade());
+        Play(fmt::format("set ruby {0}\nexpect label {0}\ntap ice_cream_upgrade\ntap truck_continue\nexpect ruby 0", price));
+    }
+    Play("expect label max\nexpect not visible ice_cream_upgrade\nset ruby 9000");
+    EXPECT_NEAR(truck::CatchUp(), 9000, 2);
+    EXPECT_FALSE(truck::Upgrade());
+}
+
+TEST_F(Piggy, AFullOnePastItsTimeHidesUntilTheNextRunEmptiesIt) {
+    auto& piggy = PiggyBankBtnController::Instance();
+    Play("set pbRuby 120");
+    EXPECT_TRUE(piggy.CanShowFullPiggyPanel());
+    EXPECT_FALSE(piggy.CanShowFullPiggyPanel());
+
+    Play("clock +86400");
+    piggy.SetupData();
+    Play("expect pbRuby 120\nexpect not visible piggy_bank");
+    Play("restart\nhome\nexpect pbRuby 0\nexpect pref open_full_piggy 0\nexpect pbTimeDuration 86400");
+}
+
+TEST_F(Piggy, SellsFromSixtyPercentAndStaysAtTheTopLevel) {
+    Play("set pbLevel 6\nset pbRuby 2399");
+    PiggyBankBtnController::Instance().SetupData();
+    Play("tap piggy_bank\nwait 0.5\nexpect not tappable piggy_buy\nhome");
+    Play("set pbRuby 2400\ntap piggy_bank\nbuy piggy_buy\ntap reward_claim\nexpect ruby 2400\nexpect pbLevel 6");
+    EXPECT_EQ(StackDepth(), 0);
+}
+
+}  // namespace
+}  // namespace economy
