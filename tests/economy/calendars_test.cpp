@@ -65,7 +65,7 @@ TEST_F(Calendars, AnUnknownRewardPaysNothingAndABrokenListFallsBack) {
 
 TEST_F(Calendars, VipPaysOneDayForEachDateAndCanThenBeBoughtAgain) {
     VisitVip();
-    Play("buy vip_buy\ntap reward_claim\nexpect ruby 60\nexpect not visible vip_buy\nexpect not visible vip_claim");
+    Play("buy vip_buy\ntap reward_claim\nexpect ruby 20\nexpect not visible vip_buy\nexpect not visible vip_claim");
 
     // Two dates on which nothing is claimed do not bank two days.
     SkipDays(3);
@@ -81,7 +81,7 @@ TEST_F(Calendars, VipPaysOneDayForEachDateAndCanThenBeBoughtAgain) {
 
     SkipDays(1);
     VisitVip();
-    Play("buy vip_buy\nexpect ruby 360");
+    Play("buy vip_buy\nexpect ruby 320");
 }
 
 }  // namespace

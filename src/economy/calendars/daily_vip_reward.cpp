@@ -12,7 +12,7 @@ using platform::Prefs;
 
 namespace {
 
-constexpr std::array RUBIES{60, 20, 20, 30, 30, 40, 100};
+constexpr std::array RUBIES{20, 25, 30, 35, 40, 50, 100};
 constexpr int DAYS = int(RUBIES.size());
 
 /// The latest day that may be claimed; 0 while the calendar is not running.
