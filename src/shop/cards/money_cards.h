@@ -43,6 +43,8 @@ private:
 class ShopRemoveAds : public engine::Component {
 public:
     void OnBtnBuyClick();
+    /// The card has nothing to restore: that is the restore button's work.
+    void RestoreNonConsumed() {}
 
 private:
     void OnCreate() override;

@@ -71,7 +71,8 @@ def bundles():
     hoard = chest_open(heap(ruby(), (2, 3, 4), -10, 0.29), TEAL).scale(1.8).at(0, 16)
     return [
         scene(basket(propped(coin(), ruby(), energy(), y=-20, pitch=54, scale=0.66))),
-        scene(crate(propped(items.anti_overcook(), coin(), ruby(), energy(), y=-34, pitch=56, scale=0.8), badge=coin()), loose()),
+        scene(crate(propped(items.anti_overcook(), coin(), ruby(), energy(), y=-34, pitch=56, scale=0.8),
+                    badge=coin()), loose()),
         scene(hoard, small(items.auto_serve(), -106, 62, 0.7, -10), coin_stack(6).scale(0.9).at(112, 96)),
     ]
 
@@ -130,7 +131,8 @@ def make():
         save(f"shop/bundle_{number}", *SIZE, picture)
     save("shop/starter", *SIZE, starter())
     save("shop/ruby_cart", *SIZE, scene(cart(heap(ruby(), (3, 4, 5), -22, 0.54), RED)))
-    save("shop/video_rubies", *SIZE, scene(video().scale(1.55).at(-26, 8), heap(ruby(), (1, 2), 82, 0.56).at(78, 0), width=116))
+    save("shop/video_rubies", *SIZE,
+         scene(video().scale(1.55).at(-26, 8), heap(ruby(), (1, 2), 82, 0.56).at(78, 0), width=116))
     save("shop/december_pack", 280, 260, december_pack())
     flash_sales = [
         (items.anti_overcook(), items.more_customers(), WOOD),

@@ -12,9 +12,11 @@ SIZE = 256
 
 
 def valentine():
-    tail = line("M-104 62l74-44", BROWN, 9) + polygon([(-118, 54), (-92, 38), (-82, 50), (-82, 66), (-108, 82), (-104, 63)], PINK, 3)
+    tail = line("M-104 62l74-44", BROWN,
+                9) + polygon([(-118, 54), (-92, 38), (-82, 50), (-82, 66), (-108, 82), (-104, 63)], PINK, 3)
     tip = tube("M50-30l44-26", WOOD, 7) + polygon([(116, -70), (82, -68), (98, -40)], GOLD, 3)
-    return group(tail, tip, heart().scale(1.7).at(0, 6), heart(PINK).scale(0.42).at(88, 74), heart(PINK).scale(0.3).at(-94, -86))
+    return group(tail, tip, heart().scale(1.7).at(0, 6), heart(PINK).scale(0.42).at(88, 74),
+                 heart(PINK).scale(0.3).at(-94, -86))
 
 
 def tulip(colour):
@@ -26,7 +28,8 @@ def tulip(colour):
 
 
 def women_day():
-    flowers = [tulip(colour).at(0, -150).rotate(turn).at(0, 96) for colour, turn in ((YELLOW, -24), (PURPLE, 24), (RED, 0))]
+    flowers = [tulip(colour).at(0, -150).rotate(turn).at(0, 96) for colour,
+               turn in ((YELLOW, -24), (PURPLE, 24), (RED, 0))]
     wrap = polygon([(-78, -6), (0, 20), (78, -6), (16, 116), (-16, 116)], CREAM, 8)
     bow = path("M0 68c20-34 56-24 46 4c-6 14-26 8-46-4z", PINK).both_sides() + circle(0, 68, 11, PINK)
     return group(flowers, wrap, bow)
@@ -53,7 +56,8 @@ def earth_day():
         [(22, -46), (56, -38), (76, 0), (58, 14), (54, 56), (30, 34), (16, -4)],
     ]
     leaf = path("M0 0c-2-34 26-44 54-38c0 30-22 44-54 38z", GREEN)
-    globe = group(circle(0, 0, 88, BLUE, outline=6), [blob(land, GREEN, outline=4) for land in lands], shine(-50, -54, 16, 7, -45))
+    globe = group(circle(0, 0, 88, BLUE, outline=6), [blob(land, GREEN, outline=4) for land in lands],
+                  shine(-50, -54, 16, 7, -45))
     return group(tube("M0-56v-22", LEAF, 7), leaf.at(0, -78), leaf.scale(0.75).mirror().at(0, -74), globe.at(0, 30))
 
 
@@ -84,7 +88,8 @@ def mother_day():
 
 
 def fir():
-    tiers = [polygon([(0, top), (half, top + 84), (-half, top + 84)], LEAF, 12) for top, half in ((6, 100), (-42, 80), (-88, 56))]
+    tiers = [polygon([(0, top), (half, top + 84), (-half, top + 84)], LEAF, 12) for top,
+             half in ((6, 100), (-42, 80), (-88, 56))]
     baubles = [circle(x, y, 10, colour, outline=3) for x, y, colour in
                ((-46, 68, RED), (8, 62, GOLD), (54, 70, SKY), (-26, 20, GOLD), (32, 22, RED), (0, -28, PINK))]
     return group(rect(0, 102, 38, 36, BROWN), tiers, baubles, star(0, -92, 30, GOLD, radius=4))
@@ -120,7 +125,8 @@ def cheeseburger_day():
 def chefs_day():
     spoon = merge(rect(0, 30, 14, 170, WOOD, 7), ellipse(0, -76, 22, 32, WOOD))
     turner = rect(0, 40, 14, 150, RED, 7) + rect(0, -68, 46, 66, STEEL, 10) + line("M-8-86v34M8-86v34", width=4)
-    toque = merge(circle(-46, -22, 40, WHITE), circle(46, -22, 40, WHITE), circle(0, -48, 48, WHITE), rect(0, 24, 108, 80, WHITE))
+    toque = merge(circle(-46, -22, 40, WHITE), circle(46, -22, 40, WHITE), circle(0, -48, 48, WHITE),
+                  rect(0, 24, 108, 80, WHITE))
     return group(spoon.rotate(-52).at(-10, 34), turner.rotate(52).at(10, 34), toque.at(0, -14),
                  line("M-24-6v30M0-12v36M24-6v30", STEEL, 5), rect(0, 48, 120, 30, RED))
 
@@ -135,7 +141,8 @@ def halloween():
 def singles_day():
     def balloon(x, y, colour):
         return group(line(f"M{x} {y + 62}q{-x * 0.1} 40 {-x} {118 - y - 62}", width=4),
-                     polygon([(x, y + 54), (x + 11, y + 72), (x - 11, y + 72)], colour, 3), ellipse(x, y, 54, 62, colour),
+                     polygon([(x, y + 54), (x + 11, y + 72), (x - 11, y + 72)], colour, 3), ellipse(x, y, 54, 62,
+                                                                                                    colour),
                      shine(x - 26, y - 34, 12, 6, -45), lettering("11", 56).at(x, y + 2))
 
     return group(balloon(-56, -26, TEAL), balloon(54, -48, PURPLE), twinkle(18, YELLOW).at(88, 64))
@@ -158,7 +165,8 @@ def thanksgiving():
     fan = [ellipse(0, -74, 25, 46, colour).rotate(-90 + 30 * i).at(0, 14) for i, colour in enumerate(colours)]
     return group(
         fan, tube("M22 84v26h14", ORANGE, 6, 4).both_sides(),
-        circle(0, 36, 60, BROWN), ellipse(48, 42, 16, 30, CHOCOLATE).both_sides(), ellipse(0, -20, 32, 38, lighter(BROWN, 0.2)),
+        circle(0, 36, 60, BROWN), ellipse(48, 42, 16, 30, CHOCOLATE).both_sides(), ellipse(0, -20, 32, 38,
+                                                                                           lighter(BROWN, 0.2)),
         dots([(-13, -28), (13, -28)], 5.5, INK), ellipse(8, 6, 7, 14, RED, outline=3),
         polygon([(-12, -16), (12, -16), (0, 2)], GOLD, 3, outline=3),
     )
