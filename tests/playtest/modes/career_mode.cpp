@@ -118,8 +118,7 @@ private:
             navigator.TryTap(isMachine ? "tab_machines" : "tab_ingredients");
             driver.Wait(1);
             navigator.FollowHands();
-            if (owned() == before && navigator.TryTap(fmt::format("upgrade_{}/select", id)))
-                navigator.TryTap("upgrade");
+            if (owned() == before && navigator.TryTap(fmt::format("upgrade_{}", id))) navigator.TryTap("upgrade");
             driver.Wait(1);
             if (owned() == before) break;  // still locked, as a message then says
             ++upgrades;
