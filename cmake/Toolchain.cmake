@@ -7,6 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Assertions stay on in every build. Drawing and the frame loop are worth the full optimiser; the rules are not.
 set(GAME_OPTIMISATION "-O1" CACHE STRING "Optimisation of the game's rules and panels")
 set(ENGINE_OPTIMISATION "-O2" CACHE STRING "Optimisation of the engine and the platform layer")
+set(BATCH_SIZE 5 CACHE STRING "How many neighbouring files are compiled together")
 set(SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wsuggest-override -Wnon-virtual-dtor

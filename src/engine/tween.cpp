@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-
 std::shared_ptr<TweenRun> HeadOf(std::shared_ptr<TweenRun> link) {
     while (auto previous = link->previous.lock()) link = std::move(previous);
     return link;
@@ -233,7 +231,9 @@ Tween Tweener::Punch(Object& target, float amount, float seconds) const {
 }
 
 Tween Tweener::Shake(Object& target, float distance, float seconds) const {
-    const auto apply = [&target, distance](float t) { target.pose.position.x = distance * (1 - t) * std::sin(t * 6 * PI); };
+    const auto apply = [&target, distance](float t) {
+        target.pose.position.x = distance * (1 - t) * std::sin(t * 6 * std::numbers::pi_v<float>);
+    };
     return Tween(Launch(owner, &target, seconds, apply)).Eased(Ease::Linear);
 }
 

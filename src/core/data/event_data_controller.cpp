@@ -9,7 +9,7 @@
 namespace core {
 namespace {
 
-constexpr std::size_t SHORTEST_RESTAURANT_TEXT = 11;
+constexpr std::size_t SHORTEST_EVENT_RESTAURANT_TEXT = 11;
 constexpr int NOTHING_PAID = -1;
 
 std::string RewardKey(int chapter) {
@@ -72,7 +72,7 @@ void EventDataController::LoadRestaurants() {
     restaurantDatas.clear();
     for (int number = FIRST_EVENT_CHAPTER;; ++number) {
         const ConfigText text = FirebaseServiceController::Instance().GetEventRestaurantData(RestaurantKey(number));
-        auto restaurant = ParseRestaurant(text, SHORTEST_RESTAURANT_TEXT);
+        auto restaurant = ParseRestaurant(text, SHORTEST_EVENT_RESTAURANT_TEXT);
         if (!restaurant) return;
         restaurantDatas.push_back(std::move(*restaurant));
     }

@@ -12,7 +12,7 @@ namespace economy {
 
 namespace {
 
-constexpr const char* ADS_NAME = "menuRewardCoin";
+constexpr const char* FREE_COIN_ADS_NAME = "menuRewardCoin";
 
 bool TakeDeclinedTopUp() {
     if (platform::Prefs().GetInt(UpgradeWithRubyPanel::DECLINED_KEY) != 1) return false;
@@ -33,7 +33,7 @@ bool FreeCoinPanelController::TryOffer(engine::Object& parent) {
     const auto& data = core::Data();
     const bool isShortOfGold = TakeDeclinedTopUp() || (data.GetAllUpgradeableMachines().empty() &&
                                                        data.GetAllUpgradeableIngredients().empty());
-    if (!isShortOfGold || !services::AdsController::Instance().CanOffer(ADS_NAME)) return false;
+    if (!isShortOfGold || !services::AdsController::Instance().CanOffer(FREE_COIN_ADS_NAME)) return false;
     Spawn(parent, DrawAmount());
     return true;
 }
@@ -49,13 +49,13 @@ void FreeCoinPanelController::Init(int rewardAmount) {
     view = BuildFreeCoinView(GetObject());
     view.videoRewardBtn->onClick.Connect(*this, [this] { OnClickClaim(); });
     view.close->onClick.Connect(*this, [this] { OnHide(); });
-    services::APIController::Instance().LogEventShowAds(ADS_NAME);
+    services::APIController::Instance().LogEventShowAds(FREE_COIN_ADS_NAME);
     Open();
 }
 
 void FreeCoinPanelController::OnClickClaim() {
     view.videoRewardBtn->SetInteractable(false);
-    services::AdsController::Instance().WatchOffer(*this, {ADS_NAME, "free_coin_panel", "Free_Coin"}, [this] {
+    services::AdsController::Instance().WatchOffer(*this, {FREE_COIN_ADS_NAME, "free_coin_panel", "Free_Coin"}, [this] {
         Close();
         ShowReward({.gold = rewardGoldAmount});
     });

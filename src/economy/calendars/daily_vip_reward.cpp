@@ -21,12 +21,12 @@ constexpr const char* LAST_COUNT = "last_vip_login";
 constexpr const char* DAILY_VIP_REWARD_STATUS = "daily_vip_reward_status_";
 constexpr int NOT_RUNNING = -1;
 
-std::string StatusKey(int day) {
+std::string VipStatusKey(int day) {
     return fmt::format("{}{}", DAILY_VIP_REWARD_STATUS, day);
 }
 
 bool IsClaimed(int day) {
-    return Prefs().GetInt(StatusKey(day)) != 0;
+    return Prefs().GetInt(VipStatusKey(day)) != 0;
 }
 
 /// One past the last when all are claimed.
@@ -51,7 +51,7 @@ void CountToday() {
         Prefs().SetInt(LAST_COUNT, NOT_RUNNING);
     }
     if (Prefs().GetInt(DAYS_PASSED) == 0) {
-        for (int day = 1; day <= DAYS; ++day) Prefs().SetInt(StatusKey(day), 0);
+        for (int day = 1; day <= DAYS; ++day) Prefs().SetInt(VipStatusKey(day), 0);
     }
 }
 
@@ -84,7 +84,7 @@ void DailyVipReward::Buy() {
 void DailyVipReward::Claim() {
     if (!HasDayToClaim()) return;
     const int day = FirstUnclaimedDay();
-    Prefs().SetInt(StatusKey(day), 1);
+    Prefs().SetInt(VipStatusKey(day), 1);
     Prefs().SetInt(DAYS_PASSED, day);  // a late claim does not open the days behind it at once
     ShowReward({.ruby = RUBIES[day - 1]});
     Refresh();

@@ -11,7 +11,7 @@ namespace economy {
 namespace {
 
 constexpr int RATING_LEVEL = 3;
-constexpr float CLOSING_SECONDS = 1;
+constexpr float LEVEL_UP_CLOSING_SECONDS = 1;
 
 }  // namespace
 
@@ -38,8 +38,8 @@ void LevelUpPanelController::OnClickClaim() {
     core::Data().SaveData(true);
     BurstOver(view.rewardText->GetObject());
 
-    Disappear(CLOSING_SECONDS, ui::Fate::Hide);
-    After(CLOSING_SECONDS, [this] { Continue(); });
+    Disappear(LEVEL_UP_CLOSING_SECONDS, ui::Fate::Hide);
+    After(LEVEL_UP_CLOSING_SECONDS, [this] { Continue(); });
 }
 
 void LevelUpPanelController::Continue() {

@@ -11,7 +11,7 @@ using namespace engine::literals;
 
 namespace {
 
-constexpr float CLOSING_SECONDS = 0.4f;
+constexpr float TERMS_CLOSING_SECONDS = 0.4f;
 
 void OpenPage(const char* setting) {
     platform::GetDevice().OpenUrl(platform::GetSettings().Text(setting));
@@ -48,7 +48,7 @@ void SubcribePanelController::OnClickPolicy() {
 }
 
 void SubcribePanelController::OnHide() {
-    Close(CLOSING_SECONDS);
+    Close(TERMS_CLOSING_SECONDS);
 }
 
 }  // namespace economy

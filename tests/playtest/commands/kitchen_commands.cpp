@@ -50,7 +50,7 @@ const Command STATION("expect station", "NAME STATE", "it is standby, working, c
                           Require(arguments.Word() == state, "it is {}", state);
                       });
 
-const Command CLOCK("expect timer", "NAME FACE", "a station's clock shows none, cooking, warning or danger",
+const Command TIMER("expect timer", "NAME FACE", "a station's clock shows none, cooking, warning or danger",
                     [](Driver&, Arguments& arguments) {
                         constexpr std::array FACES{"none", "cooking", "warning", "danger"};
                         const auto* clock = KitchenPart<kitchen::Machine>(arguments.Word()).ActiveClock();

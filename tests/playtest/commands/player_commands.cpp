@@ -13,12 +13,14 @@
 namespace playtest {
 namespace {
 
-const Command TAP("tap", "NAME | X Y", "waits until it can be tapped, and taps it", [](Driver& driver, Arguments& arguments) {
-    if (engine::ParseDouble(Arguments(arguments).Word())) {
-        if (Arguments rest = arguments; rest.Word(), !rest.AtEnd()) return driver.TapAt(arguments.Point());
-    }
-    driver.Tap(arguments.Text());
-});
+const Command TAP("tap", "NAME | X Y", "waits until it can be tapped, and taps it",
+                  [](Driver& driver, Arguments& arguments) {
+                      if (engine::ParseDouble(Arguments(arguments).Word())) {
+                          if (Arguments rest = arguments; rest.Word(), !rest.AtEnd())
+                              return driver.TapAt(arguments.Point());
+                      }
+                      driver.Tap(arguments.Text());
+                  });
 
 const Command DRAG("drag", "X Y X Y", "drags, in canvas units", [](Driver& driver, Arguments& arguments) {
     const engine::Vec2 from = arguments.Point();
@@ -56,10 +58,12 @@ const Command CLOCK("clock", "+SECONDS | -SECONDS | 2026-12-24T09:00:00", "moves
                         driver.clock.Advance(arguments.Number());
                     });
 
-const Command ZONE("timezone", "HOURS", "sets the device's offset from UTC",
-                   [](Driver& driver, Arguments& arguments) { driver.clock.utcOffset = int(arguments.Number() * 3600); });
+const Command ZONE("timezone", "HOURS", "sets the device's offset from UTC", [](Driver& driver, Arguments& arguments) {
+    driver.clock.utcOffset = int(arguments.Number() * 3600);
+});
 
-const Command OFFLINE("offline", "", "cuts the network", [](Driver& driver, Arguments&) { driver.device.online = false; });
+const Command OFFLINE("offline", "", "cuts the network",
+                      [](Driver& driver, Arguments&) { driver.device.online = false; });
 
 const Command ONLINE("online", "", "restores it", [](Driver& driver, Arguments&) { driver.device.online = true; });
 
@@ -71,7 +75,8 @@ const Command MINIMISE("minimise", "SECONDS", "leaves the game for a while, duri
                            driver.Step();
                        });
 
-const Command RESTART("restart", "", "quits cleanly and starts again", [](Driver& driver, Arguments&) { driver.Restart(); });
+const Command RESTART("restart", "", "quits cleanly and starts again",
+                      [](Driver& driver, Arguments&) { driver.Restart(); });
 
 const Command KILL("kill", "", "starts again with no quit handlers", [](Driver& driver, Arguments&) { driver.Kill(); });
 
@@ -96,7 +101,7 @@ const Command SETTING("setting", "NAME VALUE", "set-up: changes a setting, for l
 const Command ROLL("roll", "N", "set-up: the next random whole number that can be N is N",
                    [](Driver&, Arguments& arguments) { engine::Random().Force(arguments.Int()); });
 
-const Command SCENE("scene", "NAME", "set-up: loads a scene directly", [](Driver& driver, Arguments& arguments) {
+const Command LOAD_SCENE("scene", "NAME", "set-up: loads a scene directly", [](Driver& driver, Arguments& arguments) {
     engine::GetScenes().Load(arguments.Word());
     driver.Step();
 });
@@ -107,10 +112,12 @@ const Command REPEAT("repeat", "N COMMAND", "runs a command N times", [](Driver&
     for (int i = 0; i < times; ++i) RunCommand(driver, line);
 });
 
-const Command INCLUDE("include", "NAME", "runs tests/journeys/steps/NAME.txt", [](Driver& driver, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    RunScript(driver, ReadScript(app::SourceFolder() / "tests/journeys/steps" / (name + ".txt")), name);
-});
+const Command INCLUDE("include", "NAME", "runs tests/journeys/steps/NAME.txt",
+                      [](Driver& driver, Arguments& arguments) {
+                          const std::string name = arguments.Word();
+                          RunScript(driver, ReadScript(app::SourceFolder() / "tests/journeys/steps" / (name + ".txt")),
+                                    name);
+                      });
 
 }  // namespace
 }  // namespace playtest
