@@ -1,0 +1,180 @@
+#include "core/data/data_controller.h"
+#include "guidance/scripted/scripts.h"
+#include "kitchen/stations/dispensers.h"
+#include "kitchen/stations/pizza_assembly.h"
+#include "platform/analytics.h"
+
+namespace guidance {
+
+using namespace engine::literals;
+using engine::Ref;
+
+namespace {
+
+Script operator+(Script first, const Script& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// Its last tap also does `more`.
+Script Ending(Script script, engine::Action more) {
+    script.back() = AndThen(script.back(), std::move(more));
+    return script;
+}
+
+engine::Action LogFirstDish(const char* dishName) {
+    return [dishName] { platform::GetAnalytics().LogEvent("tut_food_first_time", {{dishName, 1}}); };
+}
+
+/// Order, holder, station, the topping if the dish has one, plate.
+Script CookAndPlate(Stage& stage, double startDelay, double servingDelay = 0.1) {
+    const Dish& dish = stage.DishAt(0);
+    const Guest guest = stage.Seat({dish});
+    Script script{
+        stage.Order(startDelay, guest, dish),
+        stage.Feed(0.25, dish[0]),
+        stage.Collect(stage.Cooking(dish[0], 0.1), dish[0]),
+    };
+    if (dish.size() > 1) script.push_back(stage.AddTopping(0.25, dish[1]));
+    script.push_back(stage.Serve(servingDelay, guest, dish));
+    return script;
+}
+
+/// Order, bun, holder, add-on station, plate.
+Script BunAndAddOn(Stage& stage) {
+    const Dish& dish = stage.DishAt(0);
+    const std::string& addOn = stage.ToppingOf(dish);
+    const Guest guest = stage.Seat({dish});
+    return {
+        stage.Order(1, guest, dish),
+        stage.Collect(0.25, dish[0], "tut_bun"),
+        stage.Feed(0.25, addOn),
+        stage.Collect(stage.FullCooking(addOn, 0.1), addOn, "tut_add_on"),
+        stage.Serve(0.25, guest, dish),
+    };
+}
+
+/// After `first`, a second customer walks in and orders a dish whose station is started by a tap.
+Script WithSecondOrder(Stage& stage, Script first, double walkingTime) {
+    const Dish& dish = stage.DishAt(1);
+    const Guest guest = stage.Expect({dish});
+    return Ending(std::move(first), Stage::CallIn(guest)) + Script{
+                                                                stage.Order(walkingTime, guest, dish),
+                                                                stage.StartStation(0.2, dish[0]),
+                                                                stage.Serve(stage.Cooking(dish[0], 0.3), guest, dish),
+                                                            };
+}
+
+/// Order, holder, and a station that serves straight to the customer.
+Script GrillAndServe(const Stage& stage, const Guest& guest, const Dish& dish, double orderDelay, double holderDelay,
+                     double margin) {
+    return {
+        stage.Order(orderDelay, guest, dish),
+        stage.Feed(holderDelay, dish[0]),
+        stage.Collect(stage.Cooking(dish[0], margin), dish[0], "tut_serve_from_station"),
+    };
+}
+
+}  // namespace
+
+Script MachineTutorialController(Stage& stage) {
+    return CookAndPlate(stage, 1);
+}
+
+Script MachineTutorialController16(Stage& stage) {
+    return CookAndPlate(stage, 1.5);
+}
+
+Script ApplePieTutController(Stage& stage) {
+    return CookAndPlate(stage, 1);
+}
+
+Script KingCrabTutController(Stage& stage) {
+    return CookAndPlate(stage, 1);
+}
+
+Script FoieGrasMachineTutorialController(Stage& stage) {
+    return CookAndPlate(stage, 1, 0.2);
+}
+
+Script YakitoriTutorialController(Stage& stage) {
+    const Dish& dish = stage.DishAt(0);
+    const Guest guest = stage.Seat({dish});
+    return {stage.Order(1, guest, dish), stage.Feed(0.1, dish[0]),
+            stage.Serve(stage.Cooking(dish[0], 0.25), guest, dish)};
+}
+
+Script CheeseCakeTutController(Stage& stage) {
+    const Dish& dish = stage.DishAt(0);
+    const Guest guest = stage.Seat({dish});
+    return {stage.Order(1, guest, dish), stage.Feed(0.25, dish[0]),
+            stage.Serve(stage.Cooking(dish[0], 0.1, 0.3), guest, dish)};
+}
+
+Script OrangeMachineTutorial(Stage& stage) {
+    const Dish& dish = stage.DishAt(0);
+    const Guest guest = stage.Seat({dish});
+    return {stage.Order(1, guest, dish), stage.StartStation(0.1, dish[0]),
+            stage.Serve(stage.Cooking(dish[0], 0.25), guest, dish)};
+}
+
+Script IceCreamTutorialController(Stage& stage) {
+    return Ending(OrangeMachineTutorial(stage), LogFirstDish("3112"));
+}
+
+Script PizzaMachineTutorialController(Stage& stage) {
+    const Dish& pizza = stage.DishAt(0);
+    const Guest guest = stage.Seat({pizza});
+    const Ref pizzaHolder = stage.Part<kitchen::IngredientsPizzaHolder>(kitchen::HolderName(pizza[0]));
+    const Ref pizzaPlate = stage.Part<kitchen::PizzaPlateController>(kitchen::PlateName(pizza[0], 0));
+    return {
+        stage.Order(1, guest, pizza),
+        AndThen(stage.AddTopping(0.25, stage.ToppingOf(pizza)), [=] { pizzaHolder->PizzaHolderTut(); }),
+        {.after = 0.25,
+         .prompt = {"tut_pizza_bake"_tr, Locate(pizzaPlate->GetObject())},
+         .onTap = [=] { pizzaPlate->PizzaTut(); }},
+        stage.Collect(stage.Cooking(pizza[0], 0.1, 0.1), pizza[0], "tut_serve_from_station"),
+    };
+}
+
+Script BurgerTutorialController(Stage& stage) {
+    return Ending(BunAndAddOn(stage), LogFirstDish("2106"));
+}
+
+Script AsparagusMachineTutorialController(Stage& stage) {
+    const Dish &side = stage.DishAt(0), &main = stage.DishAt(1);
+    const Guest guest = stage.Seat({side, main});
+    const Ref asparagusMachine = stage.Station(side[0]);
+    const auto startTime = std::make_shared<double>();
+    const auto untilSideIsDone = [=] {
+        const double doneAt = *startTime + core::Data().GetMachineWorkTime(asparagusMachine->MachineId(), false);
+        const bool isInstant = kitchen::IsActive(kitchen::Booster::InstantCook);
+        return 0.1 + (isInstant ? 0.1 : std::abs(engine::Time().game - doneAt) + 0.2);
+    };
+    return {
+        Saying("tut_order_two"_tr.With(stage.NameOf(side), stage.NameOf(main)), stage.Order(1, guest, main)),
+        AndThen(stage.StartStation(0.1, side[0]), [=] { *startTime = engine::Time().game; }),
+        stage.Feed(0.25, main[0]),
+        stage.Collect(stage.Cooking(main[0], 0.5), main[0]),
+        stage.AddTopping(0.25, stage.ToppingOf(main)),
+        stage.Serve({untilSideIsDone, asparagusMachine}, guest, side),
+        stage.Serve(0.1, guest, main),
+    };
+}
+
+Script HauChickenTutController(Stage& stage) {
+    const Dish &chicken = stage.DishAt(0), &hau = stage.DishAt(1);
+    const Guest first = stage.Seat({chicken}), second = stage.Expect({hau});
+    return Ending(GrillAndServe(stage, first, chicken, 1, 0.25, 0.1), Stage::CallIn(second)) +
+           GrillAndServe(stage, second, hau, 5.5, 0.2, 0.3);
+}
+
+Script MachineTutorialRestaurant6(Stage& stage) {
+    return WithSecondOrder(stage, CookAndPlate(stage, 1), 4);
+}
+
+Script MachineTutorialRestaurant10(Stage& stage) {
+    return WithSecondOrder(stage, BunAndAddOn(stage), 5);
+}
+
+}  // namespace guidance

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "guidance/overlays/tutorial_overlay.h"
+
+namespace kitchen {
+class Machine;
+}
+
+namespace guidance {
+
+/// The game time that passes before a step.
+struct Delay {
+    Delay(double fixed) : seconds([fixed] { return fixed; }) {}
+    Delay(std::function<double()> seconds, engine::Ref<kitchen::Machine> cooking)
+        : seconds(std::move(seconds)), cooking(std::move(cooking)) {}
+
+    /// Asked when the wait begins.
+    std::function<double()> seconds;
+    /// Marked during the wait, which goes on for as long as this station is still at work.
+    engine::Ref<kitchen::Machine> cooking;
+};
+
+/// One overlay of a scripted tutorial, and the kitchen action behind its tap.
+struct Step {
+    Delay after;
+    Prompt prompt;
+    engine::Action onTap = {};
+    engine::Action onShown = {};
+    bool lingers = false;  ///< the overlay stays up while the wait for the next step runs
+};
+
+using Script = std::vector<Step>;
+
+/// Walks the player through a script, strictly in order: a wait, then an overlay over the frozen game, whose tap works
+/// the real kitchen. No other tap reaches the level meanwhile. The last tap starts the level's loop.
+class ScriptedTutorialController : public engine::Component {
+public:
+    explicit ScriptedTutorialController(Script script) : script(std::move(script)) {}
+
+private:
+    void OnCreate() override;
+    void OnStart() override { BeginStep(); }
+
+    void BeginStep();
+    engine::Sequence DelayStep();
+    void ShowStep();
+    void OnTap();
+
+    const Script script;
+    std::size_t current = 0;
+    engine::Ref<TutorialOverlay> overlay;
+};
+
+}  // namespace guidance
