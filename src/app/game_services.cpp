@@ -5,6 +5,8 @@
 #include "menu/account/account_alert.h"
 #include "services/services.h"
 #include "shop/cards/money_cards.h"
+#include "guidance/menu_tutorials/menu_tutor.h"
+#include "guidance/triggered/event_manager.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ void AddGameServices(App& app) {
     services::AddServices();
     economy::AddEconomyServices();
     app.AddService<shop::LevelRubyCards>("LevelRubyCards");
+    app.AddService<guidance::EventManager>("EventManager");
+    app.AddService<guidance::MenuTutor>("MenuTutor");
     app.AddService<menu::AccountAlertHost>("AccountAlertHost");
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/item_type.h"
+#include "guidance/triggered/event_manager.h"
 #include "kitchen/loading/kitchen_classes.h"
 #include "kitchen/loading/kitchen_loader.h"
 #include "kitchen/loading/kitchen_reader.h"
@@ -60,6 +61,7 @@ protected:
         engine::GetScenes().Register("Test", [text](engine::Scene& scene) {
             BuildKitchenScene(scene, ParseKitchen(text, "test.json"), {.isTut = true});
         });
+        guidance::EventManager::Instance().UnRegisterGameEvent();
         engine::GetScenes().Load("Test");
         driver.Step();
         seated = 0;

@@ -77,6 +77,7 @@ bool TutorialOverlay::IsItsTurn() const {
 void TutorialOverlay::Reveal() {
     isRevealed = true;
     GetObject().blocksTaps = true;
+    GetObject().z = -1;  // in front of those that are waiting their turn
     view.SetShown(true);
     view.tutorialMessage->Set(prompt->says);
     view.chef->Play(prompt->chefClip, true);

@@ -3,6 +3,7 @@
 #include "engine/json.h"
 #include "kitchen/holders.h"
 #include "kitchen/layouts.h"
+#include "level/customers/seat_controller.h"
 #include "level/hud/level_hud.h"
 #include "services/analytics/api_controller.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr Vec2 VIOLATION_HOLE{300, 340}, ORDER_HOLE{130, 130};
 /// The heart with the bubble and the patience bar below it, from the heart.
-constexpr Rect HEART_HOLE{{-150, -160}, {50, 40}};
+constexpr Rect HEART_HOLE{{-150, -150}, {40, 40}};
 constexpr float SERVE_DELAY = 0.1f;
 
 template <class Overlay, class... Args>
@@ -34,6 +35,14 @@ kitchen::ToppingIngredient* ToppingAt(int index) {
 
 Locator LocatePart(const engine::Component* part) {
     return part ? Locate(part->GetObject()) : Locator();
+}
+
+/// The heart is announced while its bubble is still opening, so it ends up a little way from that place.
+Locator LocateHeart(Vec2 announcedAt) {
+    const engine::Ref seat = std::ranges::min(engine::FindAll<level::SeatController>(), {}, [=](const auto* each) {
+        return engine::Distance(each->HeartPosition(), announcedAt);
+    });
+    return [seat] { return Rect{seat->HeartPosition() + HEART_HOLE.min, seat->HeartPosition() + HEART_HOLE.max}; };
 }
 
 }  // namespace
@@ -137,7 +146,7 @@ void HeartTutorialPanel::Spawn(Vec2 heartPos) {
 
 void HeartTutorialPanel::OnClick() {
     if (clickCount++ > 0) return Dismiss();
-    Show({.says = "tut_heart_2"_tr, .lit = {Locate(Rect{maskPos + HEART_HOLE.min, maskPos + HEART_HOLE.max})}});
+    Show({.says = "tut_heart_2"_tr, .lit = {LocateHeart(maskPos)}});
 }
 
 }  // namespace guidance

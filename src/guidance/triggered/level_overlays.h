@@ -4,6 +4,9 @@
 
 #include "guidance/overlays/tutorial_overlay.h"
 
+namespace engine::json {
+class Fields;
+}
 namespace kitchen {
 class Machine;
 }

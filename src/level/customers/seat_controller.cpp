@@ -29,7 +29,7 @@ void SeatController::OnCreate() {
     board.z = layout::BUBBLE_Z;
     orderBoard = board;
     orderAnimator = board.Add<engine::Animator>(art::INTERFACE);
-    orderAnimator->realTime = false;
+    orderAnimator->realTime = true;  // a tutorial may freeze the game to show a bubble that has only begun to open
 
     paper = ui::Card(board, {}, {}, ui::Outlined(PAPER, 30));
     ui::Picture(board, "level/bubble_tail", {-BOARD_WIDTH / 2 - 5.5f, -14});

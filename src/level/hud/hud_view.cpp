@@ -20,7 +20,7 @@ Object& AtTop(Object& strip, std::string name, Vec2 at, Vec2 from = anchor::TOP)
 
 void AddObjectiveBoard(Object& strip, const LevelGoal& goal, HudView& view) {
     Object& board = AtTop(strip, "objective_board", {10, MAIN_ROW});
-    view.objectiveBoard = board;
+    view.objectiveBoard = board.Sized(BOARD_SIZE + Vec2{72, 20});
     ui::Card(board, {}, BOARD_SIZE, ui::Outlined(PAPER, BOARD_SIZE.y / 2));
     const Vec2 barSize{BOARD_SIZE.x - 56, BOARD_SIZE.y - 20};
     ui::Card(board, {18, 0}, barSize, ui::Flat(ui::DEEP_SAND, barSize.y / 2));
@@ -64,10 +64,12 @@ HudView BuildHudView(Object& strip, const LevelGoal& goal) {
     AddObjectiveBoard(strip, goal, view);
 
     Object& limit = AtTop(strip, "limit_board", {140, MAIN_ROW}, anchor::TOP_LEFT);
+    view.limitBoard = limit.Sized({250, 90});
     view.limitText = ui::Counter(limit, art::IconOf(goal.limitType), {}, {}, {190, 68});
     view.limitedTextAnimator = view.limitText->GetObject().Add<Animator>();
     if (goal.condition != Condition::None) {
-        ui::Icon(AtTop(strip, "condition", {300, MAIN_ROW}), art::IconOf(goal.condition), {}, 96);
+        view.conditionBadge =
+            ui::Icon(AtTop(strip, "condition", {300, MAIN_ROW}), art::IconOf(goal.condition), {}, 96).GetObject();
     }
 
     view.iceCreamSlot = AtTop(strip, "ice_cream", {-424, MAIN_ROW});
@@ -107,7 +109,8 @@ void HudView::StartFlicker() const {
 }
 
 ComboView BuildComboView(Object& slot, int steps) {
-    Object& pill = ui::Card(slot, {}, {340, 52}, ui::Outlined(ui::ShadesOf(ui::Tone::Purple).lip, 26));
+    slot.size = {340, 52};
+    Object& pill = ui::Card(slot, {}, slot.size, ui::Outlined(ui::ShadesOf(ui::Tone::Purple).lip, 26));
     ComboView view{.content = pill};
     ui::Label(pill, "gp_combo"_tr, {-102, 3}, {104, 40}, ui::Heading(26, ui::YELLOW));
     for (int i = 0; i < steps; ++i) {

@@ -16,7 +16,8 @@ struct BoosterItem {
 
 /// The strip along the top of a level.
 struct HudView {
-    engine::Ref<engine::Object> objectiveBoard, objectiveIcon, goalReached;
+    engine::Ref<engine::Object> objectiveBoard, objectiveIcon, goalReached, limitBoard;
+    engine::Ref<engine::Object> conditionBadge;  ///< null on a level without a condition
     engine::Ref<engine::Box> objectiveProgress;
     engine::Ref<engine::Text> objectiveProgressText, limitText;
     engine::Ref<engine::Animator> objectiveIconAnim, limitedTextAnimator, closeBoardAnim;

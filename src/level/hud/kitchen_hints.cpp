@@ -57,7 +57,7 @@ void KitchenHints::CheckAndShowEffectUpgrade() const {
 }
 
 void KitchenHints::ShowHand() {
-    if (GameController::Instance().IsEndGame()) return instructionController->TurnOff();
+    if (GameController::Instance().IsEndGame() || engine::Time().scale == 0) return instructionController->TurnOff();
     if (core::Data().currentChapter > LAST_HINTED_CHAPTER || instructionController->State() == HandState::TurnOn)
         return;
     if (engine::Time().game - instructionTime < IDLE_SECONDS) return;

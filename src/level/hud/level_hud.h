@@ -23,6 +23,11 @@ public:
 
     /// Where coins, hearts and dishes fly to.
     engine::Object& ObjectiveIcon() const { return *view.objectiveIcon; }
+    // For tutorials to show.
+    engine::Object& ObjectiveBoard() const { return *view.objectiveBoard; }
+    engine::Object& LimitBoard() const { return *view.limitBoard; }
+    engine::Object* ConditionBadge() const { return view.conditionBadge.Get(); }
+
     /// Something has reached the objective's icon.
     void ScaleObjecttiveIcon();
     void UpdateObjectiveGain();

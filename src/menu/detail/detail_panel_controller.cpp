@@ -12,6 +12,7 @@
 #include "menu/levels/level_select_helper.h"
 #include "menu/levels/level_selector_controller.h"
 #include "platform/preferences.h"
+#include "guidance/menu_tutorials/menu_overlays.h"
 
 namespace menu {
 
@@ -72,6 +73,7 @@ void DetailPanelController::RunReplayTutorial() {
     const bool isDue = Data().currentChapter == chapter && Data().GetFocusKeyLevel(chapter) == level &&
                        Data().GetLevelState(chapter, level) == 1;
     if (!isDue || !BeginTutorial(tutorial::REPLAY_FOR_KEY)) return;
+    guidance::Level6_2TutorialPanel::Spawn();
     home.setIndexTab(home_tab::POPUP);
 }
 
@@ -179,6 +181,7 @@ Sequence DetailPanelController::IEUnlockTabs() {
     const std::array tabs{view.ingredients, view.machines};
     co_await Seconds(1);
     core::PlaySfx("unlock");
+    if (isOpen) guidance::ToolPanelTutorial::Spawn();
     for (const TabView& tab : tabs) {
         tab.icon->SetActive(true);
         Tweens().Fade(*tab.locker, 0, LOCK_FADE_SECONDS);

@@ -2,7 +2,7 @@
 
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
-#include "ui/pointing.h"
+#include "guidance/overlays/hints.h"
 
 namespace menu {
 namespace {
@@ -12,6 +12,7 @@ constexpr double IDLE_SECONDS = 6;
 }  // namespace
 
 void IdleHint::OnCreate() {
+    hand = GetObject().AddChild("idle_hand").Add<guidance::InstructionCanvasController>();
     instructionTime = engine::Time().game;
     engine::GetInput().onAnyPress.Connect(*this, [this](engine::Vec2) { OnPress(); });
 }
@@ -21,15 +22,14 @@ void IdleHint::OnUpdate() {
     canInstruction = false;
     if (home.TabIndex() != core::home_tab::INGREDIENTS && home.TabIndex() != core::home_tab::MACHINES) return;
     if (engine::Object* target = home.DetailPanel().IdleHintTarget()) {
-        hand = ui::AddHand(home.CameraCanvas());
-        hand->PointAt(*target);
+        hand->InitUI(target->WorldPosition(), &home.CameraCanvas());
     }
 }
 
 void IdleHint::OnPress() {
     instructionTime = engine::Time().game;
     canInstruction = true;
-    if (hand) hand->GetObject().Destroy();
+    hand->TurnOff();
 }
 
 }  // namespace menu

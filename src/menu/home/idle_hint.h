@@ -2,8 +2,8 @@
 
 #include "engine/object.h"
 
-namespace ui {
-class Hand;
+namespace guidance {
+class InstructionCanvasController;
 }
 
 namespace menu {
@@ -21,7 +21,7 @@ private:
     void OnPress();
 
     MainMenuController& home;
-    engine::Ref<ui::Hand> hand;
+    engine::Ref<guidance::InstructionCanvasController> hand;
     double instructionTime = 0;
     bool canInstruction = true;
 };

@@ -5,11 +5,13 @@
 #include "core/shop_access.h"
 #include "menu/progress.h"
 #include "platform/analytics.h"
+#include "guidance/menu_tutorials/menu_overlays.h"
 
 namespace menu {
 
 using namespace engine::literals;
 using core::Data;
+using guidance::ItemSelectTutorialPanel;
 
 namespace {
 
@@ -62,6 +64,8 @@ void ItemBtnController::Refresh() {
 }
 
 void ItemBtnController::RunTutorials() {
+    // One lesson at a time; this one stays due for the next time the list opens.
+    if (guidance::TutorialOverlay::IsAnyPending()) return;
     const std::string id = std::to_string(ItemId());
     const bool isOwned = Quantity() > 0;
     if (isOwned && IsTutorialDone(BuyTutorialId())) {
@@ -73,13 +77,15 @@ void ItemBtnController::RunTutorials() {
     if (BeginTutorial(BuyTutorialId())) ShowBuyTutorial(Guarded([this, isOwned] { isOwned ? OnClickTut() : OnClick(); }));
 }
 
-void ItemBtnController::ShowBuyTutorial(engine::Action) {
+void ItemBtnController::ShowBuyTutorial(engine::Action onTap) {
     LogTutorial("buy", ItemId());
+    ItemSelectTutorialPanel::Spawn(ItemSelectTutorialPanel::Lesson::Buy, ItemId(), view.button->GetObject(), std::move(onTap));
 }
 
 void ItemBtnController::ShowEquipTutorial() {
     LogTutorial("equip", ItemId());
     BeginTutorial(ItemId());
+    ItemSelectTutorialPanel::Spawn(ItemSelectTutorialPanel::Lesson::Equip, ItemId(), view.button->GetObject(), Guarded([this] { OnClick(); }));
 }
 
 void ItemBtnController::OnClick() {

@@ -7,6 +7,7 @@
 #include "menu/levels/key_panel_controller.h"
 #include "menu/levels/level_selector_controller.h"
 #include "menu/progress.h"
+#include "guidance/menu_tutorials/menu_overlays.h"
 
 namespace menu {
 
@@ -122,6 +123,7 @@ void KeyBoxBtnController::OnFilled() {
     if (auto* home = Find<core::HomeScreen>()) home->setIndexTab(core::home_tab::POPUP);
     AdoptLegacyTutorial(LEGACY_FIRST_BOX, tutorial::FIRST_BOX);
     canInstruction = !BeginTutorial(tutorial::FIRST_BOX);
+    if (!canInstruction) guidance::MysteryBoxTutorialPanel::Spawn(view.button->GetObject());
 }
 
 void KeyBoxBtnController::OnClickBox() {

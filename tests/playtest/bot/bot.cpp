@@ -7,6 +7,7 @@
 #include "playtest/bot/planner.h"
 #include "playtest/progress.h"
 #include "ui/pointing.h"
+#include "guidance/triggered/event_manager.h"
 
 namespace playtest {
 
@@ -14,7 +15,7 @@ using level::GameController;
 
 namespace {
 
-constexpr double LONGEST_LEVEL = 900;
+constexpr double LONGEST_LEVEL = 900, LONGEST_TUTORIAL = 60;
 constexpr int FRAMES_BETWEEN_LOOKS = 4;
 
 std::optional<engine::Vec2> Reach(const Driver& driver, const engine::Object& object) {
@@ -50,6 +51,19 @@ void Bot::PlayFor(double seconds) {
     while (game && !game->IsEndGame() && engine::Time().real < end) {
         const bool isHeld = engine::Time().scale == 0 || !game->HasLoopStarted() || engine::Find<ui::Spotlight>();
         if (!(isHeld ? AnswerPrompt() : Cook(map))) driver.Step(FRAMES_BETWEEN_LOOKS);
+    }
+}
+
+void Bot::FollowTutorials() {
+    const auto isTutoring = [] {
+        const auto* game = GameController::TryInstance();
+        return guidance::TutorialOverlay::IsAnyPending() || (game && game->IsTut() && !game->HasLoopStarted());
+    };
+    const double end = engine::Time().real + LONGEST_TUTORIAL;
+    while (isTutoring()) {
+        Require(engine::Time().real < end, "the tutorial does not end");
+        const auto point = driver.Reach("tutorial_tap");
+        point ? Tap(*point, TAP_GAP) : driver.Step();
     }
 }
 
@@ -98,7 +112,7 @@ void OpenKitchen(Driver& driver, core::LevelId level) {
                                                             : levels.GetLevelData(level.chapter, level.level));
 }
 
-void OpenKitchen(Driver& driver, const core::LevelPtr& level) {
+void OpenKitchen(Driver& driver, const core::LevelPtr& level, const std::string& scene) {
     Require(level != nullptr, "there is no such level");
     driver.WaitUntil([] { return !core::SceneController::Instance().IsLoading(); }, "the scene");
     auto& levels = core::LevelDataController::Instance();
@@ -107,8 +121,9 @@ void OpenKitchen(Driver& driver, const core::LevelPtr& level) {
 
     core::RestaurantStore& store = core::RestaurantStore::Of(level->chapter);
     store.currentChapter = level->chapter;
+    guidance::EventManager::Instance().UnRegisterGameEvent();
     engine::Time().scale = 1;
-    engine::GetScenes().Load(store.GetGamePlayScene(level->chapter));
+    engine::GetScenes().Load(scene.empty() ? store.GetGamePlayScene(level->chapter) : scene);
     driver.Step();
 }
 

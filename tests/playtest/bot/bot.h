@@ -27,6 +27,8 @@ public:
     LevelResult PlayLevel();
     /// Plays for that many seconds, or until the level ends.
     void PlayFor(double seconds);
+    /// Taps where the tutorials point, until none is up or under way.
+    void FollowTutorials();
 
 private:
     /// Makes the best move within reach; false when there is none.
@@ -40,8 +42,9 @@ private:
     int taps = 0;
 };
 
-/// Set-up: opens a level's kitchen at once, past the menus and any tutorial scene.
+/// Set-up: opens a level's kitchen at once, past the menus, in the restaurant's own scene unless one is named. The
+/// message-triggered tutorials are switched off for the rest of the run.
 void OpenKitchen(Driver& driver, core::LevelId level);
-void OpenKitchen(Driver& driver, const core::LevelPtr& level);
+void OpenKitchen(Driver& driver, const core::LevelPtr& level, const std::string& scene = {});
 
 }  // namespace playtest

@@ -60,8 +60,16 @@ const Command SERVE("serve", "", "set-up: hands the least patient customer a dis
                         driver.Step();
                     });
 
-const Command COMPLETE("complete", "", "set-up: wins the open level, as the developers' button does",
-                       [](Driver&, Arguments&) { OpenGame().OnClickCompleteLevel(); });
+const Command COMPLETE("complete", "", "set-up: wins the open level, as the developers' button does, past any tutorial",
+                       [](Driver& driver, Arguments&) {
+                           Bot(driver).FollowTutorials();
+                           OpenGame().OnClickCompleteLevel();
+                           const auto hasEnded = [&driver] {
+                               Bot(driver).FollowTutorials();
+                               return OpenGame().IsEndGame();
+                           };
+                           driver.WaitUntil(hasEnded, "the end of the level");
+                       });
 
 const Command SEATED("expect seated", "N", "how many customers are waiting for dishes",
                      [](Driver&, Arguments& arguments) {
