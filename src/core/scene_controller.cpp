@@ -13,6 +13,7 @@ constexpr float POLL_SECONDS = 0.06f;
 constexpr float UNLOAD_SHARE = 0.5f;
 constexpr float FINAL_RUN_START = 0.82f;
 constexpr float FINAL_RUN_STEP = 0.06f;
+constexpr int FINAL_RUN_STEPS = 3;
 
 void ShowProgress(float value) {
     if (auto* loading = engine::Find<LoadingSceneController>()) loading->UpdateLoadingBar(value);
@@ -61,7 +62,7 @@ engine::Sequence SceneController::IESwap(std::string sceneName) {
 }
 
 engine::Sequence SceneController::IEFinish() {
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < FINAL_RUN_STEPS; ++step) {
         ShowProgress(FINAL_RUN_START + step * FINAL_RUN_STEP);
         co_await engine::RealSeconds(POLL_SECONDS);
     }

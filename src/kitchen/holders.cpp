@@ -22,7 +22,7 @@ void IngredientTray::OnCreate() {
 
 void IngredientTray::AddIngredient() {
     if (!isIngredientUnlocked) return;
-    TapPulse(*this, originScale);
+    ScaleIngredient();
     HandOut();
 }
 

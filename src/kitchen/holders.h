@@ -24,6 +24,7 @@ public:
     /// The tap.
     void AddIngredient();
     void OnSelect() { AddIngredient(); }
+    void ScaleIngredient() { TapPulse(*this, originScale); }
     bool IsIngredientUnlocked() const { return isIngredientUnlocked; }
 
 protected:

@@ -52,12 +52,13 @@ float Machine::CookingProgress() const {
 }
 
 void Machine::StartWork(EffectPlace instantCookEffect) {
-    if (IsActive(Booster::InstantCook)) {
-        workDuration = INSTANT_COOK_SECONDS;
-        ShowInstantCookEffect(Position() + instantCookEffect.offset, instantCookEffect.scale);
-    }
+    const bool isInstant = IsActive(Booster::InstantCook);
+    if (isInstant) workDuration = INSTANT_COOK_SECONDS;
     timeRemain = workDuration;
     state = MachineStates::Working;
+
+    if (!view.look->IsActiveSelf()) return;  // a locked batch station runs its first batch unseen and unheard
+    if (isInstant) ShowInstantCookEffect(Position() + instantCookEffect.offset, instantCookEffect.scale);
     PlaySfx(processSfx);
 }
 

@@ -85,11 +85,15 @@ bool FoodPlate::AddIngredient(int ingredientId) {
     return true;
 }
 
+void FoodPlate::ForgetFood() {
+    activeFood = nullptr;
+    SetTappable(false);
+}
+
 void FoodPlate::ServeFood() {
     if (!activeFood || !activeFood->OnClick()) return;
-    SetTappable(false);
     PlaySfx(sfx::SERVE);
-    activeFood = nullptr;
+    ForgetFood();
 }
 
 void FoodPlate::OnUpdate() {
@@ -98,7 +102,7 @@ void FoodPlate::OnUpdate() {
     ShowAutoServeEffect(GetObject().WorldPosition());
     activeFood->DisposeFood();
     PlaySfx(sfx::SERVE);
-    activeFood = nullptr;
+    ForgetFood();
 }
 
 void ServePlateController::OnStart() {

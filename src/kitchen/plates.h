@@ -64,7 +64,7 @@ public:
     bool StoreCookedFood(int foodId) override;
     bool AddIngredient(int ingredientId) override;
     level::Food* ActiveFood() const override;
-    void ForgetFood() override { activeFood = nullptr; }
+    void ForgetFood() override;
 
     /// The tap: serves the dish, or on a double tap throws it away.
     virtual void ServeFood();

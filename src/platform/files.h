@@ -18,7 +18,7 @@ public:
     virtual ~Files() = default;
 
     virtual const std::filesystem::path& Root() const = 0;
-    /// A regular file.
+    /// A regular file, or one that cannot be examined just now and so must not be taken for missing.
     virtual bool Exists(const std::string& name) const = 0;
     /// None when the file is missing or cannot be opened. Reading stops one byte past `MAX_SIZE`.
     virtual std::optional<std::string> Read(const std::string& name) const = 0;
@@ -30,6 +30,8 @@ public:
     /// The same without costing the frame a disk wait. Writes land in the order asked, every other operation sees
     /// them at once, and `done` runs on the main thread in a later frame.
     virtual void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) = 0;
+    /// From now on `follower` is never newer than `leader`: its writes fail for as long as the leader's last one has.
+    virtual void KeepBehind(const std::string& follower, const std::string& leader) = 0;
     virtual bool Remove(const std::string& name) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     /// Waits for the writes under way and runs their callbacks.

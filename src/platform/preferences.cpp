@@ -98,17 +98,22 @@ void Preferences::DeleteAll() {
     changed = true;
 }
 
+void Preferences::KeepBehind(const std::string& fileName) {
+    files.KeepBehind(FILE_NAME, fileName);
+}
+
 void Preferences::Commit() {
-    if (!std::exchange(changed, false)) return;
+    if (!std::exchange(changed, false) && !*hasWriteFailed) return;
     StoredPreferences stored;
     for (const auto& entry : values) {
         std::visit([&](const auto& value) { stored.Put(entry.first, value); }, entry.second);
     }
-    files.WriteBehind(FILE_NAME, engine::json::Write(stored));
+    files.WriteBehind(FILE_NAME, engine::json::Write(stored),
+                      [failed = hasWriteFailed](bool written) { *failed = !written; });
 }
 
 void Preferences::CommitUnlessHeld() {
-    if (!held) Commit();
+    if (changed && !held) Commit();
 }
 
 Preferences& Prefs() {

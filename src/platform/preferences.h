@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,7 +37,9 @@ public:
     void DeleteAll();
 
     void SetHeld(bool value) { held = value; }
-    /// Queues a write if anything changed, held or not.
+    /// Keeps changes off the disk for as long as writing that file fails.
+    void KeepBehind(const std::string& fileName);
+    /// Queues a write if anything changed or the last write failed, held or not.
     void Commit();
     /// Once a frame.
     void CommitUnlessHeld();
@@ -48,6 +51,7 @@ private:
     Values values;
     bool changed = false;
     bool held = false;
+    std::shared_ptr<bool> hasWriteFailed = std::make_shared<bool>();  ///< shared with the writes under way
 };
 
 Preferences& Prefs();

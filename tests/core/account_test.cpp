@@ -108,6 +108,7 @@ TEST_F(Account, PlayerChoosesWhenNeitherSaveIsAhead) {
     EXPECT_THAT(chooser->offer, testing::ElementsAre(100, 500));
     Push();
     EXPECT_EQ(CloudGold(user), 500) << "pushed before the choice was made";
+    EXPECT_EQ(GetLoginType(), LoginType::Guest) << "a quit during the choice must not look like a login";
 
     LogIn();
     Cloud().DeclineAccount();
@@ -192,6 +193,17 @@ TEST_F(Account, CloudCopyWithoutItsListsIsAskedAboutAndMigrated) {
     Cloud().ProgressAfterLogin(true);
     EXPECT_EQ(Saved().levelStates.size(), 565u);
     EXPECT_EQ(Data().GetDailyTaskrogressDatas().size(), 4u);
+}
+
+TEST_F(Account, NewerCloudCopyThatHasLostItsListsIsNotTakenUnasked) {
+    FillCloudFromPhone();
+    UseDevice("phone");
+    CloudFiles().Write(LocalCloudDatabase::FileOf(user),
+                       fmt::format(R"({{"ClientID": "{}", "DateTime": 900000000000000000, "GameData": {{}}}})", user));
+    driver.AllowError("null");
+    LogIn();
+    EXPECT_THAT(chooser->offer, testing::ElementsAre(500, 0));
+    EXPECT_EQ(Saved().gold, 500);
 }
 
 TEST_F(Account, LoginDoesNotLeaveTheLastWinToBeCreditedAgain) {

@@ -58,10 +58,12 @@ TEST_F(Configuration, GarbageUnderEveryKeyFallsBackAndCostsNothing) {
 TEST_F(Configuration, WellFormedButUnplayableTextsFallBackToo) {
     driver.AllowError("remote configuration");
     Play(R"(remote res_config_1 {"id": 1, "levelProgressLock": [2000000000]}
+            remote res_config_2 {"id": 2, "ingredients": [{"golds": [1, 2, 3], "upgradePrices": [0, -5, -5]}]}
             remote level_1_2 {"waves": ["1_9", "1", "1"], "limit": [77]}
             remote player_classify_data {"adsFullConditions": []})");
     SetRemote("item_event_pass_data", R"({"ItemEventPass": [{"ticketRequire": 1}]})");
     EXPECT_EQ(Data().GetTotalLevelsPerRestaurant(1), 15);
+    EXPECT_EQ(Data().GetTotalLevelsPerRestaurant(2), 30);
     EXPECT_NE(LevelDataController::Instance().GetLevelData(1, 2)->Limit(), 77);
     EXPECT_FALSE(PlayerClassifyController::Instance().GetAdsSettings().adsSettings.empty());
     EXPECT_EQ(ItemEventPassDataController::Instance().Rows().size(), 30u);

@@ -21,6 +21,19 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         LaunchUnloaded();
     }
+
+    /// Makes writes of that one file fail, or work again, by putting a folder where it is first written.
+    void Obstruct(const std::string& file, bool obstructed = true) {
+        driver.AllowError("Cannot write");
+        const auto path = driver.Files().Root() / (file + ".writing");
+        obstructed ? create_directory(path) : remove(path);
+    }
+
+    static void Claim() {
+        Prefs().SetInt("claimed", 1);
+        Data().SetRuby(50);
+        Data().SaveData(true);
+    }
 };
 
 TEST_F(Save, FirstRunOpensTheTutorialAndTheNextTheHomeScreen) {
@@ -75,15 +88,70 @@ TEST_F(Save, QuitWritesWhatWasRequestedAndNothingElse) {
 TEST_F(Save, ClaimedFlagNeverLandsWithoutItsReward) {
     for (int frames = 0; frames < 10; ++frames) {
         Play("pref claimed 0\nset ruby 0");
-        Prefs().SetInt("claimed", 1);
-        Data().SetRuby(50);
-        Data().SaveData(true);
+        Claim();
         driver.Step(frames);
         driver.Kill();
         Enter();
         EXPECT_EQ(Prefs().GetInt("claimed") == 1, Data().Ruby() == 50) << "killed after " << frames << " frames";
     }
     EXPECT_EQ(Data().Ruby(), 50);
+}
+
+TEST_F(Save, ClaimedFlagStaysOffTheDiskWhileTheSaveCannotBeWritten) {
+    Play("set ruby 0");
+    Obstruct(DataController::FILE_NAME);
+    Claim();
+    driver.Wait(0.5);
+    Prefs().SetInt("unrelated", 1);
+    Play("wait 0.1\nrestart\nexpect ruby 0\nexpect pref claimed 0");
+}
+
+TEST_F(Save, QuitMakesUpForAFailedWriteOfEitherFile) {
+    for (const char* file : {DataController::FILE_NAME, "preferences.json"}) {
+        SCOPED_TRACE(file);
+        Play("pref claimed 0\nset ruby 0");
+        Obstruct(file);
+        Claim();
+        driver.Wait(0.5);
+        Obstruct(file, false);
+        Play("restart\nexpect ruby 50\nexpect pref claimed 1");
+    }
+}
+
+TEST_F(Save, RewardPaidByAClosingScreenSurvivesTheQuit) {
+    struct Payer : engine::Component {
+        void OnDestroy() override { Claim(); }
+    };
+    engine::CreateObject("payer").Add<Payer>();
+    Play("restart\nexpect ruby 50\nexpect pref claimed 1");
+}
+
+TEST_F(Save, ReloadKeepsTheRunsProgressWhenTheFilesAreBehindOrGone) {
+    Play("set ruby 0");
+    for (const char* file : {DataController::FILE_NAME, EventDataController::FILE_NAME}) Obstruct(file);
+    Claim();
+    EventDataController::Instance().SetLevelState(51, 1, 1);
+    ASSERT_TRUE(Data().LoadData());
+    Play("expect ruby 50\nexpect stars.51_1 1");
+
+    Obstruct(DataController::FILE_NAME, false);
+    ASSERT_TRUE(Data().WaitUntilSaved());
+    driver.Files().Remove(DataController::FILE_NAME);
+    ASSERT_TRUE(Data().LoadLocalData());
+    driver.Wait(0.2);
+    EXPECT_EQ(Saved().ruby, 50);
+}
+
+TEST_F(Save, FileThatCannotBeExaminedIsNotTakenForMissing) {
+    driver.AllowError("cannot be opened");
+    const auto path = driver.Files().Root() / DataController::FILE_NAME;
+    driver.Shutdown();
+    remove(path);
+    create_symlink(path, path);
+    LaunchUnloaded();
+    EXPECT_FALSE(Data().LoadData());
+    Relaunch();
+    EXPECT_TRUE(is_symlink(path));
 }
 
 TEST_F(Save, FullDiskLeavesTheLastSaveAndTheNextWriteCatchesUp) {

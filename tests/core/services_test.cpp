@@ -10,6 +10,7 @@
 #include "core/timer.h"
 #include "core/ui_controller.h"
 #include "core_test.h"
+#include "engine/rig.h"
 #include "ui/kit.h"
 
 namespace core {
@@ -206,6 +207,23 @@ TEST_F(Services, InterfaceEffectsMoveAsDesigned) {
     slider.SetMoveBackOrigin();
     Play("wait 2\nexpect label 37");
     EXPECT_EQ(label.GetObject().position.y, 100);
+}
+
+TEST_F(Services, PlaneGoesThroughItsPhasesOnlyWhileInView) {
+    engine::Object& object = CreateObject("plane");
+    const auto& rig = object.Add<engine::Rig>("menu/plane");
+    auto& plane = object.Add<AirPlaneAnimationController>();
+    plane.OnScrollValueChange({0.6f, 0});
+    driver.Wait(6);
+    EXPECT_NE(rig.Playing(), "on");
+
+    plane.OnScrollValueChange({0.7f, 0});
+    for (const auto& [seconds, clip] : {std::pair{5, "on"}, {12, "off"}, {7, "idle"}}) {
+        driver.Wait(seconds - 0.1);
+        EXPECT_NE(rig.Playing(), clip);
+        driver.Wait(0.15);
+        EXPECT_EQ(rig.Playing(), clip);
+    }
 }
 
 }  // namespace

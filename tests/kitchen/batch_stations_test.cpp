@@ -115,6 +115,25 @@ TEST_F(BatchStation, MakesNothingWhileLockedOrAfterTheLevelEnds) {
     });
 }
 
+TEST_F(BatchStation, ALockedOneIsNeitherHeardNorBoosted) {
+    Choose(ItemType::Instant_Cook);
+    Open("JuiceMachineController", R"("id": 190, "style": "pour")");
+    driver.Wait(0.1);
+    EXPECT_THAT(driver.sound.effects, testing::Not(testing::Contains("pour")));
+    EXPECT_EQ(engine::FindObject("instant_cook"), nullptr);
+}
+
+TEST_F(BatchStation, APlateEmptiedByAutoServeLetsTapsThroughToTheStationBehindIt) {
+    Choose(ItemType::AutoServe);
+    Open("OvenMachineController", R"("plates": {"at": [[-400, -150]]})");
+    Seat({BASE, BASE});
+    for (const std::size_t served : {1, 2}) {
+        Touch("food_1");
+        driver.Wait(WORK + TICK);
+        EXPECT_EQ(Tally().servedFoods.size(), served);
+    }
+}
+
 TEST_F(BatchStation, OnlySomeTapsStartABatchForFullPlates) {
     for (const auto& [type, starts] : {std::pair("OvenMachineController", false),
                                        {"CurryMachine", false},

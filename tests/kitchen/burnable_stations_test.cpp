@@ -248,5 +248,21 @@ TEST_F(KitchenTest, APizzaIsRawThenBakedThenBurnedAndRawAgainFromThePool) {
     EXPECT_EQ(olives->tint, engine::WHITE);
 }
 
+TEST_F(KitchenTest, APizzaToppedInItsOvenIsServedAsTheNewDishAndAPlatedOneCanBeThrown) {
+    OpenLines(Line("PizzaMachineController"), R"("dishes": [["food", "olive"]],
+        "toppings": [{"name": "olive", "id": 17001, "at": [300, -450], "onto": ["food"]}])");
+    Choose(ItemType::AutoServe);
+    Seat({PIZZA + OLIVE});
+    EXPECT_FALSE(Part<DishOven>().AddIngredient(OLIVE)) << "it is empty";
+    driver.Tap("food_plate_1");
+    EXPECT_TRUE(Part<DishOven>().AddIngredient(OLIVE));
+    SecondsUntil(Standby);
+    EXPECT_THAT(Tally().servedFoods, ElementsAre(PIZZA + OLIVE));
+
+    Part("food_plate_1").TossFood();
+    EXPECT_EQ(DishOn("food_plate_1"), 0);
+    EXPECT_EQ(Tally().throwFoods.size(), 1u);
+}
+
 }  // namespace
 }  // namespace kitchen

@@ -130,6 +130,21 @@ TEST_F(Purchases, AKillBetweenTheSaveAndTheConfirmationDoesNotGrantTwice) {
     Play("wait 1.5\nexpect ruby 0\nexpect pending 0\nexpect pref iap_granted_test-1 0");
 }
 
+TEST_F(Purchases, GoodsThatCannotBeSavedStayOwedByTheStore) {
+    const auto obstacle = driver.Files().Root() / "data.dat.writing";
+    Play("set ruby 0\nwait 1.5\nallow error Cannot write");
+    create_directory(obstacle);
+    Sell("buy", "ruby2");
+    Play("buy buy\nexpect pending 1");
+    Sell("another", "ruby2");
+    Play("wait 0.1\nexpect pending 1\nkill");
+    EXPECT_THAT(deliveries, ElementsAre("buy"));
+
+    remove(obstacle);
+    Enter();
+    Play("wait 1.5\nexpect ruby > 0\nexpect pending 0");
+}
+
 TEST_F(Purchases, RestoringIsNotSupportedHereButItsAnswerRemovesTheAds) {
     auto& control = ui::TextButton(ui::MakeCanvas("Canvas", engine::layer::HUD), "restore", "Restore", {});
     auto& restore = control.GetObject().Add<CookingIAPButton>("", "", IAPButtonType::Restore);

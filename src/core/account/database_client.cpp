@@ -21,10 +21,10 @@ Totals TotalsOf(const GameData& save) {
     return {save.xp,
             save.gold,
             save.ruby,
-            Sum(save.itemStates, &ItemState::quantity),
-            Sum(save.levelStates, &LevelState::level),
-            Sum(save.ingredientStates, &IngredientState::level),
-            Sum(save.machineStates, &MachineState::level)};
+            DatabaseClient::GetTotalItem(save),
+            DatabaseClient::GetTotalStars(save),
+            DatabaseClient::GetTotalIngredientLevels(save),
+            DatabaseClient::GetTotalMachineLevels(save)};
 }
 
 bool Covers(const Totals& ahead, const Totals& behind) {
@@ -72,6 +72,22 @@ DatabaseClient::Better DatabaseClient::CompareData(const core::GameData& other) 
     const Totals cloud = TotalsOf(GameData), local = TotalsOf(other);
     if (Covers(local, cloud)) return Better::Local;
     return Covers(cloud, local) ? Better::Cloud : Better::Neither;
+}
+
+std::int64_t DatabaseClient::GetTotalItem(const core::GameData& save) {
+    return Sum(save.itemStates, &ItemState::quantity);
+}
+
+std::int64_t DatabaseClient::GetTotalStars(const core::GameData& save) {
+    return Sum(save.levelStates, &LevelState::level);
+}
+
+std::int64_t DatabaseClient::GetTotalIngredientLevels(const core::GameData& save) {
+    return Sum(save.ingredientStates, &IngredientState::level);
+}
+
+std::int64_t DatabaseClient::GetTotalMachineLevels(const core::GameData& save) {
+    return Sum(save.machineStates, &MachineState::level);
 }
 
 std::string DatabaseClient::ToJson(std::string clientId, core::GameData& save) {

@@ -20,8 +20,15 @@ struct DatabaseClient {
 
     /// Whether the download held a save at all.
     bool HasSave() const { return hasSave; }
+    /// Whether that save came with all the lists that progress is kept in.
+    bool IsWhole() const { return gaps.empty(); }
     /// The save that is at least as far in everything; the local one on a tie, and neither when a list is missing.
     Better CompareData(const core::GameData& other) const;
+
+    static std::int64_t GetTotalItem(const core::GameData& save);
+    static std::int64_t GetTotalStars(const core::GameData& save);
+    static std::int64_t GetTotalIngredientLevels(const core::GameData& save);
+    static std::int64_t GetTotalMachineLevels(const core::GameData& save);
 
     /// The record's JSON for a save, without copying the save.
     static std::string ToJson(std::string clientId, core::GameData& save);

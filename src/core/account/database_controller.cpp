@@ -204,7 +204,11 @@ void DatabaseController::Reconcile() {
 
     MarkAccountStatusChanged();
     const GameData& local = Data().GetGameData();
-    if (data.ClientID == local.userID) return ProgressAfterLogin(local.SaveTime <= data.DateTime);
+    if (data.ClientID == local.userID) {
+        if (local.SaveTime > data.DateTime) return ProgressAfterLogin(false);
+        // Being newer is no reason to give up the local progress for a copy that has lost its own.
+        if (data.IsWhole()) return ProgressAfterLogin(true);
+    }
 
     log::Info("data.ClientID != gd.userID{} gd.userID {}", data.ClientID, local.userID);
     const DatabaseClient::Better better = data.CompareData(local);
@@ -226,10 +230,10 @@ void DatabaseController::StartWithoutCloudCopy() {
 void DatabaseController::AskWhichToKeep() {
     auto* chooser = engine::Find<AccountChooser>();
     if (!chooser) return Data().PrepareGameData();
-    // The panel titles the cloud's side by the login type. With no id to push under, the cloud copy stays safe.
-    Prefs().DeleteKey(pref::ATH_USER_ID);
+    // The panel takes its titles from the login type as it opens, but the player is a guest until they have chosen.
     SetLoginType(LoginType::LoggedIn);
     chooser->ShowAccountChoice(Data().GetGameData(), data.GameData);
+    SetLoginType(LoginType::Guest);
 }
 
 void DatabaseController::ProgressAfterLogin(bool writeOver) {

@@ -19,6 +19,12 @@ platform::RemoteConfig& RemoteValues() {
     return engine::Use<platform::RemoteConfig>();
 }
 
+/// Only the start of its first line: a text may be of any size.
+void LogText(std::string_view label, std::string_view text) {
+    text = engine::Trim(text);
+    log::Info("{}{:.200}", label, text.substr(0, text.find('\n')));
+}
+
 }  // namespace
 
 void FirebaseServiceController::OnRegister() {
@@ -74,7 +80,9 @@ void FirebaseServiceController::SignOutAuth() {
 }
 
 ConfigText FirebaseServiceController::GetItemCollectPuzzle() const {
-    return Get("item_collect_puzzle_datas");
+    const std::string key = "item_collect_puzzle_datas";
+    LogText("Remote: ", Remote(key));
+    return Get(key);
 }
 
 ConfigText FirebaseServiceController::GetAchivement() const {
@@ -83,7 +91,7 @@ ConfigText FirebaseServiceController::GetAchivement() const {
 
 ConfigText FirebaseServiceController::GetRemoteCMPData() const {
     ConfigText text = Get("Remote_CMP");
-    log::Info("Remote_CMP{}: {:.200}", int(text.IsRemote()), engine::Trim(text.Text()));
+    LogText(text.IsRemote() ? "Remote_CMP1: " : "Remote_CMP0: ", text.Text());
     return text;
 }
 
@@ -100,7 +108,9 @@ ConfigText FirebaseServiceController::GetRestaurantData(const std::string& key) 
 }
 
 ConfigText FirebaseServiceController::GetEventRestaurantData(const std::string& key) const {
-    return ConfigText("Events/RestaurantsData/" + key, Remote(key));
+    ConfigText text("Events/RestaurantsData/" + key, Remote(key));
+    if (const std::string found = text.Text(); !found.empty()) LogText(text.IsRemote() ? "" : "AAAAAAAAAA: ", found);
+    return text;
 }
 
 std::string FirebaseServiceController::GetABtestingIndex() const {

@@ -55,6 +55,22 @@ struct ItemsPack {
     void Describe(engine::json::Fields& field);
 };
 using Items = ItemsPack;
+using ItemsPackBlackFriDay = ItemsPack;
+using ItemsPackWomenDay = ItemsPack;
+using ItemsPackEarthDay = ItemsPack;
+using ItemsPackEasterDay = ItemsPack;
+using ItemsPackFatherDay = ItemsPack;
+using ItemsPackMotherDay = ItemsPack;
+using ItemsPackCheeseDay = ItemsPack;
+using ItemsPackHalloweenDay = ItemsPack;
+using ItemsPackChefDay = ItemsPack;
+using ItemsPackLammasDay = ItemsPack;
+using ItemsPackSingleDay = ItemsPack;
+using ItemsPackThanksDay = ItemsPack;
+using ItemsPackUsDay = ItemsPack;
+using ItemsPackNoelDay = ItemsPack;
+using ItemsPackLunarYear = ItemsPack;
+using ItemsPackBBQEvent = ItemsPack;
 
 /// One entry of a configured reward list: an `ItemType` or a `RewardId`, and its amount.
 struct CookingReward {

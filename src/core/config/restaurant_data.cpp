@@ -66,8 +66,13 @@ int Recommend(const RestaurantData& restaurant, bool machines, bool ingredients)
 }
 
 template <class T>
+bool NoneNegative(const std::vector<T>& table) {
+    return std::ranges::all_of(table, [](T value) { return value >= 0; });
+}
+
+template <class T>
 bool CoversEveryLevel(const std::vector<T>& table) {
-    return table.size() >= MAX_UPGRADE_LEVEL && std::ranges::all_of(table, [](T value) { return value >= 0; });
+    return table.size() >= MAX_UPGRADE_LEVEL && NoneNegative(table);
 }
 
 }  // namespace
@@ -125,6 +130,7 @@ std::string RestaurantData::GetMachineName(int machineId) const {
 }
 
 float RestaurantData::GetWorkTime(int machineId) const {
+    engine::log::Info("machineId {}", machineId);
     return Require(machines, machineId).WorkTime();
 }
 
@@ -183,9 +189,12 @@ int RestaurantData::GetRecommendIngredientUpgradeId() const {
 bool RestaurantData::IsValid() const {
     const auto isLevel = [](int level) { return level >= 1 && level <= MAX_LEVELS; };
     const auto isMachine = [](const MachineData& machine) {
-        return CoversEveryLevel(machine.machineCounts) && CoversEveryLevel(machine.workTimes);
+        return CoversEveryLevel(machine.machineCounts) && CoversEveryLevel(machine.workTimes) &&
+               NoneNegative(machine.upgradePrices);
     };
-    const auto isIngredient = [](const IngredientData& ingredient) { return CoversEveryLevel(ingredient.golds); };
+    const auto isIngredient = [](const IngredientData& ingredient) {
+        return CoversEveryLevel(ingredient.golds) && NoneNegative(ingredient.upgradePrices);
+    };
     return id > 0 && std::ranges::all_of(levelProgressLock, isLevel) && std::ranges::all_of(machines, isMachine) &&
            std::ranges::all_of(ingredients, isIngredient);
 }

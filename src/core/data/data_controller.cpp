@@ -1,22 +1,18 @@
-// Loading, saving and resetting. The wallet, progress and task files hold the rest of the class.
+// Loading, saving and resetting. The configuration, wallet, progress and task files hold the rest of the class.
 #include "core/data/data_controller.h"
 
 #include <cmath>
 
 #include "core/account/database_controller.h"
 #include "core/collaborators.h"
-#include "core/config/firebase_service_controller.h"
 #include "core/data/event_data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
 #include "core/data/saturating.h"
 #include "core/data/save_file.h"
-#include "core/live/event_stores.h"
 #include "core/pref_keys.h"
 #include "core/scene_controller.h"
 #include "core/scene_names.h"
-#include "engine/log.h"
-#include "engine/string_tools.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -27,23 +23,17 @@ namespace {
 using platform::Prefs;
 
 constexpr double SAVE_DELAY = 0.1;
-constexpr int ALL_CUSTOMERS = 100;
-/// A text below the first length is no restaurant, and one below the second is the last.
-constexpr std::size_t SHORTEST_RESTAURANT_TEXT = 12, SHORTEST_TEXT_WITH_SUCCESSOR = 14;
-
 constexpr float SECONDS_PER_MINUTE = 60, SECONDS_PER_HOUR = 3600, SECONDS_PER_DAY = 86400;
-
-int ParseCustomerPercent(const std::string& text) {
-    const auto percent = engine::ParseInt(text);
-    if (!percent) engine::log::Error("The remote configuration \"customer_data\" is not a whole number");
-    return percent.value_or(ALL_CUSTOMERS);
-}
 
 void SetUpNotifications() {
     if (auto* notifier = engine::Find<Notifier>()) notifier->SetUpNotification();
 }
 
 }  // namespace
+
+void DataController::OnRegister() {
+    Prefs().KeepBehind(FILE_NAME);
+}
 
 bool DataController::LoadData() {
     if (!LoadLocalData()) return false;
@@ -52,42 +42,19 @@ bool DataController::LoadData() {
 }
 
 bool DataController::LoadLocalData() {
-    FlushSave();
+    WaitUntilSaved();
     LoadConfiguration();
-    LoadLiveEventConfiguration();
-    itemsData = FirebaseServiceController::Instance().GetItemsData().Parse<ItemsData>();
-    LoadRestaurants();
     return LoadSave();
-}
-
-void DataController::LoadConfiguration() {
-    const auto& remote = FirebaseServiceController::Instance();
-    deviceIdData = remote.GetDeviceId().Parse<DeviceIdData>();
-    version = remote.GetVersionApp().Parse<VersionApp>();
-    ExtraJobData = remote.GetExtraJobData().Parse<core::ExtraJobData>();
-    if (const std::string group = remote.GetABtestingIndex(); !group.empty())
-        Prefs().SetString(pref::AB_TESTING, group);
-    adsRewardData = remote.GetAdsRewardData().Parse<AdsRewards>();
-    IsShowShop = remote.GetABTestShop() == "1";
-    customerPercent = ParseCustomerPercent(remote.GetCustomerData());
-    taskAndAchievements = ConfigText("achievement_config").Parse<TaskAndAchievements>();
-}
-
-void DataController::LoadRestaurants() {
-    restaurantDatas.clear();
-    for (int number = 1;; ++number) {
-        const ConfigText text = FirebaseServiceController::Instance().GetRestaurantData(RestaurantKey(number));
-        auto restaurant = ParseRestaurant(text, SHORTEST_RESTAURANT_TEXT);
-        if (!restaurant) return;
-        restaurantDatas.push_back(std::move(*restaurant));
-        if (text.Text().size() < SHORTEST_TEXT_WITH_SUCCESSOR) return;
-    }
 }
 
 bool DataController::LoadSave() {
     SaveFileRead read = ReadSaveFile(FILE_NAME);
     if (read.isBlocked) return false;
-    if (read.record) {
+    if (isLoaded && (hasWriteFailed || !read.record)) {
+        // A reload must not trade the record being played for a file that is stale, damaged or gone.
+        Adopt(std::move(gameData));
+        SaveData(false);
+    } else if (read.record) {
         Adopt(std::move(*read.record));
     } else {
         // A record that starts over must not be pushed over the cloud copy; logging in again brings that copy back.
@@ -108,7 +75,9 @@ void DataController::Adopt(GameData record) {
     // These counts were of the record that has just been replaced.
     auto& segments = PlayerClassifyController::Instance();
     segments.maxRes = segments.maxKeyGranted = -1;
-    for (int itemId : {ItemType::Anti_OverCook, ItemType::Instant_Cook, ItemType::AutoServe}) StartCountdown(itemId);
+    CountdownAntiOvercook();
+    CountdownInstantCook();
+    CountdownAutoServed();
 }
 
 void DataController::PrepareGameData() {
@@ -152,7 +121,14 @@ void DataController::SaveData(GameData record) {
 }
 
 void DataController::FlushSave() {
+    if (hasWriteFailed) SaveData(false);
     WriteRequestsDueBy(INFINITY);
+}
+
+bool DataController::WaitUntilSaved() {
+    FlushSave();
+    platform::GetFiles().Flush();
+    return !hasWriteFailed;
 }
 
 void DataController::OnUpdate() {
@@ -171,10 +147,11 @@ void DataController::WriteRequestsDueBy(double time) {
 }
 
 void DataController::Write(bool postData) {
-    WriteSaveFile(FILE_NAME, gameData, Guarded([postData](bool written) {
+    WriteSaveFile(FILE_NAME, gameData, Guarded([this, postData](bool written) {
+                      hasWriteFailed = !written;
                       if (written && postData) DatabaseController::Instance().PostData();
                   }));
-    // Queued behind the save, so that no "claimed" flag reaches the disk before its reward.
+    // Queued behind the save and refused if that fails, so that no "claimed" flag reaches the disk without its reward.
     Prefs().Commit();
     Prefs().SetHeld(!saveRequests.empty());
 }
@@ -185,8 +162,7 @@ void DataController::OnAppPause(bool paused) {
 
 void DataController::OnAppQuit() {
     if (!IsInstance()) return;
-    FlushSave();
-    platform::GetFiles().Flush();
+    WaitUntilSaved();
     if (isLoaded) SetUpNotifications();
 }
 
@@ -212,6 +188,10 @@ bool DataController::HasRestaurantTutorial(int id) {
 
 engine::DateTime DataController::ConvertFromUnixTime(double timeStamp) {
     return engine::DateTime::FromSecondsSince2000(timeStamp);
+}
+
+int DataController::SecondsSince(double timeStamp) {
+    return std::max(Saturated(ConvertToUnixTime(platform::UtcNow()) - timeStamp), 0);
 }
 
 int DataController::GetDays(float seconds) {

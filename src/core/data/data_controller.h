@@ -65,8 +65,10 @@ public:
     void SaveData(bool postData);
     /// Adopts a record from the cloud and writes it at once.
     void SaveData(GameData record);
-    /// Writes now what `SaveData` was asked for, if anything.
+    /// Writes now what `SaveData` was asked for and the file still lacks, if anything.
     void FlushSave();
+    /// The same, waiting for the disk. False when the file could not be written.
+    bool WaitUntilSaved();
     void ResetData();
     void ResetAllData();
 
@@ -82,6 +84,8 @@ public:
     /// Seconds since 2000-01-01 of whichever clock the caller passes.
     static double ConvertToUnixTime(engine::DateTime time) { return time.SecondsSince2000(); }
     static engine::DateTime ConvertFromUnixTime(double timeStamp);
+    /// The whole seconds from a stamp to now (UTC); 0 for a stamp in the future.
+    static int SecondsSince(double timeStamp);
     static int GetDays(float seconds);
     static int GetHours(float seconds);
     static int GetMinutes(float seconds);
@@ -200,6 +204,17 @@ public:
     void AddUnlimitedInstantCook(int minutes) { AddUnlimited(ItemType::Instant_Cook, minutes); }
     void AddUnlimitedAutoServed(int minutes) { AddUnlimited(ItemType::AutoServe, minutes); }
 
+    // The periods as they are stored: a stamp, the seconds left at it, and the whole seconds gone by since.
+    double UnlimitedAntiOvercookTimeStamp() const { return gameData.unlimitedAntiOvercookTimeStamp; }
+    int UnlimitedAntiOvercookDuration() const { return gameData.unlimitedAntiOvercookTime; }
+    int CalculateTimePassUnlimitedAntiOvercook() const { return SecondsSince(UnlimitedAntiOvercookTimeStamp()); }
+    double UnlimitedInstantCookTimeStamp() const { return gameData.unlimitedInstantCookTimeStamp; }
+    int UnlimitedInstantCookDuration() const { return gameData.unlimitedInstantCookTime; }
+    int CalculateTimePassUnlimitedInstantCook() const { return SecondsSince(UnlimitedInstantCookTimeStamp()); }
+    double UnlimitedAutoServedTimeStamp() const { return gameData.unlimitedAutoServedTimeStamp; }
+    int UnlimitedAutoServedDuration() const { return gameData.unlimitedAutoServedTime; }
+    int CalculateTimePassUnlimitedAutoServed() const { return SecondsSince(UnlimitedAutoServedTimeStamp()); }
+
     // ---- Levels and restaurants
 
     /// Also feeds the daily tasks for keys and for three stars.
@@ -272,12 +287,23 @@ private:
         bool postData;
     };
 
+    void OnRegister() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
+    /// Panels that the quit takes away may still pay out and ask for a save.
+    void OnDestroy() override { FlushSave(); }
     LevelPtr GetLevel(int chapter, int levelId) const override;
 
     void LoadConfiguration();
+    void LoadDeviceIdData();
+    void LoadVersiondata();
+    void LoadExtraJobData();
+    void LoadABtesting();
+    void LoadAdsRewardData();
+    void LoadABTestShop();
+    void LoadCustomerData();
+    void LoadTaskAndAchievementData();
     void LoadRestaurants();
     bool LoadSave();
     Catalogue GetCatalogue() const;
@@ -286,6 +312,9 @@ private:
     void Write(bool postData);
     void OpenFirstScene();
 
+    void CountdownAntiOvercook() { StartCountdown(ItemType::Anti_OverCook); }
+    void CountdownInstantCook() { StartCountdown(ItemType::Instant_Cook); }
+    void CountdownAutoServed() { StartCountdown(ItemType::AutoServe); }
     void StartCountdown(int itemId);
     engine::Sequence IECountdown(int itemId);
     int CountUnlocked(int lastId);
@@ -293,6 +322,7 @@ private:
 
     PlayStateScene stateScene = PlayStateScene::login;
     std::deque<SaveRequest> saveRequests;
+    bool hasWriteFailed = false;
     std::map<int, engine::SequenceHandle> countdowns;
 };
 

@@ -27,8 +27,7 @@ struct Period {
     double GameData::*stamp;
 
     int SecondsLeft(const GameData& data) const {
-        const int elapsed = std::max(Saturated(Now() - data.*stamp), 0);
-        return std::max(SaturatedSum(data.*seconds, -elapsed), 0);
+        return std::max(SaturatedSum(data.*seconds, -DataController::SecondsSince(data.*stamp)), 0);
     }
 
     void Restamp(GameData& data) const {

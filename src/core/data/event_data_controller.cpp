@@ -25,6 +25,9 @@ Catalogue CatalogueOf(const std::vector<RestaurantData>& restaurants) {
 
 void EventDataController::LoadData() {
     LoadRestaurants();
+    // Every change is written at once, so on a reload the file can only be the same or, after a failed write, older.
+    if (isLoaded) return gameData.UpdateGameData(CatalogueOf(restaurantDatas));
+
     SaveFileRead read = ReadSaveFile(FILE_NAME);
     if (!read.record && !read.isBlocked) return ResetData();
 

@@ -145,7 +145,7 @@ void GameData::UpdateGameData(const Catalogue& catalogue) {
     RebuildIfShorter(itemStates, FreshItems(catalogue));
     RebuildIfShorter(machineStates, FreshUpgrades(catalogue, &RestaurantData::machines));
     RebuildIfShorter(ingredientStates, FreshUpgrades(catalogue, &RestaurantData::ingredients));
-    RemoveDuplicateLevels();
+    CheckUpdateLevelState();
     if (levelStates.size() <= catalogue.levels.size()) Rebuild(levelStates, FreshLevels(catalogue));
 
     for (TaskProgressList* list : {&achievementProgressDatas, &taskProgressData, &dataDailyTask.listCurrentTask,
@@ -156,7 +156,7 @@ void GameData::UpdateGameData(const Catalogue& catalogue) {
     if (dataDailyTask.listCurrentTask.size() != DataDailyTask::SLOTS) InitListTask();
 }
 
-void GameData::RemoveDuplicateLevels() {
+void GameData::CheckUpdateLevelState() {
     std::set<std::pair<int, int>> seen;
     std::erase_if(levelStates, [&](const LevelState& state) { return !seen.insert(KeyOf(state)).second; });
 }

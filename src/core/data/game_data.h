@@ -40,7 +40,8 @@ public:
 
     /// Brings a record that was read up to the current configuration.
     void UpdateGameData(const Catalogue& catalogue);
-    void RemoveDuplicateLevels();
+    /// Keeps only the first entry of each level.
+    void CheckUpdateLevelState();
 
     /// 1 for an unknown id.
     int GetMachineState(int machineId) const;

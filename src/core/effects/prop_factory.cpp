@@ -27,11 +27,9 @@ constexpr Flight TOKEN_FLIGHT{0.2f, 3, 0.3f * UNIT, 0.05f};
 
 }  // namespace
 
-/// A coin, heart, dish or event token on its way. The kinds differ only in their picture and their pace.
+/// A coin, heart, dish or event token on its way. The kinds differ only in their picture, their pace and their pool.
 class FlyingProp : public engine::Component {
 public:
-    explicit FlyingProp(PropFactory& factory) : factory(factory) {}
-
     void Init(std::string picture, Flight flight, Vec2 position, PropFactory::Target target, engine::Action action) {
         GetObject().Get<engine::Image>()->picture = std::move(picture);
         GetObject().SetWorldPosition(position);
@@ -39,7 +37,7 @@ public:
         if (target) {
             Start(IEFly(flight, position, target->WorldPosition(), std::move(action)));
         } else {
-            After(LINGER_SECONDS, [this] { factory->Dispose(*this); });
+            After(LINGER_SECONDS, [this] { Dispose(); });
         }
     }
 
@@ -54,51 +52,85 @@ private:
             t += engine::Time().delta * flight.curvesPerSecond;
             co_await engine::NextFrame();
         }
-        AfterReal(flight.restSeconds, [this] { factory->Dispose(*this); });
+        AfterReal(flight.restSeconds, [this] { Dispose(); });
         if (action) action();
     }
 
-    engine::Ref<PropFactory> factory;
+    void Dispose() {
+        GetObject().SetActive(false);
+        ReturnTo(PropFactory::Instance());
+    }
+
+    virtual void ReturnTo(PropFactory& factory) = 0;
+};
+
+class CoinPropController : public FlyingProp {
+    void ReturnTo(PropFactory& factory) override { factory.DisposeCoin(*this); }
+};
+
+class HeartPropController : public FlyingProp {
+    void ReturnTo(PropFactory& factory) override { factory.DisposeHeart(*this); }
+};
+
+class DishPropController : public FlyingProp {
+    void ReturnTo(PropFactory& factory) override { factory.DisposeDish(*this); }
+};
+
+class DishPropEvent2Day : public FlyingProp {
+    void ReturnTo(PropFactory& factory) override { factory.DisposeDishPropEvevent2Day(*this); }
 };
 
 void PropFactory::OnCreate() {
     if (!IsInstance()) GetObject().Destroy();
 }
 
-void PropFactory::SpawnCoin(int, Vec2 position, Target target, engine::Action action) {
-    const bool isDoubled = LevelDataController::Instance().CheckItemActive(ItemType::Double_Coin);
-    const std::string picture = isDoubled ? fmt::format("items/{}", ItemType::Double_Coin) : "icons/coin";
-    Take().Init(picture, PROP_FLIGHT, position, target, std::move(action));
-}
-
-void PropFactory::SpawnHeart(int, Vec2 position, Target target, engine::Action action) {
-    Take().Init("icons/heart", PROP_FLIGHT, position, target, std::move(action));
-}
-
-void PropFactory::SpawnDish(int, Vec2 position, Target target, engine::Action action) {
-    Take().Init("icons/dish", PROP_FLIGHT, position, target, std::move(action));
-}
-
-void PropFactory::SpawnDishPropEvent2Day(TypeEvent2Day typeEvent, int, Vec2 position, Target target,
-                                         engine::Action action) {
-    Take().Init(Event2DayDataManager::GetIconEventByID(typeEvent), TOKEN_FLIGHT, position, target, std::move(action));
-}
-
-void PropFactory::Dispose(FlyingProp& prop) {
-    prop.GetObject().SetActive(false);
-    pool.push_back(prop);
-}
-
-FlyingProp& PropFactory::Take() {
+template <class Prop>
+Prop& PropFactory::Take(Pool<Prop>& pool) {
     if (!pool.empty()) {
-        FlyingProp& prop = *pool.back();
+        Prop& prop = *pool.back();
         pool.pop_back();
         return prop;
     }
     engine::Object& object = GetObject().AddChild("prop", {}, PROP_SIZE);
     object.layer = engine::layer::HUD + 1;  // it lands on the display's counters
     object.Add<engine::Image>();
-    return object.Add<FlyingProp>(*this);
+    return object.Add<Prop>();
+}
+
+void PropFactory::SpawnCoin(int, Vec2 position, Target target, engine::Action action) {
+    const bool isDoubled = LevelDataController::Instance().CheckItemActive(ItemType::Double_Coin);
+    const std::string picture = isDoubled ? fmt::format("items/{}", ItemType::Double_Coin) : "icons/coin";
+    Take(coinsPool).Init(picture, PROP_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::SpawnHeart(int, Vec2 position, Target target, engine::Action action) {
+    Take(heartsPool).Init("icons/heart", PROP_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::SpawnDish(int, Vec2 position, Target target, engine::Action action) {
+    Take(dishesPool).Init("icons/dish", PROP_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::SpawnDishPropEvent2Day(TypeEvent2Day typeEvent, int, Vec2 position, Target target,
+                                         engine::Action action) {
+    Take(dishPropEvent2DayPool)
+        .Init(Event2DayDataManager::GetIconEventByID(typeEvent), TOKEN_FLIGHT, position, target, std::move(action));
+}
+
+void PropFactory::DisposeCoin(CoinPropController& coin) {
+    coinsPool.emplace_back(coin);
+}
+
+void PropFactory::DisposeHeart(HeartPropController& heart) {
+    heartsPool.emplace_back(heart);
+}
+
+void PropFactory::DisposeDish(DishPropController& dish) {
+    dishesPool.emplace_back(dish);
+}
+
+void PropFactory::DisposeDishPropEvevent2Day(DishPropEvent2Day& token) {
+    dishPropEvent2DayPool.emplace_back(token);
 }
 
 }  // namespace core

@@ -6,7 +6,10 @@
 
 namespace core {
 
-class FlyingProp;
+class CoinPropController;
+class HeartPropController;
+class DishPropController;
+class DishPropEvent2Day;
 
 /// Flies pooled coins, hearts, dishes and event tokens from a world position to a counter, and calls `action` on
 /// arrival. Without a target a prop lingers for a second and never calls back. One for each level scene, on a root.
@@ -20,14 +23,25 @@ public:
     void SpawnDishPropEvent2Day(TypeEvent2Day typeEvent, int value, engine::Vec2 position, Target target,
                                 engine::Action action = {});
 
-    /// Takes back a prop that has landed.
-    void Dispose(FlyingProp& prop);
+    /// Each takes back a prop that has landed.
+    void DisposeCoin(CoinPropController& coin);
+    void DisposeHeart(HeartPropController& heart);
+    void DisposeDish(DishPropController& dish);
+    void DisposeDishPropEvevent2Day(DishPropEvent2Day& token);
 
 private:
-    void OnCreate() override;
-    FlyingProp& Take();
+    template <class Prop>
+    using Pool = std::vector<engine::Ref<Prop>>;
 
-    std::vector<engine::Ref<FlyingProp>> pool;
+    void OnCreate() override;
+    /// The prop returned last, or a new one.
+    template <class Prop>
+    Prop& Take(Pool<Prop>& pool);
+
+    Pool<CoinPropController> coinsPool;
+    Pool<HeartPropController> heartsPool;
+    Pool<DishPropController> dishesPool;
+    Pool<DishPropEvent2Day> dishPropEvent2DayPool;
 };
 
 }  // namespace core

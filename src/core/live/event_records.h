@@ -46,11 +46,14 @@ struct ItemList {
     void Describe(engine::json::Fields& field);
 };
 
+using ItemFreeDefaults = ItemList;
+using ItemVipDefaults = ItemList;
+
 /// One level of a pass's track.
 struct ItemEventPassDataDefault {
     int ticketRequire = 0;  ///< cumulative
-    ItemList itemFree;
-    ItemList itemVip;
+    ItemFreeDefaults itemFree;
+    ItemVipDefaults itemVip;
 
     void Describe(engine::json::Fields& field);
     bool IsValid() const { return !itemFree.items.empty() && !itemVip.items.empty(); }

@@ -35,8 +35,8 @@ void ToppingRecord::Describe(Fields& field) {
 }
 
 void KitchenRecord::Describe(Fields& field) {
-    field("art", art)("music", music)("isEvent", isEvent)("bin", bin)("lines", lines)("toppings", toppings)("dishes",
-                                                                                                            dishes);
+    field("art", art)("music", music)("isEvent", isEvent)("bin", bin);
+    field("lines", lines)("toppings", toppings)("dishes", dishes);
 }
 
 const LineRecord* KitchenRecord::FindLine(std::string_view name) const {

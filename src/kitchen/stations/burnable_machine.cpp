@@ -1,5 +1,6 @@
 #include "kitchen/stations/burnable_machine.h"
 
+#include "core/data/game_data.h"
 #include "kitchen/machine_clock_controller.h"
 #include "kitchen/plates.h"
 #include "kitchen/trash_bins.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr engine::Vec2 ABOVE_STATION = engine::Units(0, 1);
 
 float SecondsAtTier(const BurnTimes& times, int tier) {
-    return tier == -1 ? times.easy : tier == 1 ? times.hard : times.normal;
+    return tier == core::Tier::Easy ? times.easy : tier == core::Tier::Hard ? times.hard : times.normal;
 }
 
 }  // namespace

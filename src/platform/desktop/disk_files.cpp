@@ -81,7 +81,8 @@ bool DiskFiles::Exists(const std::string& name) const {
     if (!StaysInside(name)) return false;
     if (const std::lock_guard lock(mutex); Queued(name)) return true;
     std::error_code ignored;
-    return fs::is_regular_file(root / name, ignored);
+    const fs::file_type type = fs::status(root / name, ignored).type();
+    return type == fs::file_type::regular || type == fs::file_type::none;
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& name) const {
@@ -120,12 +121,12 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
 
 bool DiskFiles::Write(const std::string& name, const std::string& bytes) {
     WaitForWriter();
-    return Replace(name, bytes);
+    return Store(name, bytes);
 }
 
 void DiskFiles::WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) {
     if (durability == Durability::Immediate) {
-        const bool succeeded = Replace(name, bytes);
+        const bool succeeded = Store(name, bytes);
         if (done) finished.push_back({.callbacks = {std::move(done)}, .succeeded = succeeded});
         return;
     }
@@ -136,6 +137,11 @@ void DiskFiles::WriteBehind(const std::string& name, std::string bytes, std::fun
     job.bytes = std::move(bytes);
     if (done) job.callbacks.push_back(std::move(done));
     changed.notify_all();
+}
+
+void DiskFiles::KeepBehind(const std::string& follower, const std::string& leader) {
+    const std::lock_guard lock(mutex);
+    leaders[follower] = leader;
 }
 
 bool DiskFiles::Remove(const std::string& name) {
@@ -176,6 +182,20 @@ void DiskFiles::Poll() {
     }
 }
 
+bool DiskFiles::Store(const std::string& name, const std::string& bytes) {
+    std::unique_lock lock(mutex);
+    if (leaders.contains(name) && outOfDate.contains(leaders.at(name))) return false;
+    lock.unlock();
+    const bool succeeded = Replace(name, bytes);
+    lock.lock();
+    if (succeeded) {
+        outOfDate.erase(name);
+    } else {
+        outOfDate.insert(name);
+    }
+    return succeeded;
+}
+
 bool DiskFiles::Replace(const std::string& name, const std::string& bytes) const {
     if (!StaysInside(name)) return Refuse("write", name);
     const fs::path path = root / name;
@@ -201,7 +221,7 @@ void DiskFiles::RunWriter() {
         if (queue.empty()) return;
         Job& job = queue.front();
         lock.unlock();
-        job.succeeded = Replace(job.name, job.bytes);
+        job.succeeded = Store(job.name, job.bytes);
         lock.lock();
         finished.push_back({.callbacks = std::move(job.callbacks), .succeeded = job.succeeded});
         queue.pop_front();

@@ -2,7 +2,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/files.h"
@@ -28,6 +30,7 @@ public:
 
     bool Write(const std::string& name, const std::string& bytes) override;
     void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) override;
+    void KeepBehind(const std::string& follower, const std::string& leader) override;
     /// A file that was not there counts as removed.
     bool Remove(const std::string& name) override;
     /// Replaces `to` when it exists.
@@ -43,6 +46,8 @@ private:
         bool succeeded = false;
     };
 
+    /// `Replace`, unless the file's leader is out of date.
+    bool Store(const std::string& name, const std::string& bytes);
     bool Replace(const std::string& name, const std::string& bytes) const;
     void RunWriter();
     void WaitForWriter() const;
@@ -56,6 +61,8 @@ private:
     mutable std::condition_variable changed;
     std::deque<Job> queue;  ///< its front stays in place while it is being written
     std::deque<Job> finished;
+    std::map<std::string, std::string> leaders;  ///< by follower
+    std::set<std::string> outOfDate;             ///< the files whose last write failed
     bool closing = false;
     std::thread writer;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data/data_controller.h"
-#include "platform/files.h"
 #include "platform/preferences.h"
 #include "services/purchases/cooking_iap_button.h"
 #include "services/purchases/iap_silent_processer.h"
@@ -22,7 +21,9 @@ std::string GrantedKey(const StorePurchase& purchase) {
     return "iap_granted_" + purchase.transactionId;
 }
 
+/// While the goods are not on the disk, the store goes on owing them.
 void Confirm(const StorePurchase& purchase, bool consume) {
+    if (!core::Data().WaitUntilSaved()) return;
     GetStore().Confirm(purchase, consume);
     Prefs().DeleteKey(GrantedKey(purchase));
 }
@@ -87,9 +88,6 @@ bool PurchaseListener::IsOwed(const StorePurchase& purchase) {
 void PurchaseListener::Settle(const std::vector<StorePurchase>& purchases, bool consume) {
     for (const StorePurchase& purchase : purchases) Prefs().SetInt(GrantedKey(purchase), 1);
     core::Data().SaveData(true);
-    if (purchases.empty()) return;
-    core::Data().FlushSave();
-    platform::GetFiles().Flush();
     for (const StorePurchase& purchase : purchases) Confirm(purchase, consume);
 }
 
