@@ -16,6 +16,7 @@ using Control = RestaurantWindow::Control;
 
 namespace {
 
+/// An overlay that swallows taps meanwhile waits in real time, so that no frozen clock can leave it there.
 constexpr float PLAY_DELAY = 3, REPLAY_DELAY = 0.5f, TOOL_DELAY = 0.75f, ITEM_DELAY = 0.5f, PIGGY_DELAY = 1;
 /// Beside the label, and low on the box.
 constexpr engine::Vec2 FINGER_ON_PLAY{140, -10}, FINGER_ON_BOX{51, -67};
@@ -83,7 +84,7 @@ void Level6_2TutorialPanel::Spawn() {
 }
 
 engine::Sequence Level6_2TutorialPanel::DelayActive() {
-    co_await engine::Seconds(REPLAY_DELAY);
+    co_await engine::RealSeconds(REPLAY_DELAY);
     if (!Window().FindControl(Control::Play)) Window().OnClickLevelSelect();
     SetTab(core::home_tab::LEVELS);
     Show({"tut_replay_level"_tr, LocateControl(Control::SelectedLevel)});
@@ -117,7 +118,7 @@ void ToolPanelTutorial::Spawn() {
     auto& panel = HoldMenu<ToolPanelTutorial>("tool_tutorial");
     SetTab(core::home_tab::POPUP);
     services::APIController::Instance().LogEventUserTutStartUpgrade();
-    panel.After(TOOL_DELAY, [&panel] { panel.Show({"tut_tool_tab"_tr, LocateControl(Control::MachinesTab)}); });
+    panel.AfterReal(TOOL_DELAY, [&panel] { panel.Show({"tut_tool_tab"_tr, LocateControl(Control::MachinesTab)}); });
 }
 
 void ToolPanelTutorial::OnClick() {
@@ -132,7 +133,7 @@ ItemSelectTutorialPanel& ItemSelectTutorialPanel::Spawn(Lesson lesson, int itemI
     SetTab(core::home_tab::POPUP);
     const engine::Caption says = lesson == Lesson::Buy ? "tut_booster_buy"_tr : "tut_booster_equip"_tr;
     const Prompt prompt{says.With(BoosterText("name", itemId), BoosterText("effect", itemId)), Locate(button)};
-    panel.After(ITEM_DELAY, [&panel, prompt] { panel.Show(prompt); });
+    panel.AfterReal(ITEM_DELAY, [&panel, prompt] { panel.Show(prompt); });
     return panel;
 }
 

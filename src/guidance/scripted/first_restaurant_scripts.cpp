@@ -10,6 +10,7 @@
 #include "platform/analytics.h"
 #include "platform/preferences.h"
 #include "services/analytics/api_controller.h"
+#include "services/analytics/resource_log.h"
 
 namespace guidance {
 
@@ -58,7 +59,10 @@ Script FirstPlayTutorial(Stage& stage) {
          .prompt = {.says = "tut_first_done"_tr,
                     .lit = {Locate(level::LevelHud::Instance().ObjectiveBoard())},
                     .chefClip = "cheer"},
-         .onTap = [] { GetAnalytics().LogEvent("tut_level_1", {{"first_food", 1}}); }},
+         .onTap =
+             [] {
+                 GetAnalytics().LogEvent("tut_level_1", {{"first_food", 1}});
+             }},
     };
 }
 
@@ -99,7 +103,10 @@ Script IceCreamSelectTutorial(Stage& stage) {
     const Guest guest = stage.Seat({stage.DishAt(0)}, IMPATIENT);
     iceCreamItem->SetTut(true);
     // The lesson would show nothing to a player who has left the truck's ice cream unclaimed.
-    if (core::Data().GetItemQuantity(IceCream) <= 0) core::Data().AddItem(IceCream, 1);
+    if (core::Data().GetItemQuantity(IceCream) <= 0) {
+        services::LogItemFlow(services::FlowType::Source, "tutorial", IceCream, 1);
+        core::Data().AddItem(IceCream, 1);
+    }
     const Locator badge = Locate(iceCreamItem->GetObject());
     return {
         {.after = 1, .prompt = {.says = "tut_ice_cream_intro"_tr, .lit = {guest.place}, .chefClip = "sad"}},

@@ -40,16 +40,26 @@ Script CookAndPlate(Stage& stage, double startDelay, double servingDelay = 0.1) 
     return script;
 }
 
+/// Order, the step that starts the station, and the plate that the station fills by itself.
+Script StartAndServe(Stage& stage, decltype(&Stage::Feed) start, double startDelay, double margin,
+                     double settling = 0) {
+    const Dish& dish = stage.DishAt(0);
+    const Guest guest = stage.Seat({dish});
+    return {
+        stage.Order(1, guest, dish),
+        (stage.*start)(startDelay, dish[0]),
+        stage.Serve(stage.Cooking(dish[0], margin, settling), guest, dish),
+    };
+}
+
 /// Order, bun, holder, add-on station, plate.
 Script BunAndAddOn(Stage& stage) {
     const Dish& dish = stage.DishAt(0);
     const std::string& addOn = stage.ToppingOf(dish);
     const Guest guest = stage.Seat({dish});
     return {
-        stage.Order(1, guest, dish),
-        stage.Collect(0.25, dish[0], "tut_bun"),
-        stage.Feed(0.25, addOn),
-        stage.Collect(stage.FullCooking(addOn, 0.1), addOn, "tut_add_on"),
+        stage.Order(1, guest, dish),    stage.Collect(0.25, dish[0], "tut_bun"),
+        stage.Feed(0.25, addOn),        stage.Collect(stage.FullCooking(addOn, 0.1), addOn, "tut_add_on"),
         stage.Serve(0.25, guest, dish),
     };
 }
@@ -98,24 +108,15 @@ Script FoieGrasMachineTutorialController(Stage& stage) {
 }
 
 Script YakitoriTutorialController(Stage& stage) {
-    const Dish& dish = stage.DishAt(0);
-    const Guest guest = stage.Seat({dish});
-    return {stage.Order(1, guest, dish), stage.Feed(0.1, dish[0]),
-            stage.Serve(stage.Cooking(dish[0], 0.25), guest, dish)};
+    return StartAndServe(stage, &Stage::Feed, 0.1, 0.25);
 }
 
 Script CheeseCakeTutController(Stage& stage) {
-    const Dish& dish = stage.DishAt(0);
-    const Guest guest = stage.Seat({dish});
-    return {stage.Order(1, guest, dish), stage.Feed(0.25, dish[0]),
-            stage.Serve(stage.Cooking(dish[0], 0.1, 0.3), guest, dish)};
+    return StartAndServe(stage, &Stage::Feed, 0.25, 0.1, 0.3);
 }
 
 Script OrangeMachineTutorial(Stage& stage) {
-    const Dish& dish = stage.DishAt(0);
-    const Guest guest = stage.Seat({dish});
-    return {stage.Order(1, guest, dish), stage.StartStation(0.1, dish[0]),
-            stage.Serve(stage.Cooking(dish[0], 0.25), guest, dish)};
+    return StartAndServe(stage, &Stage::StartStation, 0.1, 0.25);
 }
 
 Script IceCreamTutorialController(Stage& stage) {

@@ -5,7 +5,7 @@
 #include "kitchen/plates.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/customer_factory.h"
-#include "level/level_scene.h"
+#include "level/customers/seat_controller.h"
 
 namespace guidance {
 
@@ -16,8 +16,17 @@ using kitchen::Machine;
 namespace {
 
 constexpr double INSTANT_COOK_WAIT = 0.2;
-/// A seated customer with an order bubble, from the seat.
-constexpr engine::Rect SEATED{{-110, 15}, {260, 410}};
+/// A seated customer's lower left corner, the top of the tallest order, and the bubble's right edge from its dishes.
+constexpr engine::Vec2 SEATED_CORNER{-120, 15};
+constexpr float ORDER_TOP = 420, BUBBLE_REACH = 110;
+
+Locator LocateSeat(Ref<level::SeatController> seat) {
+    return [seat] {
+        const engine::Object& place = seat->GetObject();
+        const float right = place.ToLocal(seat->TopSlotPosition()).x + BUBBLE_REACH;
+        return place.WorldTransform().Bounds({SEATED_CORNER, {right, ORDER_TOP}});
+    };
+}
 
 double CookingTime(const Machine& station) {
     return core::Data().GetMachineWorkTime(station.MachineId(), false);
@@ -26,9 +35,9 @@ double CookingTime(const Machine& station) {
 /// A step whose tap calls one operation of the part that it points at.
 template <class Part, class Operation>
 Step TapOn(Delay after, engine::Caption says, Part& part, Operation operation) {
-    return {std::move(after),
-            {std::move(says), Locate(part.GetObject())},
-            [target = Ref(part), operation] { std::invoke(operation, *target); }};
+    return {std::move(after), {std::move(says), Locate(part.GetObject())}, [target = Ref(part), operation] {
+                std::invoke(operation, *target);
+            }};
 }
 
 }  // namespace
@@ -74,9 +83,8 @@ Guest Stage::Expect(const std::vector<Dish>& order, float patience) {
     std::vector<int> foods;
     for (const Dish& dish : order) foods.push_back(IdOf(dish));
     const int seat = guests++;
-    const engine::Vec2 at{level::layout::SEAT_X.at(seat), level::layout::SEAT_Y};
     return {level::CustomerFactory::Instance().PlaceTutorialCustomer(seat, std::move(foods), patience),
-            Locate(engine::Rect{at + SEATED.min, at + SEATED.max})};
+            LocateSeat(engine::FindAll<level::SeatController>().at(seat))};
 }
 
 Guest Stage::Seat(const std::vector<Dish>& order, float patience) {
@@ -129,8 +137,9 @@ Step Stage::AddTopping(Delay after, const std::string& topping) const {
 }
 
 Step Stage::Serve(Delay after, const Guest& guest, const Dish& dish, int plate) const {
-    Step step = TapOn(std::move(after), "tut_serve"_tr.With(NameOf(dish.front())),
-                      Part<kitchen::FoodPlate>(kitchen::PlateName(dish.front(), plate)), &kitchen::FoodPlate::ServeFood);
+    Step step =
+        TapOn(std::move(after), "tut_serve"_tr.With(NameOf(dish.front())),
+              Part<kitchen::FoodPlate>(kitchen::PlateName(dish.front(), plate)), &kitchen::FoodPlate::ServeFood);
     step.prompt.lit = {guest.place};
     return step;
 }

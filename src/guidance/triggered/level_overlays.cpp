@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 VIOLATION_HOLE{300, 340}, ORDER_HOLE{130, 130};
 /// The heart with the bubble and the patience bar below it, from the heart.
-constexpr Rect HEART_HOLE{{-150, -150}, {40, 40}};
+constexpr Rect HEART_HOLE{{-165, -155}, {40, 40}};
 constexpr float SERVE_DELAY = 0.1f;
 
 template <class Overlay, class... Args>

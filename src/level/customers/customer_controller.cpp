@@ -144,7 +144,7 @@ Sequence CustomerController::TakeASeat() {
     currentSeat->OpenBoard(int(foodOrders.size()));
     currentSeat->ShowHeart(ObjectiveIs(Objective::Hearts));
     if (ObjectiveIs(Objective::Hearts)) Send({CookingMessageType::HeartGoal, {currentSeat->HeartPosition()}});
-    animationController->PlayAnimation(clip::IDLE);
+    animationController->PlayAnimation(waitTimePercent < CONTENT_SHARE ? clip::DISCOMFORT : clip::IDLE);
     if (core::Data().customerPercent >= engine::Random().Range(0, 100)) animationController->PlayAppearAudioClip();
     co_await Seconds(0.3);
 
