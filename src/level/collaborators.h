@@ -18,13 +18,11 @@ public:
 /// credits the rubies.
 class RubyPackSeller {
 public:
-    static constexpr engine::Vec2 CARD_SIZE{270, 330};
-
     virtual ~RubyPackSeller() = default;
 
     /// How many plain ruby packs there are. They are numbered from the cheapest up.
     virtual int RubyPackCount() const = 0;
-    /// Builds the card of one pack in `cell`, which is `CARD_SIZE` large.
+    /// Builds the card of one pack to fill `cell`.
     virtual void BuildRubyCard(engine::Object& cell, int pack, bool isMiniShop) = 0;
 };
 

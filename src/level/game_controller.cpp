@@ -35,7 +35,11 @@ constexpr int OUT_OF_SECONDS = 3, OUT_OF_CUSTOMERS = 4;
 }  // namespace
 
 GameController::GameController(bool isEvent, bool isTut, std::string backgroundMusic, engine::Object& panels)
-    : isEvent(isEvent), isTut(isTut), backgroundMusic(std::move(backgroundMusic)), panels(panels), goal(LevelGoal::Current()) {}
+    : isEvent(isEvent),
+      isTut(isTut),
+      backgroundMusic(std::move(backgroundMusic)),
+      panels(panels),
+      goal(LevelGoal::Current()) {}
 
 void GameController::OnCreate() {
     core::Data().SetStateGame(core::PlayStateScene::gamePlay);
@@ -83,7 +87,7 @@ Sequence GameController::GameLoop() {
 
 Sequence GameController::GameStart() {
     co_await Seconds(START_DELAY);
-    playTimeCounter = Tweens().Every(0, 1, [this] { ++timePlayOneLevel; });
+    playTimeCounter = Tweens().Every(0, 1, [this] { CountTimePlayOneLevel(); });
     report::PlayStarted(goal);
     CustomerFactory::Instance().SpawnWave();
 }
@@ -105,6 +109,11 @@ Sequence GameController::GamePlay() {
     // A panel that froze the game on this very frame gets to finish first.
     while (engine::Time().scale == 0) co_await engine::NextFrame();
     engine::Time().scale = 0;
+}
+
+void GameController::SetPuddingActive(bool value) {
+    isPuddingActive = value;
+    LevelHud::Instance().ShowClockFrozen(value);
 }
 
 bool GameController::CheckGameLimit() const {

@@ -41,7 +41,8 @@ public:
     /// While an ad or a hint is up, leaving the app does not open the pause panel.
     bool IsShowAds() const { return isShowAds; }
     void SetShowAds(bool value) { isShowAds = value; }
-    void SetPuddingActive(bool value) { isPuddingActive = value; }
+    /// The clock stands still while a pudding is at work.
+    void SetPuddingActive(bool value);
 
     /// The last step of a scripted tutorial.
     void ManualStartGameLoop();
@@ -92,6 +93,7 @@ private:
     engine::Sequence GamePlay();
     engine::Sequence GameEnd();
 
+    void CountTimePlayOneLevel() { ++timePlayOneLevel; }
     bool CheckGameLimit() const;
     bool CheckGameCondition();
     bool CheckObjective() const { return ObjectiveGain() >= goal.objective; }

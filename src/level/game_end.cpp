@@ -95,13 +95,14 @@ void GameController::Lose() {
     if (const auto& last = levels.lastestLoseLevel; last && last->chapter == goal.chapter && last->id == goal.id) {
         platform::Prefs().SetInt(core::pref::CAN_SHOW_UPGRADE, 1);
     }
-    platform::Prefs().AddInt(goal.AttemptKey(), 1);
+    goal.SetIsFirstWinState();
     levels.lastestLoseLevel = levels.currentLevel;
 
     const std::string progress = CheckObjective()
                                      ? fmt::format("{}/{}", ObjectiveGain(), goal.objective)
                                      : fmt::format("<color=#FF0000>{}</color>/{}", ObjectiveGain(), goal.objective);
-    AddResultPanel<LosePanelController, EventLosePanel>(*panels, "lose_panel", isEvent).Init(progress, !CheckGameCondition());
+    AddResultPanel<LosePanelController, EventLosePanel>(*panels, "lose_panel", isEvent)
+        .Init(progress, !CheckGameCondition());
     events::DebitLoss(goal);
 }
 

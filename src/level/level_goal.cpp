@@ -4,6 +4,7 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
+#include "platform/preferences.h"
 
 namespace level {
 
@@ -31,6 +32,10 @@ std::string LevelGoal::Name() const {
 
 std::string LevelGoal::AttemptKey() const {
     return fmt::format("{}.{}{}", chapter, id, stars + 1);
+}
+
+void LevelGoal::SetIsFirstWinState() const {
+    platform::Prefs().AddInt(AttemptKey(), 1);
 }
 
 }  // namespace level

@@ -12,7 +12,8 @@ using Limit = core::LimitKind;
 using Condition = core::ConditionKind;
 
 /// The boosters that can be chosen for a level, in the order they are shown.
-inline constexpr std::array BOOSTERS{core::ItemType::Anti_OverCook, core::ItemType::Double_Coin, core::ItemType::Instant_Cook, core::ItemType::AutoServe};
+inline constexpr std::array BOOSTERS{core::ItemType::Anti_OverCook, core::ItemType::Double_Coin,
+                                     core::ItemType::Instant_Cook, core::ItemType::AutoServe};
 
 /// The level being played and its rules at this try.
 struct LevelGoal {
@@ -32,6 +33,8 @@ struct LevelGoal {
     std::string Name() const;
     /// The preference that counts failed attempts at this try.
     std::string AttemptKey() const;
+    /// Counts one more failed attempt, for the report of the first win.
+    void SetIsFirstWinState() const;
 };
 
 /// The level that `LevelDataController` holds.

@@ -24,16 +24,23 @@ using engine::Object;
 /// How far beyond the screen's edge a customer is out of sight.
 constexpr float DOOR_MARGIN = 130;
 
-void AddCustomers(Object& root, const LevelSceneRecord& record) {
+/// Keeps the row of seats on the screen, whatever shape the window is given.
+class RowFitter : public engine::Component {
+    void OnCreate() override { OnUpdate(); }
+    void OnUpdate() override { GetObject().Scaled(std::min(1.f, engine::Screen().Size().x / layout::ROW_WIDTH)); }
+};
+
+void AddCustomers(Object& root, Object& edges, const LevelSceneRecord& record) {
+    root.Add<RowFitter>();
     CustomerFactory::Seats seats;
     for (float x : layout::SEAT_X) {
         seats.emplace_back(
             root.AddChild("seat_" + std::to_string(seats.size()), {x, layout::SEAT_Y}).Add<SeatController>());
     }
-    root.FillParent();
+    edges.FillParent();
     const CustomerFactory::Doors doors{
-        root.AddChild("left_door", {-DOOR_MARGIN, layout::SEAT_Y}).Anchored(engine::anchor::LEFT),
-        root.AddChild("right_door", {DOOR_MARGIN, layout::SEAT_Y}).Anchored(engine::anchor::RIGHT)};
+        edges.AddChild("left_door", {-DOOR_MARGIN, layout::SEAT_Y}).Anchored(engine::anchor::LEFT),
+        edges.AddChild("right_door", {DOOR_MARGIN, layout::SEAT_Y}).Anchored(engine::anchor::RIGHT)};
     root.Add<CustomerFactory>(seats, doors, record.isEvent, record.isTut);
 }
 
@@ -66,7 +73,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneRecord& record) {
     scene.AddRoot("FoodFactory").Add<FoodFactory>(record);
     scene.AddRoot("ProductFactory").Add<ProductFactory>(record, record.isEvent);
     scene.AddRoot("PropFactory").Add<core::PropFactory>();
-    AddCustomers(scene.AddRoot("Customers"), record);
+    Object& doors = scene.AddRoot("Doors");
+    AddCustomers(scene.AddRoot("Customers"), doors, record);
     AddInterface(canvas, panels, canvasWorld, record);
 }
 

@@ -15,7 +15,9 @@ inline constexpr float BACKDROP_Z = 100, CUSTOMER_Z = 30, BUBBLE_Z = -10, COUNTE
 inline constexpr float CANVAS_WORLD_Z = -30;
 inline constexpr float COUNTER_TOP = 0, WORKTOP_TOP = -60;
 inline constexpr float SEAT_Y = -30;
-inline constexpr std::array<float, 4> SEAT_X{-610, -250, 110, 470};
+inline constexpr std::array<float, 4> SEAT_X{-745, -315, 115, 545};
+/// What the seats and their bubbles need. On a narrower screen the whole row shrinks to fit.
+inline constexpr float ROW_WIDTH = 1750;
 }  // namespace layout
 
 /// What makes one level scene differ from another, apart from its kitchen.

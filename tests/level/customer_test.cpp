@@ -1,9 +1,12 @@
+#include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
 #include "kitchen/loading/kitchen_loader.h"
 #include "level/customers/customer_animation_controller.h"
+#include "level/customers/seat_controller.h"
 #include "level/dishes/product.h"
 #include "level/hud/combo_bar_controller.h"
 #include "level/level_test.h"
+#include "ui/theme.h"
 
 namespace level {
 namespace {
@@ -45,6 +48,14 @@ TEST_F(Dishes, AToppingMakesANewDishOnlyWhenTheMenuHasIt) {
     EXPECT_EQ(FoodFactory::Instance().GetMergeFoodId({JAM, JAM}), FoodFactory::NO_DISH);
 }
 
+TEST_F(Dishes, TheLevelFindsTheDishOnAPlate) {
+    Open();
+    EXPECT_FALSE(Game().GetFoddOnPlate());
+    Play("tap toast_holder\nuntil station toast_1 completed\ntap toast_1\nwait 0.5");
+    ASSERT_TRUE(Game().GetFoddOnPlate());
+    EXPECT_EQ(Game().GetFoddOnPlate()->FoodId(), TOAST);
+}
+
 TEST_F(Visits, TheLeastPatientCustomerIsServedFirstAndEachDishBuysTime) {
     Open(R"("limitType":[2],"limit":[2],"waves":["111_1","1","1"],"customerIntervals":[12])");
     Play("until seated 2");
@@ -65,6 +76,18 @@ TEST_F(Visits, DoubleCoinsTickedOnThePausePanelDoubleTheNextDish) {
     EXPECT_EQ(Game().Tally().totalGold, 2 * core::Data().GetFoodValue({TOAST}));
 }
 
+TEST_F(Visits, AStrugglingPlayerIsPaidHalfAsMuchAgain) {
+    Play("progress 2_4");
+    const auto firstPayment = [this] {
+        Open(R"("foodSpawnPercents":["16000_100"])", "2_5");
+        Play("serve");
+        return Game().Tally().totalGold;
+    };
+    const int usual = firstPayment();
+    for (int loss = 0; loss < 4; ++loss) core::PlayerClassifyController::Instance().SaveGameResult(false, false);
+    EXPECT_EQ(firstPayment(), usual * 3 / 2);
+}
+
 TEST_F(Visits, AHeartNeedsMoreThanHalfOfThePatience) {
     for (const auto& [wait, hearts] : {std::pair{14.8, 1}, {15.2, 0}}) {
         Open(R"("limitType":[2],"limit":[1],"waves":["1","1","1"])");
@@ -81,6 +104,34 @@ TEST_F(Visits, ACustomerSoursAtAHalfAndAtAQuarter) {
     EXPECT_LE(Customer(0).RemainTime(), 15);
     driver.WaitUntil([&] { return body.CurrentAnimation() == "frustrating"; }, "anger");
     EXPECT_LE(Customer(0).RemainTime(), 7.5);
+}
+
+TEST_F(Visits, TheBarTurnsYellowAtAHalfAndRedAtAFifth) {
+    Open(R"("limitType":[2],"limit":[1],"waves":["1","1","1"])");
+    const std::pair<double, ui::Tone> cases[]{
+        {15.1, ui::Tone::Green}, {14.9, ui::Tone::Gold}, {6.1, ui::Tone::Gold}, {5.9, ui::Tone::Red}};
+    for (const auto& [secondsLeft, tone] : cases) {
+        Play(fmt::format("until patience 1 {}", secondsLeft));
+        EXPECT_EQ(engine::FindObject("patience_bar")->Get<engine::Box>()->style.top, ui::Solid(tone).top)
+            << secondsLeft;
+    }
+}
+
+TEST_F(Visits, EveryBubbleIsOnTheScreenAndClearOfTheNextCustomer) {
+    constexpr float HALF_A_CUSTOMER = 110;
+    Open(R"("waves":["111_111_111_111","1","1"])");
+    Play("until seated 4");
+    for (const char* size : {"1024 768", "1280 720", "1560 720"}) {
+        Play(fmt::format("size {}\nwait 0.1", size));
+        for (const SeatController* seat : engine::FindAll<SeatController>()) {
+            const engine::Rect bubble = seat->GetObject().FindChild("bubble")->WorldRect();
+            EXPECT_LT(bubble.max.x, engine::Screen().Size().x / 2) << size;
+            for (const auto& customer : Customers().ActiveCustomers()) {
+                const auto body = engine::Rect::Around({0, 200}, {2 * HALF_A_CUSTOMER, 300});
+                EXPECT_FALSE(bubble.Overlaps(customer->GetObject().WorldTransform().Bounds(body))) << size;
+            }
+        }
+    }
 }
 
 TEST_F(Visits, NobodyLeavesTheFirstLevelsUntilTheyHaveBeenWon) {

@@ -1,4 +1,5 @@
 #include "core/data/player_classify_controller.h"
+#include "core/live/event_icon.h"
 #include "core/ui_controller.h"
 #include "level/collaborators.h"
 #include "level/level_test.h"
@@ -78,6 +79,17 @@ TEST_F(LevelEnd, ALossIsFiledUnderItsLimitOrItsCondition) {
     Play("expect pref 1.151 3\nexpect pref CanShowUpgrade 1");
 }
 
+// A level asks for at least one of something, so it is enough that no kitchen earns anything by itself.
+TEST_F(LevelEnd, APlayerWhoDoesNothingWinsNowhere) {
+    Play("progress 17_40");
+    for (const auto& restaurant : Data().Restaurants()) {
+        Play(fmt::format("level {}_{}", restaurant.id, Data().GetTotalLevelsPerRestaurant(restaurant.id)));
+        driver.WaitUntil([] { return engine::Time().scale == 0; }, "the level's end", 600);
+        EXPECT_EQ(Game().ObjectiveGain(), 0) << restaurant.id;
+        Play("tap close\nuntil visible lose_panel");
+    }
+}
+
 TEST_F(LevelEnd, ThePiggyBankFillsAndThenStartsItsTimer) {
     Play("set pbRuby 110");
     Open();
@@ -103,7 +115,7 @@ TEST_F(LevelEnd, ReplayCostsOneEnergyAndKeepsUnlimitedBoosters) {
 
     Play("set energy 0");
     Lose();
-    Play("tap replay\nwait 2\nexpect visible lose_panel");
+    Play("tap replay\nwait 2\nexpect visible energy_panel\nback\nuntil tappable replay");
 }
 
 TEST_F(LevelEnd, OnlyALevelWithoutStarsCostsAnOrangeLife) {
@@ -195,7 +207,7 @@ TEST_F(Continues, AnUnlimitedBoosterShowsItsTimeAndCannotBeTicked) {
 struct SixPacks : engine::Component, RubyPackSeller {
     int RubyPackCount() const override { return 6; }
     void BuildRubyCard(engine::Object& cell, int pack, bool) override {
-        ui::ItemCard(cell, "icons/ruby", fmt::format("pack {}", pack), {}, CARD_SIZE);
+        ui::ItemCard(cell, "icons/ruby", fmt::format("pack {}", pack), {}, cell.size);
     }
 };
 
@@ -204,7 +216,7 @@ TEST_F(Continues, TheRubyShopShowsAFewPacksAndThenAllOfThem) {
     for (auto* seller : engine::FindAll<RubyPackSeller>()) dynamic_cast<engine::Component*>(seller)->DestroyComponent();
     driver.Step();
     engine::CreateObject("seller").Add<SixPacks>();
-    for (const auto& [showShop, cards] : {std::pair{0, 4}, {1, 3}}) {
+    for (const auto& [showShop, cards] : {std::pair{0, 4}, {1, 2}}) {
         Data().IsShowShop = showShop;
         GamePlayBuyRuby::Spawn(*engine::FindObject("panels"));
         EXPECT_EQ(driver.Named("ruby_cell").size(), cards);
@@ -232,6 +244,17 @@ TEST_F(LevelEnd, TheWinPanelCanShowTheOrangeHarvest) {
     panel.Start(panel.FillToNextTarget());
     Play("wait 3\nexpect label 16/60");
     EXPECT_NEAR(panel.GetObject().GetInChildren<ui::ProgressBar>()->Fill(), 0.5, 0.01);
+}
+
+TEST_F(LevelEnd, TheWinPanelCanShowTheTokenOfTheRunningEventAlone) {
+    Play("progress 2_4");
+    Open(R"("objectiveType":[2])", "2_5");
+    Play("complete\nuntil tappable continue");
+    engine::Find<WinPanelController>()->ShowEvent2D();
+    const auto& tokens = engine::FindObject("event_tokens")->Children();
+    ASSERT_EQ(tokens.size(), 1);
+    EXPECT_EQ(tokens.front()->Get<core::EventIcon>()->Type(),
+              core::Event2DayDataManager::Instance().GetCurrentEvent2Day());
 }
 
 TEST(LevelNumbers, RunAcrossTheRestaurantsButNotTheEvents) {

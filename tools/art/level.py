@@ -26,14 +26,35 @@ def burst(colour, points):
     )
 
 
-def frost():
-    """A ring of ice over a customer whose patience is frozen."""
+def snowflake():
     arm = line("M0 0V-16M-5-14L0-9L5-14", WHITE, 4)
     flake = group(arm.rotate(60 * i) for i in range(6))
-    flake = flake.silhouette(BLUE, 2.5) + flake
-    return circle(0, 0, 128, radial((SKY, 0), (SKY, 0.08), (GLASS, 0.6)), outline=3, ink=WHITE) + group(
-        flake.at(x, y) for x, y in ring_points(6, 124, start=30)
+    return flake.silhouette(BLUE, 2.5) + flake
+
+
+def frost():
+    """A halo of ice behind a customer whose patience is frozen."""
+    return group(
+        circle(0, 0, 180, radial((SKY, 0.9), (SKY, 0.8), (SKY, 0)), outline=0),
+        star(0, 0, 168, radial((WHITE, 0.95), (GLASS, 0.85)), points=12, inner=0.8, radius=3, outline=4, ink=BLUE),
+        star(0, 0, 140, flat(SKY), points=12, inner=0.8, radius=3, outline=0, opacity=0.6),
     )
+
+
+def clock_ice():
+    """Lies over the clock's counter, and leaves its figure readable."""
+    icicles = [polygon([(x - 10, 34), (x + 10, 34), (x, 34 + length)], GLASS, 2, outline=3, ink=BLUE)
+               for x, length in ((-30, 26), (0, 16), (32, 30), (66, 18))]
+    block = rect(0, 0, 226, 80, gradient((GLASS, 0.45), (SKY, 0.35)), 34, outline=4, ink=BLUE)
+    return group(icicles, block, gleam("M-30-29H60", 6, 0.9), snowflake().at(98, -26), snowflake().at(-96, 28))
+
+
+def sunburst():
+    """Golden rays behind the win panel."""
+    tips = list(ring_points(32, 400))
+    wedges = "".join(f"M0 0L{a[0]:.0f} {a[1]:.0f}L{b[0]:.0f} {b[1]:.0f}z" for a, b in zip(tips[::2], tips[1::2]))
+    light = radial((YELLOW, 0.95), (YELLOW, 0.8), (GOLD, 0.45), (ORANGE, 0))
+    return circle(0, 0, 400, radial((GOLD, 0.8), (ORANGE, 0.55), (ORANGE, 0)), outline=0) + path(wedges, light, outline=0)
 
 
 def ribbon(half_width, colour):
@@ -129,7 +150,7 @@ def decor_rig():
     limp = {"rays": dark, "left": {"alpha": [[0, 0.55]]}, "right": {"alpha": [[0, 0.55]]}}
     return {
         "parts": [
-            {"name": "rays", "image": "effects/rays", "size": [1300, 1300], "alpha": 0.55},
+            {"name": "rays", "image": "level/sunburst", "size": [1700, 1700]},
             {"name": "left", "image": "level/{skin}", "x": -430, "y": 330, "offset": [-140, 0]},
             {"name": "right", "image": "level/{skin}", "x": 430, "y": 330, "offset": [-140, 0], "scaleX": -1},
         ],
@@ -187,6 +208,12 @@ def interface_rig():
         "clips": {
             "Appear": {"duration": 0.3, "keys": {"": {"scale": [[0, 0.2], [0.2, 1.08], [0.3, 1]]}}},
             "Disappear": {"duration": 0.25, "keys": {"": {"scale": [[0, 1], [0.08, 1.06], [0.25, 0]]}}},
+            "Idle": {"duration": 0},
+            "Hurry": {
+                "duration": 0.9,
+                "loop": True,
+                "keys": {"": {"rotation": [[0, 0], [0.08, 4], [0.2, -4], [0.32, 3], [0.44, 0]]}},
+            },
             "ClosePanel": {"duration": 0.35, "keys": {"": {"y": [[0, 0], [0.1, -14], [0.35, 220]]}}},
             "Combo": {
                 "duration": 1.3,
@@ -200,7 +227,9 @@ def interface_rig():
             },
             "Rise": {
                 "duration": 1,
-                "keys": {"": {"y": [[0, 0], [1, 70]], "scale": [[0, 0.4], [0.15, 1]], "alpha": [[0.7, 1], [1, 0]]}},
+                "keys": {
+                    "": {"y": [[0, 0], [0.35, 56], [1, 84]], "scale": [[0, 0.4], [0.15, 1], [0.8, 1], [1, 0]]}
+                },
             },
             "Goal": {
                 "duration": 4,
@@ -220,7 +249,10 @@ def make():
     save("level/bubble_tail", 44, 52, bubble_tail())
     for step, (colour, points) in enumerate([(TEAL, 10), (PURPLE, 12), (RED, 14)], start=3):
         save(f"level/combo_{step}", 260, 260, burst(colour, points))
-    save("level/frost", 300, 300, frost())
+    save("level/frost", 370, 370, frost())
+    save("level/snowflake", 44, 44, snowflake())
+    save("level/clock_ice", 250, 140, clock_ice())
+    save("level/sunburst", 800, 800, sunburst())
     for length, half_width in (("short", 350), ("long", 400)):
         for outcome, colour in (("won", RED), ("lost", "#7d8fc9")):
             save(f"level/ribbon_{length}_{outcome}", 2 * half_width + 200, 180, ribbon(half_width, colour))

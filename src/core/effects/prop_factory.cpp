@@ -11,7 +11,7 @@ using engine::UNIT;
 using engine::Vec2;
 
 constexpr Vec2 PROP_SIZE{76, 76};
-constexpr float LINGER_SECONDS = 1;
+constexpr float LINGER_SECONDS = 1, SHRINK_SECONDS = 0.3f;
 /// The curve bows to the left by up to this much.
 constexpr float MAX_BOW = 6 * UNIT;
 
@@ -32,12 +32,16 @@ class FlyingProp : public engine::Component {
 public:
     void Init(std::string picture, Flight flight, Vec2 position, PropFactory::Target target, engine::Action action) {
         GetObject().Get<engine::Image>()->picture = std::move(picture);
-        GetObject().SetWorldPosition(position);
+        GetObject().Scaled(1).SetWorldPosition(position);
         GetObject().SetActive(true);
         if (target) {
             Start(IEFly(flight, position, target->WorldPosition(), std::move(action)));
         } else {
-            After(LINGER_SECONDS, [this] { Dispose(); });
+            Tweens()
+                .Scale(GetObject(), 0, SHRINK_SECONDS)
+                .Eased(engine::Ease::InBack)
+                .Delayed(LINGER_SECONDS - SHRINK_SECONDS)
+                .OnComplete([this] { Dispose(); });
         }
     }
 

@@ -38,13 +38,17 @@ void GamePlayItemBtn::Refresh() {
     view.itemCount->Set(quantity);
     view.plusIcon->SetActive(isOnOffer && quantity <= 0);
     view.recommendTag->SetActive(isOnOffer && LevelDataController::Instance().GetRecommendItemId() == itemId);
-    view.limitlessPanel->SetActive(secondsLeft > 0);
-    view.limitlessTimeTxt->Set(fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60));
+    AutoUse(secondsLeft);
 
     const auto unlock = Data().GetItemUnlockCondition(itemId);
     const bool unlocksHere = isLocked && unlock && unlock->chapter == Data().currentChapter;
     engine::SetActive(view.unlockLevelTxt, unlocksHere);
     if (unlocksHere) view.unlockLevelTxt->Set("gp_unlock_level"_tr.With(unlock->level));
+}
+
+void GamePlayItemBtn::AutoUse(int secondsLeft) const {
+    view.limitlessPanel->SetActive(secondsLeft > 0);
+    view.limitlessTimeTxt->Set(fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60));
 }
 
 void GamePlayItemBtn::OnClick() {

@@ -19,6 +19,8 @@ private:
     void OnEnable() override;
     void OnUpdate() override { Refresh(); }
     void Refresh();
+    /// Shows the time that an unlimited booster has left, or nothing when it has none.
+    void AutoUse(int secondsLeft) const;
 
     const int itemId;
     BoosterButtonView view;

@@ -220,11 +220,11 @@ Product* CustomerController::GetFirstProductOrder() const {
 void CustomerController::ServeFood(Food& food) {
     // The dish goes back to its pool at once, so the serving works on copies.
     const bool isDoubled = core::LevelDataController::Instance().CheckItemActive(core::ItemType::Double_Coin);
-    Start(Serve({food.FoodId(), food.IngredientIds()}, food.GetFoodValue(isEvent) * (isDoubled ? 2 : 1),
-                food.GetObject().WorldPosition()));
+    Start(_ServeFood({food.FoodId(), food.IngredientIds()}, food.GetFoodValue(isEvent) * (isDoubled ? 2 : 1),
+                     food.GetObject().WorldPosition()));
 }
 
-Sequence CustomerController::Serve(FoodBase dish, int foodValue, Vec2 dishPosition) {
+Sequence CustomerController::_ServeFood(FoodBase dish, int foodValue, Vec2 dishPosition) {
     Send({CookingMessageType::OnFoodServed});
     if (const auto order = std::ranges::find(foodOrders, dish.foodId); order != foodOrders.end())
         foodOrders.erase(order);
@@ -233,14 +233,15 @@ Sequence CustomerController::Serve(FoodBase dish, int foodValue, Vec2 dishPositi
     if (Product* servedProduct = TakeProduct(dish.foodId)) {
         const int combo = ComboBarController::Instance().Combo() + 1;
         Game().OnFoodServed(dish.foodId);
-        const Vec2 slotPosition = servedProduct->GetObject().Parent()->WorldPosition();
+        const engine::Ref<engine::Object> slot = servedProduct->GetObject().Parent();
         co_await Seconds(FlyIntoOrder(*servedProduct, dishPosition));
 
         animationController->PlayAnimation(clip::HAPPY);
+        SparkleAt(*slot);
         currentSeat->FitBoard(int(activeProducts.size()));
         ComboBarController::Instance().SpawnComboEffect(currentSeat->TopSlotPosition() + LIFT, combo);
         if (ObjectiveIs(Objective::Dishes)) {
-            PropFactory::Instance().SpawnDish(dish.foodId, slotPosition, LevelHud::Instance().ObjectiveIcon(),
+            PropFactory::Instance().SpawnDish(dish.foodId, slot->WorldPosition(), LevelHud::Instance().ObjectiveIcon(),
                                               UpdateObjective());
         }
     }

@@ -58,7 +58,7 @@ private:
     engine::Sequence TakeASeat();
     engine::Sequence MoveToTarget(engine::Vec2 target);
     engine::Sequence Waiting();
-    engine::Sequence Serve(FoodBase dish, int foodValue, engine::Vec2 dishPosition);
+    engine::Sequence _ServeFood(FoodBase dish, int foodValue, engine::Vec2 dishPosition);
     engine::Sequence Leave();
 
     void ShowOrder();

@@ -33,6 +33,11 @@ constexpr int PRACTISED_IN_FIRST_RESTAURANT = 5, PRACTISED_ELSEWHERE = 12;
 /// Its script brings two customers of its own; every other tutorial brings one.
 constexpr core::LevelId PUDDING_TUTORIAL{1, 13};
 
+/// `speed` is in world units a second.
+float CalculateCustomerMoveTime(const engine::Object& from, const engine::Object& to, float speed) {
+    return engine::Distance(from.WorldPosition(), to.WorldPosition()) / (speed * engine::UNIT);
+}
+
 bool IsSkin(int customerId) {
     return customerId >= CustomerController::minEventPassCustomerId;
 }
@@ -84,7 +89,7 @@ engine::Sequence CustomerFactory::SpawnLoop(bool isLimitCustomer, int limitCusto
     const auto orders = BuildOrders();
     const int totalCustomer = isLimitCustomer && !orders.empty() ? limitCustomers : int(orders.size());
     const float spawnInterval = float(CurrentLevel().GetCustomerAppearInterval());
-    const float speed = CurrentLevel().GetCustomerSpeed() * engine::UNIT;
+    const float speed = CurrentLevel().GetCustomerSpeed();
 
     for (int current = 0; current < totalCustomer && isWorking;) {
         if (freeSeats.empty()) {
@@ -94,8 +99,7 @@ engine::Sequence CustomerFactory::SpawnLoop(bool isLimitCustomer, int limitCusto
         reservedSeat = Random().Pick(freeSeats);
         std::erase(freeSeats, reservedSeat);
         const int entry = Random().Range(0, 100) < RIGHT_DOOR_PERCENT ? 1 : 0;
-        const float moveTime =
-            engine::Distance(spawnPos[entry]->WorldPosition(), reservedSeat->GetObject().WorldPosition()) / speed;
+        const float moveTime = CalculateCustomerMoveTime(*spawnPos[entry], reservedSeat->GetObject(), speed);
 
         // Setting out early by the length of the walk seats the customers one interval apart.
         if (moveTime < spawnInterval) co_await Seconds(spawnInterval - moveTime);

@@ -74,7 +74,8 @@ void OrderFactory::FillPool(const std::vector<int>& dishes, int count, const std
     for (int dish : dishes) {
         int copies = count - pooled;  // the last dish takes whatever rounding has left
         if (dish != dishes.back()) {
-            copies = percents.contains(dish) ? percents.at(dish) * count / WHOLE : remainder * count / (unnamed * WHOLE);
+            copies =
+                percents.contains(dish) ? percents.at(dish) * count / WHOLE : remainder * count / (unnamed * WHOLE);
         }
         copiesLeft[dish] = std::max(copies, 0);
         pooled += copiesLeft[dish];
@@ -83,7 +84,7 @@ void OrderFactory::FillPool(const std::vector<int>& dishes, int count, const std
 
 int OrderFactory::GetFoodIdByType(int type) {
     std::vector<int> available = menu[type - 1];
-    std::erase_if(available, [this](int dish) { return copiesLeft[dish] == 0; });
+    std::erase_if(available, [this](int dish) { return !IsThisIdAvailable(dish); });
     const int dish = engine::Random().Pick(available);
     --copiesLeft[dish];
     return dish;

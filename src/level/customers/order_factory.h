@@ -29,6 +29,7 @@ private:
     std::vector<int> ReadTypes(std::string_view run) const;
     void FillPool(const std::vector<int>& dishes, int count, const std::map<int, int>& percents);
     int GetFoodIdByType(int type);
+    bool IsThisIdAvailable(int foodId) const { return copiesLeft.at(foodId) > 0; }
 
     Menu menu;
     std::map<int, int> copiesLeft;

@@ -26,6 +26,7 @@ public:
     /// Hides a closed bubble, unless the next customer has opened it again.
     void HideBoard();
 
+    /// The bubble shakes while the bar is red.
     void UpdateWaitBar(float fillAmount);
     void ShowHeart(bool shown) { heartIcon->SetActive(shown); }
     void ShowTick();
@@ -36,7 +37,7 @@ private:
     void SetBoardHeight(float height);
 
     std::array<engine::Ref<engine::Object>, SLOTS> productsPos;
-    engine::Ref<engine::Object> orderBoard, paper, barTrack, heartIcon, tickIcon;
+    engine::Ref<engine::Object> orderBoard, shadow, paper, barTrack, heartIcon, tickIcon;
     engine::Ref<engine::Box> frontBar;
     engine::Ref<engine::Animator> orderAnimator;
     engine::Tween resizing;

@@ -8,7 +8,7 @@ namespace level {
 /// The picture of one ordered dish in a customer's bubble.
 class Product : public engine::Component {
 public:
-    static constexpr engine::Vec2 SIZE{124, 124};
+    static constexpr engine::Vec2 SIZE{128, 128};
 
     explicit Product(FoodBase foodBase) : foodBase(std::move(foodBase)) {}
 

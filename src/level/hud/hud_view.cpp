@@ -67,6 +67,8 @@ HudView BuildHudView(Object& strip, const LevelGoal& goal) {
     view.limitBoard = limit.Sized({250, 90});
     view.limitText = ui::Counter(limit, art::IconOf(goal.limitType), {}, {}, {190, 68});
     view.limitedTextAnimator = view.limitText->GetObject().Add<Animator>();
+    view.clockIce = ui::Picture(limit, "level/clock_ice", {-10, 0}).GetObject().Named("clock_ice");
+    view.clockIce->SetActive(false);
     if (goal.condition != Condition::None) {
         view.conditionBadge =
             ui::Icon(AtTop(strip, "condition", {300, MAIN_ROW}), art::IconOf(goal.condition), {}, 96).GetObject();
@@ -75,7 +77,7 @@ HudView BuildHudView(Object& strip, const LevelGoal& goal) {
     view.iceCreamSlot = AtTop(strip, "ice_cream", {-424, MAIN_ROW});
     view.puddingSlot = AtTop(strip, "pudding_slot", {-312, MAIN_ROW});
     view.comboSlot = AtTop(strip, "combo_bar", {24, SECOND_ROW + 8});
-    view.eventRow = AtTop(strip, "event_icons", {60, SECOND_ROW - 8}, anchor::TOP_LEFT).Scaled(0.7f);
+    view.eventRow = AtTop(strip, "event_icons", {66, SECOND_ROW - 28}, anchor::TOP_LEFT).Scaled(0.72f);
 
     for (int id : BOOSTERS) {
         Object& booster = AtTop(strip, "active_" + std::to_string(id), {});
@@ -108,6 +110,12 @@ void HudView::StartFlicker() const {
     limitedTextAnimator->Play("Flicker");
 }
 
+Object& HudView::AddEventCell() const {
+    constexpr Vec2 SIZE{116, 132};
+    const float x = (SIZE.x + 10) * float(eventRow->Children().size());
+    return ui::Card(*eventRow, {x, 0}, SIZE, ui::Flat(ui::INK.Faded(0.5f), 30));
+}
+
 ComboView BuildComboView(Object& slot, int steps) {
     slot.size = {340, 52};
     Object& pill = ui::Card(slot, {}, slot.size, ui::Outlined(ui::ShadesOf(ui::Tone::Purple).lip, 26));
@@ -134,7 +142,8 @@ Object& AddComboBurst(Object& parent, Vec2 worldPosition, int combo) {
 
 Object& AddRisingText(Object& parent, Vec2 worldPosition, std::string text) {
     Object& label =
-        ui::Label(parent, std::move(text), parent.ToLocal(worldPosition), {320, 90}, ui::Heading(62, ui::YELLOW)).GetObject();
+        ui::Label(parent, std::move(text), parent.ToLocal(worldPosition), {320, 90}, ui::Heading(62, ui::YELLOW))
+            .GetObject();
     label.Add<Animator>(art::INTERFACE).Play("Rise");
     return label;
 }

@@ -16,7 +16,7 @@ struct BoosterItem {
 
 /// The strip along the top of a level.
 struct HudView {
-    engine::Ref<engine::Object> objectiveBoard, objectiveIcon, goalReached, limitBoard;
+    engine::Ref<engine::Object> objectiveBoard, objectiveIcon, goalReached, limitBoard, clockIce;
     engine::Ref<engine::Object> conditionBadge;  ///< null on a level without a condition
     engine::Ref<engine::Box> objectiveProgress;
     engine::Ref<engine::Text> objectiveProgressText, limitText;
@@ -30,6 +30,8 @@ struct HudView {
     /// Fits the boosters that are shown to the screen's shape.
     void Arrange() const;
     void StartFlicker() const;
+    /// The place of one more event's counter.
+    engine::Object& AddEventCell() const;
 };
 
 HudView BuildHudView(engine::Object& strip, const LevelGoal& goal);

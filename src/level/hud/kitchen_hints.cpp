@@ -51,7 +51,10 @@ engine::Sequence KitchenHints::DelayFindObject() {
 void KitchenHints::CheckAndShowEffectUpgrade() const {
     core::DataUpgrade& upgrades = core::Data().DataUpgrade();
     if (!GameController::Instance().IsTut() && !core::Data().IsFirstLevelRes()) {
-        kitchen.ShowUpgradeEffects(upgrades.listUpgrade);
+        kitchen.SetEffecLsfHolderUpgrade(upgrades.listUpgrade);
+        kitchen.SetEffecTopingUpgrade(upgrades.listUpgrade);
+        kitchen.SetEffecMachineUpgrade(upgrades.listUpgrade);
+        kitchen.SetEffectPlatesUpgrade(upgrades.listUpgrade);
     }
     upgrades.ResetData();
 }
@@ -61,11 +64,17 @@ void KitchenHints::ShowHand() {
     if (core::Data().currentChapter > LAST_HINTED_CHAPTER || instructionController->State() == HandState::TurnOn)
         return;
     if (engine::Time().game - instructionTime < IDLE_SECONDS) return;
-    if (const auto hint = FindHint()) instructionController->Init(hint->target->WorldPosition(), hint->animation);
+    auto hint = CanShowTutHandLevel_1();
+    if (!hint) hint = CanEnableInstructionHand();
+    if (hint) instructionController->Init(hint->target->WorldPosition(), hint->animation);
 }
 
-std::optional<KitchenHints::Hint> KitchenHints::FindHint() const {
-    if (!FIRST_LEVEL.IsPassed() && !kitchen.holders.empty()) return Hint{&ObjectOf(*kitchen.holders.front()), TAP};
+std::optional<KitchenHints::Hint> KitchenHints::CanShowTutHandLevel_1() const {
+    if (FIRST_LEVEL.IsPassed() || kitchen.holders.empty()) return std::nullopt;
+    return Hint{&ObjectOf(*kitchen.holders.front()), TAP};
+}
+
+std::optional<KitchenHints::Hint> KitchenHints::CanEnableInstructionHand() const {
     if (GameController::Instance().IsTut() || !SECOND_LEVEL.IsPassed()) return std::nullopt;
 
     if (const auto hint = FindDishToServe()) return hint;

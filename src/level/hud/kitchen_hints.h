@@ -25,7 +25,9 @@ private:
     engine::Sequence DelayFindObject();
     void CheckAndShowEffectUpgrade() const;
     void ShowHand();
-    std::optional<Hint> FindHint() const;
+    /// Until the first level is won, the hand only ever points at the first holder.
+    std::optional<Hint> CanShowTutHandLevel_1() const;
+    std::optional<Hint> CanEnableInstructionHand() const;
     std::optional<Hint> FindDishToServe() const;
     std::optional<Hint> FindStepToward(const Product& order) const;
     std::optional<Hint> FindWayToCook(int base) const;

@@ -17,6 +17,10 @@ std::vector<engine::Ref<Part>> InSiblingOrder() {
     return {parts.begin(), parts.end()};
 }
 
+bool Holds(const std::vector<int>& ids, int id) {
+    return std::ranges::count(ids, id) > 0;
+}
+
 template <class Part>
 void SparkleIngredients(const std::vector<engine::Ref<Part>>& parts, const std::vector<int>& upgraded) {
     for (const auto& part : parts) {
@@ -32,25 +36,32 @@ KitchenSurvey KitchenSurvey::Take() {
     return {InSiblingOrder<Plate>(), InSiblingOrder<Topping>(), InSiblingOrder<Station>(), InSiblingOrder<Holder>()};
 }
 
-void KitchenSurvey::ShowUpgradeEffects(const std::vector<int>& upgraded) const {
-    const auto isUpgraded = [&upgraded](int id) { return std::ranges::count(upgraded, id) > 0; };
+void KitchenSurvey::SetEffecLsfHolderUpgrade(const std::vector<int>& upgraded) const {
     SparkleIngredients(holders, upgraded);
-    SparkleIngredients(toppings, upgraded);
+}
 
-    // Of a row of machines or plates only the last one sparkles, since that is the one an upgrade adds.
+void KitchenSurvey::SetEffecTopingUpgrade(const std::vector<int>& upgraded) const {
+    SparkleIngredients(toppings, upgraded);
+}
+
+void KitchenSurvey::SetEffecMachineUpgrade(const std::vector<int>& upgraded) const {
     std::map<int, const Station*> lastMachines;
     for (const auto& machine : machines) {
-        if (isUpgraded(machine->MachineId())) lastMachines[machine->MachineId()] = machine.Get();
+        if (Holds(upgraded, machine->MachineId())) lastMachines[machine->MachineId()] = machine.Get();
     }
     for (const auto& [id, machine] : lastMachines) {
         engine::Object& object = ObjectOf(*machine);
         core::SpawnUpgradeEffect(object, object.Child(0) ? object.Child(0)->position : engine::Vec2{});
         engine::log::Info("Effect created for last Machine in Type {0} - ID: {1}", id, machine->MachineId());
     }
+}
 
+void KitchenSurvey::SetEffectPlatesUpgrade(const std::vector<int>& upgraded) const {
     std::map<int, const Plate*> lastPlates;
     for (const auto& plate : plates) {
-        if (isUpgraded(plate->FoodId()) || isUpgraded(plate->MachineId())) lastPlates[plate->FoodId()] = plate.Get();
+        if (Holds(upgraded, plate->FoodId()) || Holds(upgraded, plate->MachineId())) {
+            lastPlates[plate->FoodId()] = plate.Get();
+        }
     }
     for (const auto& [foodId, plate] : lastPlates) {
         core::SpawnUpgradeEffect(ObjectOf(*plate));

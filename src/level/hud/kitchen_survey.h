@@ -15,8 +15,12 @@ struct KitchenSurvey {
 
     static KitchenSurvey Take();
 
-    /// Sparkles on whatever has been upgraded or unlocked since the last level.
-    void ShowUpgradeEffects(const std::vector<int>& upgraded) const;
+    // Sparkles on whatever has been upgraded or unlocked since the last level. Of a row of machines or plates only the
+    // last one sparkles, since that is the one an upgrade adds.
+    void SetEffecLsfHolderUpgrade(const std::vector<int>& upgraded) const;
+    void SetEffecTopingUpgrade(const std::vector<int>& upgraded) const;
+    void SetEffecMachineUpgrade(const std::vector<int>& upgraded) const;
+    void SetEffectPlatesUpgrade(const std::vector<int>& upgraded) const;
 };
 
 }  // namespace level

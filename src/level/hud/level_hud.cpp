@@ -11,6 +11,7 @@
 #include "level/level_reports.h"
 #include "level/level_sounds.h"
 #include "platform/device.h"
+#include "ui/kit.h"
 
 namespace level {
 namespace {
@@ -90,6 +91,11 @@ void LevelHud::ShowLimit(int left) {
     if (isNews) core::PlaySfx(sound::COUNTDOWN);
 }
 
+void LevelHud::ShowClockFrozen(bool isFrozen) const {
+    view.clockIce->SetActive(isFrozen && goal.limitType == Limit::Seconds);
+    if (isFrozen) ui::Animate(*view.clockIce, "Pop");
+}
+
 void LevelHud::DisplayActiveIcon() {
     for (const auto& [id, booster] : view.boosterItems) {
         const bool isChosen = core::LevelDataController::Instance().CheckItemActive(id);
@@ -102,13 +108,12 @@ void LevelHud::DisplayActiveIcon() {
 void LevelHud::SetIconEvent() {
     for (auto type : {TypeEvent2Day::SuperChef, TypeEvent2Day::OrangeHarvest, TypeEvent2Day::CollectHeart}) {
         if (!events::Counts(type, goal)) continue;
-        const engine::Vec2 at{core::EventIcon::SIZE.x * float(eventIcons.size()), 0};
-        eventIcons.emplace_back(core::EventIcon::Spawn(*view.eventRow, at, 0, type));
+        eventIcons.emplace_back(core::EventIcon::Spawn(view.AddEventCell(), {}, 0, type));
     }
-    UpdateTxtEvent2Day();
+    UpdateTxtEvent();
 }
 
-void LevelHud::UpdateTxtEvent2Day() {
+void LevelHud::UpdateTxtEvent() {
     for (const auto& icon : eventIcons) icon->SetCount(events::Gain(icon->Type(), GameController::Instance().Tally()));
 }
 

@@ -34,9 +34,12 @@ public:
     void UpdateObjectiveGain(int value);
     /// The seconds or the customers that are left.
     void ShowLimit(int left);
+    /// Ices the clock over; a counter of customers is left as it is.
+    void ShowClockFrozen(bool isFrozen) const;
     /// Shows, and reports, every booster chosen for the level.
     void DisplayActiveIcon();
-    void UpdateTxtEvent2Day();
+    /// An event's token has reached its counter.
+    void UpdateTxtEvent2Day() { UpdateTxtEvent(); }
     /// That event's counter; null when it has none.
     engine::Object* GetTranformIconByID(core::TypeEvent2Day type) const;
     /// The level is over.
@@ -46,6 +49,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void SetIconEvent();
+    void UpdateTxtEvent();
     void ShowProgress(float fill, int gain);
 
     HudView view;

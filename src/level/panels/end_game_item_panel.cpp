@@ -43,8 +43,10 @@ void EndGameItemPanel::UseItem(int itemId) {
 }
 
 ContinueWords ContinuePanel::Words() const {
-    if (itemId == ItemType::Add_Customers) return {"gp_item_add3cus"_tr, "gp_item_add1cus"_tr, "reason_item_add3cus"_tr};
-    if (itemId == ItemType::Add_Seconds) return {"gp_item_add20sec"_tr, "gp_item_add10sec"_tr, "reason_item_add20sec"_tr};
+    if (itemId == ItemType::Add_Customers)
+        return {"gp_item_add3cus"_tr, "gp_item_add1cus"_tr, "reason_item_add3cus"_tr};
+    if (itemId == ItemType::Add_Seconds)
+        return {"gp_item_add20sec"_tr, "gp_item_add10sec"_tr, "reason_item_add20sec"_tr};
     const Condition broken = GameController::Instance().Goal().condition;
     return {"gp_item_second_chance"_tr, "gp_item_second_chance"_tr,
             broken == Condition::NoBurn    ? "reason_item_burn"_tr
@@ -54,12 +56,12 @@ ContinueWords ContinuePanel::Words() const {
 
 void ContinuePanel::Present(ContinueView builtView) {
     view = std::move(builtView);
-    if (view.close) view.close->onClick.Connect(*this, [this] { OnHide(); });
+    if (view.close) view.close->onClick.Connect(*this, [this] { OnClickClose(); });
     engine::Time().scale = 0;
     Open();
 }
 
-void ContinuePanel::OnHide() {
+void ContinuePanel::OnClickClose() {
     if (Close()) GameController::Instance().OnPlayerCancelItemPanel();
 }
 
@@ -138,7 +140,7 @@ void BuyOrWatchAdsItemPanel::OnClickBuyRuby() {
 void BuyOrWatchAdsItemPanel::OnClickWatchAds() {
     GameController::Instance().SetShowAds(true);
     AdsController::Instance().WatchOffer(
-        *this, {EndGameItemPanel::ADS_NAME, EndGameItemPanel::ADS_NAME, "Watch_Item"}, [this] { isWatchedAds = true; },
+        *this, {EndGameItemPanel::ADS_NAME, EndGameItemPanel::ADS_NAME, "Watch_Item"}, [this] { OnEarnReward(); },
         [this] { OnCloseAds(); });
 }
 

@@ -28,7 +28,8 @@ public:
     explicit ContinuePanel(int itemId) : itemId(itemId) {}
 
     /// Declines the offer.
-    void OnHide() override;
+    void OnClickClose();
+    void OnHide() override { OnClickClose(); }
 
 protected:
     /// A video gives less than an item does.
@@ -78,6 +79,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnEarnReward() { isWatchedAds = true; }
     void OnCloseAds();
 
     bool isWatchedAds = false;

@@ -14,9 +14,7 @@ using services::APIController;
 
 constexpr const char* FULL_SHOP_IN_GAME = "shop_full_ingame";
 constexpr float SHOP_CLOSE_SECONDS = 0.48f;
-/// The cheapest pack that each payer segment is shown at first.
-constexpr std::array FIRST_PACK{0, 0, 1, 1, 2};
-constexpr int PACKS_IN_ONE_ROW = 3, PACKS_IN_TWO_ROWS = 4;
+constexpr int PACKS_IN_ONE_ROW = 2, PACKS_IN_TWO_ROWS = 4;
 
 void CreditRubies(int amount) {
     Data().AddRuby(amount);
@@ -38,10 +36,15 @@ void GamePlayBuyRuby::OnCreate() {
     view.more->onClick.Connect(*this, [this] { OnClickMoreShop(); });
     view.claim->onClick.Connect(*this, [this] { OnClickClaimRubyIAP(); });
 
-    const int first = FIRST_PACK.at(core::PlayerClassifyController::Instance().GetPlayerClassifyLevel());
+    // The more a segment has paid, the larger the packs that it sees first.
+    const int playerClassLevel = core::PlayerClassifyController::Instance().GetPlayerClassifyLevel();
     const bool inTwoRows = !Data().IsShowShop;
-    ShowPacks(first, inTwoRows ? PACKS_IN_TWO_ROWS : PACKS_IN_ONE_ROW, inTwoRows, true);
+    ShowPacks(std::max(playerClassLevel - 1, 0), inTwoRows ? PACKS_IN_TWO_ROWS : PACKS_IN_ONE_ROW, inTwoRows, true);
     Open();
+}
+
+void GamePlayBuyRuby::OnUpdate() {
+    view.rubyText->Set(Data().Ruby());
 }
 
 void GamePlayBuyRuby::ShowPacks(int first, int count, bool inTwoRows, bool isMiniShop) {
@@ -51,7 +54,8 @@ void GamePlayBuyRuby::ShowPacks(int first, int count, bool inTwoRows, bool isMin
     first = std::min(first, available - count);
 
     view.packs->DestroyChildren();
-    for (int i = 0; i < count; ++i) seller->BuildRubyCard(AddRubyCell(*view.packs, i, count, inTwoRows), first + i, isMiniShop);
+    for (int i = 0; i < count; ++i)
+        seller->BuildRubyCard(AddRubyCell(*view.packs, i, count, inTwoRows), first + i, isMiniShop);
     view.unavailable->SetActive(count == 0);
     engine::SetActive(view.more, count < available);
 }

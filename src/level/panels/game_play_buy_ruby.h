@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void ShowPacks(int first, int count, bool inTwoRows, bool isMiniShop);
 
     RubyShopView view;

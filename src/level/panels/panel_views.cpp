@@ -2,7 +2,6 @@
 
 #include "core/item_type.h"
 #include "core/live/event_2day_data_manager.h"
-#include "level/collaborators.h"
 #include "level/level_art.h"
 #include "ui/kit.h"
 
@@ -152,13 +151,22 @@ QuestionPage BuildAppQuitView(Object& root) {
 }
 
 RubyShopView BuildRubyShopView(Object& root) {
+    constexpr Vec2 STALL_SIZE{330, 724};
     const ui::WindowParts window =
-        ui::Window(root, "gp_ruby_shop_title"_tr, {1260, 900}, {.ribbon = Tone::Pink, .at = {0, -50}});
+        ui::Window(root, "gp_ruby_shop_title"_tr, {1320, 880}, {.ribbon = Tone::Pink, .at = {0, -50}});
+    Object& stall = ui::Card(window.body, {-445, -22}, STALL_SIZE, ui::Flat(ui::DEEP_SAND.Faded(0.55f), 34));
+    ui::Rays(stall, {0, 50}, STALL_SIZE.x);
+    ui::Figure(stall, "chef", "wave", {-10, 20}, 0.74f);
+    ui::Icon(stall, "icons/rubies_4", {60, -150}, 190);
+
+    Object& packs = window.body.AddChild("packs", {176, -22}, {890, 742});
     RubyShopView view{
         .close = window.close,
-        .more = ui::TextButton(window.body, "more_packs", "gp_more_packs"_tr, {0, -410}, Tone::Blue, {360, 96}),
-        .packs = window.body.AddChild("packs", {0, 6}),
-        .unavailable = ui::Label(window.body, "gp_shop_closed"_tr, {}, {900, 200}, ui::Body(48)).GetObject()};
+        .more = ui::TextButton(stall, "more_packs", "gp_more_packs"_tr, {0, -296}, Tone::Blue, {300, 96}),
+        .packs = packs,
+        .unavailable =
+            ui::Label(window.body, "gp_shop_closed"_tr, packs.position, {800, 200}, ui::Body(48)).GetObject(),
+        .rubyText = ui::Counter(stall, "icons/ruby", {}, {12, 300}, {250, 68})};
 
     Object& reward = root.AddChild("reward_panel").FillParent();
     Object& body = ui::Window(reward, "gp_thanks"_tr, {720, 640}, {.ribbon = Tone::Green, .closable = false}).body;
@@ -171,12 +179,12 @@ RubyShopView BuildRubyShopView(Object& root) {
 }
 
 Object& AddRubyCell(Object& packs, int index, int count, bool inTwoRows) {
-    constexpr Vec2 CARD = RubyPackSeller::CARD_SIZE;
-    constexpr float ROOM = 1170, GAP = 18, LARGE = 1.35f;
-    const int columns = inTwoRows ? (count + 1) / 2 : count;
-    const float scale = std::min(inTwoRows ? 1 : LARGE, ROOM / (float(columns) * (CARD.x + GAP)));
-    const Vec2 at = ui::GridPlace(index, count, columns, (CARD + Vec2{GAP, GAP}) * scale);
-    return packs.AddChild("ruby_cell", at, CARD).Scaled(scale);
+    constexpr float GAP = 18, ONE_ROW_SCALE = 1.7f, TWO_ROW_SCALE = 1.05f;
+    const int rows = inTwoRows ? 2 : 1, columns = (count + rows - 1) / rows;
+    const float scale = inTwoRows ? TWO_ROW_SCALE : ONE_ROW_SCALE;
+    const Vec2 pitch{packs.size.x / float(columns), packs.size.y / float(rows)};
+    return packs.AddChild("ruby_cell", ui::GridPlace(index, count, columns, pitch), (pitch - Vec2{GAP, GAP}) / scale)
+        .Scaled(scale);
 }
 
 }  // namespace level

@@ -50,7 +50,7 @@ struct RubyShopView {
     engine::Ref<engine::Button> close, more, claim;
     /// `packs` holds the cards that are on show.
     engine::Ref<engine::Object> packs, unavailable, rewardPanel;
-    engine::Ref<engine::Text> rewardAmount;
+    engine::Ref<engine::Text> rubyText, rewardAmount;
 };
 
 RubyShopView BuildRubyShopView(engine::Object& root);

@@ -15,7 +15,6 @@
 #include "level/level_reports.h"
 #include "level/level_sounds.h"
 #include "level/panels/game_play_buy_item_panel_controller.h"
-#include "platform/preferences.h"
 #include "services/ads/ads_controller.h"
 #include "ui/kit.h"
 
@@ -123,7 +122,7 @@ void PausePanelController::Quit(bool costsOrangeLife) {
 
     const LevelGoal& goal = GameController::Instance().Goal();
     core::LevelDataController::Instance().ConsumeItems();
-    platform::Prefs().AddInt(goal.AttemptKey(), 1);
+    goal.SetIsFirstWinState();
     if (costsOrangeLife) events::orange::LoseLife();
     report::LevelQuit(goal);
     core::SceneController::Instance().LoadScene(core::scene::MAIN_MENU, true);

@@ -33,7 +33,8 @@ void ChooseUnlimitedBoosters() {
 
 void LosePanelController::Init(const std::string& objectiveProgress, bool isConditionViolate) {
     const bool withOrange = orange::IsJoined() && core::OrangeHarvestDataController::Instance().GetActiveEvent();
-    view = BuildLoseView(GetObject(), GameController::Instance().Goal(), objectiveProgress, isConditionViolate, withOrange);
+    view = BuildLoseView(GetObject(), GameController::Instance().Goal(), objectiveProgress, isConditionViolate,
+                         withOrange);
     view.frame.Dress();
     view.replay->onClick.Connect(*this, [this] { OnClickReplay(); });
     view.upgrade->onClick.Connect(*this, [this] { OnClickUpgrade(); });
@@ -60,7 +61,7 @@ Sequence LosePanelController::IEWater() {
     const int lives = orange::Lives();
     // Only a level that has never been won costs a life.
     const bool lostOne = GameController::Instance().Goal().stars == 0;
-    harvest.ShowBox(progress.box);
+    CheckBoxRewardEnable();
     harvest.ShowProgress(progress);
     harvest.water->SetSkin(std::to_string(lostOne ? std::min(lives + 1, orange::LIVES) : lives));
     harvest.root->SetActive(true);
@@ -81,6 +82,10 @@ Sequence LosePanelController::IEWater() {
         co_await engine::NextFrame();
     }
     harvest.bar->Show(0, progress.fillMax);
+}
+
+void LosePanelController::CheckBoxRewardEnable() const {
+    view.orange.ShowBox(orange::CurrentProgress().box);
 }
 
 bool LosePanelController::PayForReplay() {

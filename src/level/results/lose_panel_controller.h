@@ -22,6 +22,7 @@ protected:
 private:
     engine::Sequence IEReveal();
     engine::Sequence IEWater();
+    void CheckBoxRewardEnable() const;
     static void CheckCountLevelLose();
 
     LoseView view;

@@ -1,6 +1,7 @@
 #include "level/results/result_views.h"
 
 #include "core/audio_controller.h"
+#include "engine/particles.h"
 #include "level/collaborators.h"
 #include "level/level_art.h"
 
@@ -10,7 +11,8 @@ namespace {
 using namespace engine;
 using ui::Tone;
 
-constexpr Vec2 WINDOW{900, 820};
+constexpr Vec2 WINDOW{900, 820}, REWARD_CARD{270, 250};
+constexpr auto GOLDEN_PAPER = Color::Hex(0xffdf94);
 constexpr float BUTTON_Y = -300, BUTTON_X = 200, SIDE_X = 590;
 
 constexpr std::pair<std::string_view, const char*> TITLE_SKINS[]{
@@ -42,6 +44,31 @@ Object& Verdict(Object& parent, Vec2 at, bool isGood) {
     return disc;
 }
 
+/// A star lands: it rings, and throws off sparks.
+void Ring(Object& star) {
+    core::PlaySfx("star");
+    star.Parent()
+        ->AddChild("sparks", star.position)
+        .Add<Particles>(ParticleStyle{.pictures = {"icons/star", "effects/sparkle"},
+                                      .burst = 12,
+                                      .life = 0.7f,
+                                      .size = 46,
+                                      .endScale = 0.3f,
+                                      .minSpeed = 180,
+                                      .maxSpeed = 380,
+                                      .gravity = 400,
+                                      .spin = 240});
+}
+
+/// A reward on a card that glows.
+ui::ItemCardParts AddRewardCard(Object& cards, std::string name, std::string picture, Caption amount, float x) {
+    const auto card = ui::ItemCard(cards, std::move(picture), std::move(amount), {x, 0}, REWARD_CARD,
+                                   {ui::CREAM, GOLDEN_PAPER, 28, ui::INK, 5});
+    card.root.name = std::move(name);
+    ui::Rays(card.root, card.picture.GetObject().position, 200, ui::ShadesOf(Tone::Gold).dark).SetSiblingIndex(0);
+    return card;
+}
+
 void AddStars(Object& body, int stars, float y) {
     for (int i = 0; i < core::MAX_STARS; ++i) {
         const bool isMiddle = i == 1;
@@ -51,7 +78,7 @@ void AddStars(Object& body, int stars, float y) {
         if (i >= stars) continue;
         Object& star = ui::Icon(body, "icons/star", at, size).GetObject().Scaled(0);
         const Tweener tweens(star);
-        tweens.After(0.35f + 0.2f * float(i), [] { core::PlaySfx("star"); })
+        tweens.After(0.35f + 0.2f * float(i), [&star] { Ring(star); })
             .Then(tweens.Scale(star, 1, 0.3f).Eased(Ease::OutBack));
     }
 }
@@ -131,7 +158,6 @@ const char* ClipSuffix(RewardLayout layout) {
 }
 
 WinView BuildWinView(Object& root, RewardLayout layout, int stars, int rubies, bool leavesRoomForEvents) {
-    constexpr Vec2 CARD{270, 250};
     constexpr float CARD_X = 160;
     WinView view{.frame = BuildFrame(root, true)};
     Object& body = *view.frame.body;
@@ -140,16 +166,14 @@ WinView BuildWinView(Object& root, RewardLayout layout, int stars, int rubies, b
 
     Object& cards = body.AddChild("reward_cards", {0, -25 + lift * 1.2f});
     const auto gold =
-        ui::ItemCard(cards, "icons/coins_2", {}, {layout == RewardLayout::GoldOnly ? 0 : -CARD_X, 0}, CARD);
-    gold.root.name = "gold_card";
+        AddRewardCard(cards, "gold_card", "icons/coins_2", {}, layout == RewardLayout::GoldOnly ? 0 : -CARD_X);
     view.goldText = gold.amount;
-    if (layout == RewardLayout::WithKey)
-        ui::ItemCard(cards, "icons/key", "1", {CARD_X, 0}, CARD).root.name = "key_card";
+    if (layout == RewardLayout::WithKey) AddRewardCard(cards, "key_card", "icons/key", "1", CARD_X);
     if (layout == RewardLayout::WithRubies) {
-        ui::ItemCard(cards, "icons/rubies_1", std::to_string(rubies), {CARD_X, 0}, CARD).root.name = "ruby_card";
+        AddRewardCard(cards, "ruby_card", "icons/rubies_1", std::to_string(rubies), CARD_X);
     }
     view.reward = cards.Add<Animator>("level/win_cards");
-    view.effectSpark = ui::Sparkles(gold.root, {}, CARD);
+    view.effectSpark = ui::Sparkles(gold.root, {}, REWARD_CARD);
 
     Object& combo = ui::Icon(gold.root, "level/combo_4", {-140, 70}, 150).GetObject();
     ui::Label(combo, "gp_combo"_tr, {0, 22}, {108, 36}, ui::Heading(24));

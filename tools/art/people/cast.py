@@ -173,7 +173,8 @@ def ball_player():
         star(15, -68, 15, RED, radius=2, outline=3),
         path("M-40-42q70-30 132-4q8 14-10 14q-60-14-122-10z", RED),
     )
-    number = tube("M-12-88h30l-18 50", WHITE, 9, 3)
+    # An eight reads the same when he walks the other way and is mirrored.
+    number = tube("M3-66a11 11 0 1 1 .1 0a13 13 0 1 1-.1 0", WHITE, 7, 3)
     body = group(torso(GREEN, 54), path("M-30-136c4 44 62 44 66 0z", flat(WHITE), outline=4), neck(FAIR), number)
     return Person(FAIR, body, WHITE, hair + cap, beard=freckles(FAIR), short_sleeves=True, arm_radius=15, nose=0.9,
                   brow_colour="#7d2d1c")
