@@ -18,7 +18,7 @@ namespace {
 constexpr double INSTANT_COOK_WAIT = 0.2;
 /// A seated customer's lower left corner, the top of the tallest order, and the bubble's right edge from its dishes.
 constexpr engine::Vec2 SEATED_CORNER{-120, 15};
-constexpr float ORDER_TOP = 420, BUBBLE_REACH = 110;
+constexpr float ORDER_TOP = 420, BUBBLE_REACH = 124;
 
 Locator LocateSeat(Ref<level::SeatController> seat) {
     return [seat] {
