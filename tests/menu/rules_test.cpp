@@ -1,6 +1,5 @@
 #include "core/home_screen.h"
 #include "core/zones.h"
-#include "menu/event_map/event_reward_intro_controller.h"
 #include "menu/home/level_result_collector.h"
 #include "menu/home/top_bar_counters.h"
 #include "menu/levels/key_panel_controller.h"
@@ -97,12 +96,10 @@ TEST(MenuFigures, PropsCarryTheWholeAmount) {
     EXPECT_THAT(SharesOf(0, 0), ElementsAre());
 }
 
-TEST(MenuFigures, PreviewsAndCountdowns) {
+TEST(MenuFigures, KeyBoxPreviews) {
     const auto rubies = [](int keys, int chapter) { return KeyPanelController::GiftsFor(keys, chapter)[0].amount; };
     EXPECT_THAT((std::array{rubies(1, 1), rubies(2, 1), rubies(6, 4), rubies(7, 5), rubies(7, 8), rubies(7, 17)}),
                 ElementsAre("6", "4", "4", "40", "10", "40"));
-    EXPECT_EQ(EventRewardIntroController::CountdownText(90061), "01d01h01m");
-    EXPECT_EQ(EventRewardIntroController::CountdownText(3661), "01h01m01s");
 }
 
 }  // namespace

@@ -203,10 +203,12 @@ void WinView::ShowButtons(bool withVideo) const {
 }
 
 void WinView::AddPassBadge(events::Pass pass, int index) const {
-    constexpr std::array TONES{Tone::Purple, Tone::Red, Tone::Green};
+    constexpr std::array TONES{Tone::Teal, Tone::Green, Tone::Purple};
+    constexpr std::array TICKETS{"passes/event_pass/ticket", "passes/december_pass/ticket",
+                                 "passes/spring_pass/ticket"};
     Object& badge = frame.body->AddChild("pass_badge", {SIDE_X - 40, 200 - 140 * float(index)});
     ui::Animate(ui::Icon(badge, "effects/rays", {}, 190).GetObject(), "ObjectRotate");
-    ui::Icon(ui::Card(badge, {}, {116, 116}, ui::Solid(TONES[int(pass)], 58)), "icons/ticket", {}, 96);
+    ui::Icon(ui::Card(badge, {}, {116, 116}, ui::Solid(TONES[int(pass)], 58)), TICKETS[int(pass)], {}, 96);
     Object& text = ui::Label(badge, fmt::format("+{}", events::TICKETS_PER_WIN), {70, -36}, {100, 64}, ui::Heading(48))
                        .GetObject();
     const Tweener tweens(text.Scaled(0));

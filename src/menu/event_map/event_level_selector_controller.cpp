@@ -7,6 +7,7 @@
 #include "menu/event_map/event_level_box_controller.h"
 #include "menu/event_map/event_stages.h"
 #include "menu/progress.h"
+#include "passes/barbecue/bbq_event_pack_controller.h"
 #include "platform/preferences.h"
 #include "services/analytics/api_controller.h"
 
@@ -114,6 +115,7 @@ void EventLevelSelectorController::OnClickOpenLevelBox() {
     if (eventResId == BARBECUE_CHAPTER && highest == BARBECUE_LAST_LEVEL) {
         Prefs().SetInt(core::pref::BBQ_EVENT_FINISH, 1);
         HidePanel();
+        if (auto* barbecue = engine::Find<passes::BBQEventPackController>()) barbecue->CheckBuyPack();
     } else if (const Segment segment = CurrentSegment(eventResId); !segment.IsLast() && IsShowing()) {
         const int next = store.GetNextLevel(eventResId);
         board->LayOut<EventLevelBtnContainer>(eventResId, segment.nextEnd, true, next);

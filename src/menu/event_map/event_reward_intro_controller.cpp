@@ -1,11 +1,10 @@
 #include "menu/event_map/event_reward_intro_controller.h"
 
-#include "core/data/player_classify_controller.h"
 #include "core/home_screen.h"
 #include "core/pref_keys.h"
-#include "core/tool_helper.h"
 #include "menu/event_map/event_level_selector_controller.h"
-#include "platform/clock.h"
+#include "passes/barbecue/barbecue.h"
+#include "passes/countdown.h"
 #include "platform/preferences.h"
 
 namespace menu {
@@ -14,19 +13,6 @@ using namespace engine;
 using platform::Prefs;
 
 namespace {
-
-constexpr double PERSONAL_SECONDS = 15 * DateTime::SECONDS_PER_DAY;
-
-/// None while the barbecue is not on for this player.
-std::optional<double> BarbecueSecondsLeft() {
-    const auto& event = core::PlayerClassifyController::Instance().bbqEventData;
-    if (!event.active || !event.IsUnlockLevel() || !core::ToolHelper::IsNowBetween(event.timeStart, event.timeEnd))
-        return std::nullopt;
-    const double now = platform::LocalNow().SecondsSince2000();
-    const double firstStart = Prefs().GetInt(core::pref::FIRST_TIME_START_BBQ_EVENT, int(now));
-    const double end = core::ToolHelper::ToDateTime(event.timeEnd).SecondsSince2000();
-    return std::floor(std::min(end, firstStart + PERSONAL_SECONDS) - now);
-}
 
 void AddCards(Object& stage, const EventPreview& preview) {
     std::vector<std::pair<const char*, Caption>> cards;
@@ -45,12 +31,6 @@ void EventRewardIntroController::Spawn(const EventPreview& preview, int eventId,
     ui::AddPanel<EventRewardIntroController>(parent, "event_intro").Init(preview, eventId);
 }
 
-std::string EventRewardIntroController::CountdownText(double seconds) {
-    const TimeSpan left(seconds);
-    return left.days > 0 ? fmt::format("{:02}d{:02}h{:02}m", left.days, left.hours, left.minutes)
-                         : fmt::format("{:02}h{:02}m{:02}s", left.hours, left.minutes, left.seconds);
-}
-
 void EventRewardIntroController::Init(const EventPreview& preview, int chapter) {
     eventId = chapter;
     const DialogView view =
@@ -61,19 +41,14 @@ void EventRewardIntroController::Init(const EventPreview& preview, int chapter) 
     AddCards(view.stage, preview);
     Open();
 
-    if (const auto seconds = BarbecueSecondsLeft(); seconds && eventId == BARBECUE_CHAPTER) {
-        eventTime = *seconds;
-        countDownText = ui::Counter(view.stage, "icons/clock", CountdownText(eventTime), {10, -120}, {340, 62});
-        StartCountDownTimeEvent();
-    }
+    const auto seconds = passes::barbecue::SecondsLeft();
+    if (seconds && eventId == BARBECUE_CHAPTER) StartCountDownTimeEvent(view.stage, *seconds);
 }
 
-void EventRewardIntroController::StartCountDownTimeEvent() {
-    const auto tick = [this] {
-        countDownText->Set(CountdownText(--eventTime));
-        if (eventTime <= 0) OnClickClose();
-    };
-    Tweens().Every(1, 1, tick).RealTime();
+void EventRewardIntroController::StartCountDownTimeEvent(Object& stage, double eventTime) {
+    Text& countDownText = ui::Counter(stage, "icons/clock", {}, {10, -120}, {340, 62});
+    auto& countdown = GetObject().Add<passes::Countdown>(countDownText, passes::time_text::OfBarbecue);
+    countdown.Run(eventTime, Guarded([this] { OnClickClose(); }));
 }
 
 void EventRewardIntroController::OnClickPlay() {

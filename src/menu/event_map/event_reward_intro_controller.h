@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui_view.h"
-#include "engine/graphics.h"
 
 namespace menu {
 
@@ -16,8 +15,6 @@ struct EventPreview {
 class EventRewardIntroController : public core::UIView {
 public:
     static void Spawn(const EventPreview& preview, int eventId, engine::Object& parent);
-    /// "01d01h01m", or "01h01m01s" on the last day.
-    static std::string CountdownText(double seconds);
 
     void OnClickPlay();
     void OnClickClose();
@@ -25,11 +22,9 @@ public:
 
 private:
     void Init(const EventPreview& preview, int chapter);
-    void StartCountDownTimeEvent();
+    void StartCountDownTimeEvent(engine::Object& stage, double eventTime);
 
     int eventId = 0;
-    engine::Ref<engine::Text> countDownText;
-    double eventTime = 0;
 };
 
 }  // namespace menu

@@ -4,6 +4,8 @@
 #include "menu/event_map/event_level_selector_controller.h"
 #include "menu/home/idle_hint.h"
 #include "menu/home/main_menu_controller.h"
+#include "passes/pass.h"
+#include "passes/wiring.h"
 #include "shop/home_offers.h"
 
 namespace menu {
@@ -20,12 +22,27 @@ void AddItalyEventButton(MainMenuController& home) {
     button.GetObject().SetActive(gate::ITALY_EVENT.IsPassed());
 }
 
+void AddTicketCheats(MainMenuController& home) {
+    if (!core::Data().IsTestUser()) return;
+    for (const passes::PassRecord* record : passes::ALL_PASSES) {
+        const passes::Pass pass(*record);
+        if (!pass.IsOpenToPlayer()) continue;
+        for (const int tickets : {1, 5}) {
+            AddDeveloperButton(home.View(), fmt::format("{}_add_{}", record->name, tickets),
+                               fmt::format("{} +{}", record->shortName, tickets))
+                .onClick.Connect(home, [pass, tickets] { pass.AddTickets(tickets); });
+        }
+    }
+}
+
 }  // namespace
 
 void AddHomeFeatures(MainMenuController& home) {
     economy::AddHomeFeatures(home);
     shop::AddHomeFeatures(home);
+    passes::AddHomeFeatures(home);
     AddItalyEventButton(home);
+    AddTicketCheats(home);
     home.GetObject().Add<IdleHint>(home);
 }
 

@@ -11,6 +11,7 @@
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/setting_panel_controller.h"
 #include "menu/strip/restaurant_collection.h"
+#include "passes/event_pass_controller.h"
 #include "platform/preferences.h"
 #include "services/analytics/api_controller.h"
 #include "services/analytics/resource_log.h"
@@ -94,8 +95,12 @@ void LevelResultCollector::Credit(const core::LevelData& level) {
     if (ruby > 0) analytics.LogEventEarnRuby(ruby, "win_level");
 }
 
-void LevelResultCollector::FlyRewards(const core::LevelData&, engine::Vec2 from) {
-    if (Levels().collectedGold != 0) home.IncreaseCoin(from, Levels().collectedGold);
+void LevelResultCollector::FlyRewards(const core::LevelData& level, engine::Vec2 from) {
+    if (Levels().collectedGold != 0) {
+        home.IncreaseCoin(from, Levels().collectedGold);
+        const bool isFirstWin = Data().GetLevelState(level.chapter, level.id) == 1;
+        for (auto* pass : engine::FindAll<passes::EventPassController>()) pass->FlyTickets(from, isFirstWin);
+    }
     home.IncreaseGem(from, Levels().collectedRuby);
 }
 

@@ -339,6 +339,7 @@ void MainMenuController::HideEventLevelPanel(int chapter) {
 }
 
 void MainMenuController::ShowEventRewardIntro(int gold, int ruby, int unlimitedEnergyMinutes, int items) {
+    if (Find<EventRewardIntroController>()) return;
     EventRewardIntroController::Spawn({gold, ruby, unlimitedEnergyMinutes, items}, BARBECUE_CHAPTER, CameraCanvas());
 }
 

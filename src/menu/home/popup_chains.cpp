@@ -5,6 +5,7 @@
 #include "core/pref_keys.h"
 #include "core/ui_controller.h"
 #include "menu/detail/detail_panel_controller.h"
+#include "menu/event_map/event_reward_intro_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/popup_steps.h"
 #include "menu/levels/key_box_btn_controller.h"
@@ -44,6 +45,8 @@ void PopupChains::BeginRun() {
 }
 
 bool PopupChains::MayOpenLevelList() const {
+    // The barbecue introduces itself outside the chains, and leads to a list of its own.
+    if (engine::Find<EventRewardIntroController>() || home.IsEventMapOpen()) return false;
     const int harvestCount = Prefs().GetInt(core::pref::OH_COUNT_LEVEL_PLAY);
     return !home.IsOpenEventPanel() && std::ranges::count(HARVEST_MILESTONES, harvestCount) == 0;
 }

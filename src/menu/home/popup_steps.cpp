@@ -11,6 +11,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/sandwich_panel_controller.h"
+#include "passes/event_pass_controller.h"
 #include "shop/home_offers.h"
 
 namespace menu {
@@ -81,6 +82,17 @@ bool IntroduceIceCreamTruck(MainMenuController&) {
     return true;
 }
 
+bool IntroducePass(MainMenuController&) {
+    return std::ranges::any_of(passes::ALL_PASSES, [](const passes::PassRecord* record) {
+        return passes::EventPassController::Of(*record).TryIntroduce();
+    });
+}
+
+template <const passes::PassRecord& record>
+bool ShowPass(MainMenuController&) {
+    return passes::EventPassController::Of(record).TryOpenOnArrival();
+}
+
 bool IntroduceDecemberCalendar(MainMenuController&) {
     return economy::DailyNoelController::Instance().TryIntroduce();
 }
@@ -130,6 +142,7 @@ bool RunAfterWinSteps(MainMenuController& home) {
             Plain<shop::IntroduceStarterPack>,
             Plain<shop::ShowFlashSale>,
             Plain<shop::IntroduceSeasonalPack>,
+            IntroducePass,
             Plain<shop::IntroduceDailyOffer>,
             IntroduceIceCreamTruck,
             IntroduceDecemberCalendar,
@@ -147,6 +160,9 @@ bool RunSessionSteps(MainMenuController& home) {
             {"Dailyoffer", Plain<shop::RepeatDailyOffer>},
             {"flashsale", Plain<shop::ShowFlashSale>},
             {NAMES_ITSELF, Plain<shop::RepeatSeasonalPack>},
+            {"eventPas", ShowPass<passes::EVENT_PASS>},
+            {"chrismasnight", ShowPass<passes::DECEMBER_PASS>},
+            {"easterEP", ShowPass<passes::SPRING_PASS>},
             {"luckyspin", ShowLuckySpin},
         },
         home);

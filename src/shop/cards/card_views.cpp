@@ -12,8 +12,9 @@ struct SmallCard {
     SmallCard(Object& cell, Caption title, std::string picture, Tone tone)
         : buttonAt{0, 58 - cell.size.y / 2}, buttonSize{std::min(cell.size.x - 52, 280.f), 78} {
         TitledCard(cell, std::move(title), tone);
-        ui::Icon(cell, "effects/glow", {0, 16}, 230).tint = ui::YELLOW;
-        ui::Picture(cell, std::move(picture), {0, 18}, {200, 160});
+        const float zoom = std::max(cell.size.y / 420, 1.f);  // for a tall cell of the packages tab
+        ui::Icon(cell, "effects/glow", {0, 16}, 230 * zoom).tint = ui::YELLOW;
+        ui::Picture(cell, std::move(picture), {0, 18}, Vec2{200, 160} * zoom);
     }
 
     Vec2 buttonAt, buttonSize;

@@ -68,6 +68,16 @@ void SettleHome(Driver& driver) {
     driver.Wait(SETTLE_SECONDS);
 }
 
+void DismissUpTo(Driver& driver, const std::string& name) {
+    WaitForSceneChange(driver);
+    for (int popup = 0; popup < MAX_POPUPS; ++popup) {
+        if (driver.StepUntil([&] { return driver.Reach(name).has_value(); }, 4)) return;
+        const auto panels = engine::FindAll<ui::Panel>();
+        if (!panels.empty()) Dismiss(driver, panels.back());
+    }
+    throw Failure("the popups never gave way to " + name);
+}
+
 void DismissUpToLevelList(Driver& driver) {
     driver.WaitUntil([] { return engine::Find<core::HomeScreen>() != nullptr; }, "the home screen");
     WaitForSceneChange(driver);
@@ -105,6 +115,9 @@ const Command HOME("home", "", "set-up: from a fresh start, or on the home scree
 
 const Command DISMISS("dismiss", "", "on arriving at the home screen, closes popups until a level list is on top",
                       [](Driver& driver, Arguments&) { DismissUpToLevelList(driver); });
+
+const Command REACH("reach", "NAME", "on the home screen, closes other popups until that can be tapped",
+                    [](Driver& driver, Arguments& arguments) { DismissUpTo(driver, arguments.Word()); });
 
 const Command OPEN("open", "C", "from a settled home screen, opens the level list of a restaurant of this zone",
                    [](Driver& driver, Arguments& arguments) {

@@ -1,0 +1,48 @@
+#include "passes/barbecue/bbq_event_pack_panel_controller.h"
+
+#include "economy/rewards/reward.h"
+#include "services/analytics/api_controller.h"
+#include "services/purchases/pack.h"
+
+namespace passes {
+namespace {
+
+constexpr float PANEL_CLOSE_SECONDS = 0.3f;
+
+}  // namespace
+
+void BBQEventPackPanelController::OnCreate() {
+    view = BuildBarbecuePanelView(GetObject());
+    view.close->onClick.Connect(*this, [this] { OnHide(); });
+    countdown = GetObject().Add<Countdown>(view.countDownText, time_text::OfBarbecue);
+    Open();
+    Init();
+}
+
+void BBQEventPackPanelController::Init() {
+    const barbecue::Offer offer = barbecue::CurrentOffer();
+    if (!offer.card) return OnHide();
+    view.layout->DestroyChildren();
+    view.layout->AddChild(fmt::format("barbecue_card_{}", offer.card->id)).FillParent().Add<BBQEventPack>(*offer.card);
+    countdown->Run(offer.secondsLeft, Guarded([this] { Init(); }));
+}
+
+void BBQEventPackPanelController::OnHide() {
+    if (!Close(PANEL_CLOSE_SECONDS)) return;
+    countdown->Stop();
+    onClosed();
+}
+
+void BBQEventPack::OnCreate() {
+    items = services::IAPPackHelper::Current().PackOrEmpty(card.PackId()).Items();
+    BuildBarbecueCard(GetObject(), card, items).onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });
+}
+
+void BBQEventPack::OnClickBuy() {
+    card.MarkPurchased();
+    economy::ShowReward({.items = items}, {.logEvent = false});
+    services::APIController::Instance().LogBBQEventPackBuySuccess("BBQEvent_" + card.PackId());
+    GetObject().GetInParents<BBQEventPackPanelController>()->OnHide();
+}
+
+}  // namespace passes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ui_view.h"
+#include "passes/pass.h"
+
+namespace passes {
+
+class EventPassPanelController;
+
+/// Sells the gold pass, which opens the paid side of a track.
+class GoldPassPanelController : public core::UIView {
+public:
+    GoldPassPanelController(Pass pass, engine::Ref<EventPassPanelController> track, bool isOpenInShop)
+        : pass(pass), track(track), isOpenInShop(isOpenInShop) {}
+
+    static GoldPassPanelController& SpawnOver(EventPassPanelController& track, Pass pass);
+    /// Closing it leads back to the shop.
+    static void SpawnFromShop(Pass pass);
+
+    void OnHide() override;
+
+private:
+    void OnCreate() override;
+    void OnClickBuy();
+
+    Pass pass;
+    engine::Ref<EventPassPanelController> track;
+    bool isOpenInShop;
+};
+
+}  // namespace passes

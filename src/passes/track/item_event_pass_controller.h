@@ -1,0 +1,44 @@
+#pragma once
+
+#include "passes/pass.h"
+#include "passes/track/row_view.h"
+
+namespace passes {
+
+/// How long a lock takes to open or to settle.
+inline constexpr float LOCK_SECONDS = 2;
+
+/// One row of the strip: a level with its free and its paid reward, or the chest.
+class ItemEventPassController : public engine::Component {
+public:
+    ItemEventPassController(Pass pass, int level) : pass(pass), countRw(level) {}
+
+    /// Shows the rewards as their statuses stand.
+    void SetupData();
+    void SetUnActiveObj() { GetObject().SetActive(false); }
+
+    // The lock that marks the next level to reach.
+    void ShowLock();
+    void PlayNewLock();
+    void PlayUnlock();
+
+    /// The gold pass has just been bought.
+    void OpenPaidLock();
+
+private:
+    void OnCreate() override;
+
+    const RewardCardView& CardOf(Side side) const { return side == Side::Free ? view.free : view.paid; }
+    void Bind(Side side);
+    void ShowItems(Side side);
+    void ShowStatus(Side side);
+    void Claim(Side side);
+    void ReportClaim(Side side) const;
+    void Explain(Side side);
+
+    Pass pass;
+    int countRw;
+    RowView view;
+};
+
+}  // namespace passes

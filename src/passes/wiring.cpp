@@ -1,0 +1,16 @@
+#include "passes/wiring.h"
+
+#include "passes/barbecue/bbq_event_pack_controller.h"
+#include "passes/event_pass_controller.h"
+#include "passes/gold/shop_tiles.h"
+#include "shop/screen/shop_controller.h"
+
+namespace passes {
+
+void AddHomeFeatures(core::HomeScreen& home) {
+    for (const PassRecord* record : ALL_PASSES) home.AddButtonSlot(record->slot).Add<EventPassController>(*record);
+    engine::CreateObject("PassShop").Add<PackShopEventPassController>(engine::Find<shop::ShopDoor>()->Shop(), true);
+    engine::CreateObject("Barbecue").Add<BBQEventPackController>();
+}
+
+}  // namespace passes

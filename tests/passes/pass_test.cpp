@@ -1,0 +1,219 @@
+#include "passes/pass.h"
+
+#include "core/data/data_controller.h"
+#include "economy/countdown.h"
+#include "engine/random.h"
+#include "passes/barbecue/barbecue.h"
+#include "passes/countdown.h"
+#include "passes/gold/shop_tiles.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+
+namespace passes {
+namespace {
+
+using platform::Prefs;
+
+constexpr int HOUR = 3600, DAY = 24 * HOUR;
+/// Of an instant stored as a float.
+constexpr double RESOLUTION = 64;
+
+class Passes : public support::GameTest {
+protected:
+    double SecondsLeft() const { return pass.PersonalEnd() - economy::LocalSeconds(); }
+
+    const Pass pass{EVENT_PASS};
+};
+
+TEST_F(Passes, ALateStartEndsWithTheWindowAndAnyOtherLastsTwentyDays) {
+    for (const auto& [dayEnd, seconds] : {std::pair("2026/06/17", 38 * HOUR), {"2026/06/18", 20 * DAY}}) {
+        SetRemote("event_pass_data", fmt::format(R"({{"active":true,"dayStart":"2026/06/01","dayEnd":"{}"}})", dayEnd));
+        Play("clock 2026-06-15T10:00:00");
+        pass.Begin();
+        EXPECT_NEAR(SecondsLeft(), seconds, RESOLUTION) << dayEnd;
+    }
+}
+
+TEST_F(Passes, TicketsPlaceThePlayerAndUnlockWhatLiesBehind) {
+    struct Case {
+        int tickets, level, fillNow, fillMax;
+    };
+    for (const Case& c : {Case{-4, 0, 0, 2}, {1, 0, 1, 2}, {2, 1, 0, 4}, {257, 29, 11, 12}, {258, 30, 0, 0}}) {
+        Prefs().SetInt("ep_CountLevelPlay", c.tickets);
+        const Standing standing = pass.CurrentStanding();
+        EXPECT_EQ(std::tie(standing.level, standing.fillNow, standing.fillMax),
+                  std::tie(c.level, c.fillNow, c.fillMax));
+        pass.UnlockReached();
+        EXPECT_EQ(pass.CanClaim(Side::Free, 28), c.level > 28) << c.tickets;
+        EXPECT_EQ(pass.StatusOf(Side::Paid, CHEST) == Status::Claimable, c.level == LEVELS) << c.tickets;
+    }
+    EXPECT_FALSE(pass.CanClaim(Side::Paid, 0));
+    EXPECT_FALSE(Pass(DECEMBER_PASS).HasWaitingReward(Side::Free));
+}
+
+TEST_F(Passes, EveryBuiltInRewardPaysSomething) {
+    for (const PassRecord* record : ALL_PASSES) {
+        const Pass each(*record);
+        for (int level = 0; level < LEVELS; ++level) {
+            SCOPED_TRACE(fmt::format("{} {}", record->name, level));
+            EXPECT_GT(each.TicketsFor(level), 0);
+            EXPECT_EQ(each.Claim(Side::Free, level).Cards().size(), 1u);
+            EXPECT_EQ(each.Claim(Side::Paid, level).Cards().size(), level == 0 ? 3u : 1u);
+        }
+    }
+}
+
+TEST_F(Passes, TheChestsRollPicksItsRange) {
+    for (const auto& [roll, rubies] : {std::pair(0, 50), {7, 200}, {8, 201}, {8, 300}, {9, 301}, {9, 400}}) {
+        engine::Random().Force(roll);
+        engine::Random().Force(rubies);
+        EXPECT_EQ(SetGemForLastReward(), rubies);
+    }
+}
+
+TEST_F(Passes, ACompleteTrackShowsAtOnceAndItsChestPaysOnce) {
+    Play(R"(progress 2_5
+            join event_pass 258
+            set ruby 0
+            home
+            tap event_pass
+            wait 4
+            expect label MAX
+            tap chest_gold_pass
+            buy buy_event_pass
+            roll 9
+            roll 333
+            tap claim_chest
+            wait 0.5
+            kill
+            home
+            tap event_pass
+            wait 1
+            expect visible reward_chest
+            expect not visible claim_chest
+            expect ruby 333)");
+}
+
+TEST_F(Passes, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
+    Play(R"(progress 2_5
+            join event_pass 20
+            home
+            tap event_pass
+            tap pass_activate
+            clock +1730000
+            wait 1
+            expect not visible event_pass_panel
+            until tappable zones
+            expect not visible event_pass
+            pref level_reward 4
+            restart
+            tap play
+            reach pass_go
+            until label 0/2
+            expect text 01d23h
+            expect tappable claim_free_0
+            tap close
+            until visible level_list
+            expect pref ep_done_event 1)");
+}
+
+TEST_F(Passes, TheSpringTrackCountsItsOwnSeconds) {
+    Play(R"(clock 2027-04-01T10:00:00
+            progress 2_5
+            join spring_pass 3
+            home)");
+    Play(fmt::format("clock +{}", int(Pass(SPRING_PASS).PersonalEnd() - economy::LocalSeconds()) - 10));
+    Play(R"(tap spring_pass
+            clock -5000
+            wait 8
+            expect visible spring_pass_panel
+            wait 3
+            expect not visible spring_pass_panel)");
+}
+
+TEST_F(Passes, ASwitchedOffPassHidesAndGivesBackTheEnergyCap) {
+    Play(R"(progress 2_5
+            join event_pass 3
+            home
+            pref MAX_ENERGY 8
+            remote event_pass_data {"active":false}
+            restart
+            home
+            expect not visible event_pass
+            expect pref MAX_ENERGY 5)");
+}
+
+TEST_F(Passes, DevelopersCanAddTickets) {
+    Play("progress 2_5\njoin event_pass 3\nhome\nexpect not visible event_pass_add_5");
+    core::Data().deviceIdData.deviceId = {"tester"};
+    core::Data().GetGameData().userID = "tester";
+    Play("scene MainMenu\nhome\ntap event_pass_add_5\ntap event_pass_add_1\nexpect pref ep_CountLevelPlay 9");
+    Play("expect not visible december_pass_add_1");
+}
+
+TEST_F(Passes, ASeasonTileTakesTheRubyTilesPlaceOrMovesItOver) {
+    Play("join december_pass 3");
+    for (const bool isFullShop : {false, true}) {
+        engine::Object& page = engine::CreateObject("page");
+        engine::Object& rubies = page.AddChild("rubies");
+        const engine::Object& tile = page.AddChild("tile");
+        page.Add<PackShopSeasonPassController>(DECEMBER_PASS, rubies, isFullShop);
+        const auto& scroll = page.Add<ScrollForShopRubyController>();
+        driver.Step(2);
+        EXPECT_TRUE(tile.IsActive());
+        EXPECT_EQ(rubies.IsActive(), isFullShop);
+        EXPECT_EQ(rubies.position.x - tile.position.x, isFullShop ? 425 : 0);
+        EXPECT_EQ(page.position.x, scroll.posX);
+    }
+}
+
+TEST_F(Passes, BarbecuePacksRotateFromTheLastPurchase) {
+    const auto offerAfter = [&](int hours) {
+        Play(fmt::format("clock {:+}", hours * HOUR));
+        const barbecue::Offer offer = barbecue::CurrentOffer();
+        return std::pair(offer.card ? offer.card->id : 0, (offer.secondsLeft + HOUR / 2) / HOUR);
+    };
+    EXPECT_EQ(offerAfter(0), std::pair(1, 8));
+    EXPECT_EQ(offerAfter(17), std::pair(3, 7));
+    barbecue::Cards()[1].MarkPurchased();
+    EXPECT_EQ(offerAfter(1), std::pair(1, 7));
+    EXPECT_EQ(offerAfter(8), std::pair(2, 7));
+    barbecue::Cards()[0].MarkPurchased();
+    EXPECT_EQ(offerAfter(1), std::pair(2, 7));
+    EXPECT_EQ(offerAfter(17), std::pair(0, 6));
+    EXPECT_EQ(offerAfter(7), std::pair(2, 7));
+    EXPECT_EQ(offerAfter(-36), std::pair(3, 3)) << "a clock that was set back";
+}
+
+TEST_F(Passes, TheBarbecuesEndClosesItsOpenPackPanelOnce) {
+    Play(R"(remote bbq_event_data {"timeStart":"2026/06/01","timeEnd":"2026/06/20"}
+            clock 2026-06-19T23:59:30
+            restart
+            progress 1_7
+            set stars.51_3 1
+            home
+            expect text 00h00m
+            tap barbecue_pack
+            wait 31
+            expect not visible barbecue_panel
+            until tappable barbecue_pack
+            expect not visible barbecue_event)");
+}
+
+TEST(PassTimeTexts, EachPlaceHasItsOwnFormat) {
+    struct Case {
+        int seconds;
+        const char *button, *track, *colons, *barbecue;
+    };
+    for (const Case& c : {Case{DAY, " 01d 00h", " 01d00h00m", " 01d:00h:00m:00s", "01d00h00m"},
+                          {3661, " 01h 01m", " 01h01m01s", " 01h:01m:01s", "01h01m01s"},
+                          {3599, " 59m 59s", " 59m59s", " 59m:59s", "00h59m59s"}}) {
+        EXPECT_EQ(time_text::OnButton(c.seconds, " "), c.button);
+        EXPECT_EQ(time_text::OnTrack(c.seconds), c.track);
+        EXPECT_EQ(time_text::WithColons(c.seconds), c.colons);
+        EXPECT_EQ(time_text::OfBarbecue(c.seconds), c.barbecue);
+    }
+}
+
+}  // namespace
+}  // namespace passes
