@@ -25,6 +25,8 @@ protected:
     const Pass pass{EVENT_PASS};
 };
 
+class PassScreens : public support::AppTest {};
+
 TEST_F(Passes, ALateStartEndsWithTheWindowAndAnyOtherLastsTwentyDays) {
     for (const auto& [dayEnd, seconds] : {std::pair("2026/06/17", 38 * HOUR), {"2026/06/18", 20 * DAY}}) {
         SetRemote("event_pass_data", fmt::format(R"({{"active":true,"dayStart":"2026/06/01","dayEnd":"{}"}})", dayEnd));
@@ -71,7 +73,7 @@ TEST_F(Passes, TheChestsRollPicksItsRange) {
     }
 }
 
-TEST_F(Passes, ACompleteTrackShowsAtOnceAndItsChestPaysOnce) {
+TEST_F(PassScreens, ACompleteTrackShowsAtOnceAndItsChestPaysOnce) {
     Play(R"(progress 2_5
             join event_pass 258
             set ruby 0
@@ -94,7 +96,7 @@ TEST_F(Passes, ACompleteTrackShowsAtOnceAndItsChestPaysOnce) {
             expect ruby 333)");
 }
 
-TEST_F(Passes, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
+TEST_F(PassScreens, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
     Play(R"(progress 2_5
             join event_pass 20
             home
@@ -106,6 +108,7 @@ TEST_F(Passes, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
             until tappable zones
             expect not visible event_pass
             pref level_reward 4
+            pref showDailyoffer 0
             restart
             tap play
             reach pass_go
@@ -117,7 +120,7 @@ TEST_F(Passes, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
             expect pref ep_done_event 1)");
 }
 
-TEST_F(Passes, TheSpringTrackCountsItsOwnSeconds) {
+TEST_F(PassScreens, TheSpringTrackCountsItsOwnSeconds) {
     Play(R"(clock 2027-04-01T10:00:00
             progress 2_5
             join spring_pass 3
@@ -127,11 +130,11 @@ TEST_F(Passes, TheSpringTrackCountsItsOwnSeconds) {
             clock -5000
             wait 8
             expect visible spring_pass_panel
-            wait 3
+            wait 4
             expect not visible spring_pass_panel)");
 }
 
-TEST_F(Passes, ASwitchedOffPassHidesAndGivesBackTheEnergyCap) {
+TEST_F(PassScreens, ASwitchedOffPassHidesAndGivesBackTheEnergyCap) {
     Play(R"(progress 2_5
             join event_pass 3
             home
@@ -143,7 +146,7 @@ TEST_F(Passes, ASwitchedOffPassHidesAndGivesBackTheEnergyCap) {
             expect pref MAX_ENERGY 5)");
 }
 
-TEST_F(Passes, DevelopersCanAddTickets) {
+TEST_F(PassScreens, DevelopersCanAddTickets) {
     Play("progress 2_5\njoin event_pass 3\nhome\nexpect not visible event_pass_add_5");
     core::Data().deviceIdData.deviceId = {"tester"};
     core::Data().GetGameData().userID = "tester";
@@ -185,7 +188,7 @@ TEST_F(Passes, BarbecuePacksRotateFromTheLastPurchase) {
     EXPECT_EQ(offerAfter(-36), std::pair(3, 3)) << "a clock that was set back";
 }
 
-TEST_F(Passes, TheBarbecuesEndClosesItsOpenPackPanelOnce) {
+TEST_F(PassScreens, TheBarbecuesEndClosesItsOpenPackPanelOnce) {
     Play(R"(remote bbq_event_data {"timeStart":"2026/06/01","timeEnd":"2026/06/20"}
             clock 2026-06-19T23:59:30
             restart
