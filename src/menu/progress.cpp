@@ -58,11 +58,4 @@ void LeaveFor(const std::string& scene) {
     core::SceneController::Instance().LoadScene(scene, true);
 }
 
-bool TapGuard::Accept(double quietSeconds) {
-    const double now = engine::Time().game;
-    if (now - clickTimeStamp < quietSeconds) return false;
-    clickTimeStamp = now;
-    return true;
-}
-
 }  // namespace menu

@@ -4,6 +4,7 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
+#include "core/tap_guard.h"
 
 /// Short ways to ask where the player stands.
 namespace menu {
@@ -52,13 +53,6 @@ bool CanAffordIngredientUpgrade();
 /// Changes scene through the loading screen, saving first.
 void LeaveFor(const std::string& scene);
 
-/// Drops taps that follow the last accepted one too closely.
-class TapGuard {
-public:
-    bool Accept(double quietSeconds);
-
-private:
-    double clickTimeStamp = -1e9;
-};
+using core::TapGuard;
 
 }  // namespace menu

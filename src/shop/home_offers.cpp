@@ -11,7 +11,7 @@
 #include "shop/offers/sale_packs.h"
 #include "shop/offers/starter_pack.h"
 #include "shop/screen/shop_controller.h"
-#include "shop/seasonal/seasonal_packs.h"
+#include "shop/seasonal/holidays.h"
 
 namespace shop {
 
@@ -38,8 +38,7 @@ void AddHomeFeatures(core::HomeScreen& home) {
     home.AddButtonSlot(HomeSlot::StarterPack).Add<StarterPackController>();
     home.AddButtonSlot(HomeSlot::DailyOffer).Add<DailyOfferController>();
     engine::CreateObject("PacksLogic").Add<PacksLogicController>();
-    for (const Season& season : SeasonalPacks())
-        home.AddButtonSlot(HomeSlot::SeasonalPack).Add<SeasonalPackController>(season);
+    SeasonalPacks::AddButtons(home);
     economy::DailyNoelController::Instance().onOfferSlot.Connect(
         shop, [](engine::Object& slot) { slot.Add<ChristmasPackController>(); });
 }

@@ -1,13 +1,11 @@
 #include "shop/timing.h"
 
-#include <climits>
+#include <fmt/core.h>
 
-#include "core/data/data_controller.h"
 #include "economy/countdown.h"
+#include "engine/date_time.h"
 
 namespace shop {
-
-using core::Data;
 
 float UtcStamp() {
     return float(economy::UtcSeconds());
@@ -27,41 +25,8 @@ std::string OfferCountdownText(double seconds) {
     return left.TotalHours() > 0 ? " " + ClockText(seconds) : fmt::format(" {:02}:{:02}", left.minutes, left.seconds);
 }
 
-bool TapGuard::Accept() {
-    constexpr double GAP = 0.5;
-    if (engine::Time().game - clickTimeStamp < GAP) return false;
-    clickTimeStamp = engine::Time().game;
-    return true;
-}
-
-void VideoCooldown::CatchUp() {
-    const bool isDaily = kind == Kind::DailyOffer;
-    const double stamp = isDaily ? Data().VideoDailyTimeStamp() : Data().VideoRewardTimeStamp();
-    const int stored = isDaily ? Data().VideoDailyDuration() : Data().VideoRewardDuration();
-    const double elapsed = std::trunc(economy::UtcSeconds() - stamp);
-    duration = int(std::clamp(stored - elapsed, 0.0, double(INT_MAX)));
-    if (duration != stored) Store();
-}
-
-void VideoCooldown::Restart(int seconds) {
-    duration = seconds;
-    Store();
-    Data().SaveData(true);
-}
-
-void VideoCooldown::Step() {
-    --duration;
-    Store();
-}
-
-void VideoCooldown::Store() {
-    if (kind == Kind::DailyOffer) {
-        Data().SetVideoDailyTimeStamp(economy::UtcSeconds());
-        Data().SetVideoDailyDuration(duration);
-    } else {
-        Data().SetVideoRewardTimeStamp(economy::UtcSeconds());
-        Data().SetVideoRewardDuration(duration);
-    }
+std::string CooldownText(int seconds) {
+    return ClockText(seconds - 1);
 }
 
 }  // namespace shop

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <string>
 
 namespace shop {
@@ -16,38 +15,7 @@ float LocalStamp();
 std::string ClockText(double seconds);
 /// " 25:00:00", and " 59:59" under an hour.
 std::string OfferCountdownText(double seconds);
-
-/// Lets one tap through in half a second of game time.
-class TapGuard {
-public:
-    bool Accept();
-
-private:
-    double clickTimeStamp = -INFINITY;
-};
-
-/// The wait between two rewarded videos. It lives in the save, so it runs on while nothing shows it.
-class VideoCooldown {
-public:
-    enum class Kind { FreeRubies, DailyOffer };
-
-    explicit VideoCooldown(Kind kind) : kind(kind) {}
-
-    /// Takes off the time that has passed since it was last stored.
-    void CatchUp();
-    /// Saves.
-    void Restart(int seconds);
-    /// Takes off one second.
-    void Step();
-
-    int Duration() const { return duration; }
-    bool IsOver() const { return duration <= 0; }
-
-private:
-    void Store();
-
-    Kind kind;
-    int duration = 0;
-};
+/// The same as `ClockText`, leaving out the second that is running.
+std::string CooldownText(int seconds);
 
 }  // namespace shop

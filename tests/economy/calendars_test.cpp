@@ -1,7 +1,5 @@
 #include "economy/calendars/daily_reward_controller.h"
-#include "economy/calendars/daily_vip_reward.h"
 #include "economy/calendars/login_calendar.h"
-#include "economy/home_access.h"
 #include "economy/home_test.h"
 
 namespace economy {
@@ -14,14 +12,8 @@ class Calendars : public HomeTest {
 protected:
     void SkipDays(int days) { Play(fmt::format("clock +{}", days * engine::DateTime::SECONDS_PER_DAY)); }
 
-    /// Opens the VIP card anew, as a visit to the shop does.
-    void VisitVip() {
-        if (vip) vip->GetObject().Destroy();
-        vip = DailyVipReward::Spawn(Home().CameraCanvas());
-        driver.Step(2);
-    }
-
-    engine::Ref<DailyVipReward> vip;
+    /// The home screen stays loaded from one visit to the next.
+    void VisitVip() { Play("home\ntap shop\nscroll vip_tile"); }
 };
 
 TEST_F(Calendars, WeeksRotateAndWaitForMissedDays) {

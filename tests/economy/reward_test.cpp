@@ -75,6 +75,16 @@ TEST_F(RewardPopup, NothingIsLostToLeavingTheScreenOrTheGame) {
     ShowReward({.instantCookMinutes = 30});
     Play("restart\nhome\nexpect ruby 7");
     EXPECT_TRUE(Data().IsUnlimitedInstantCook());
+
+    ShowReward({.antiOvercookMinutes = 30}, {.multiple = 2});
+    Play("wait 0.5\nkill\nhome\nkill\nhome");
+    EXPECT_NEAR(Data().UnlimitedSecondsLeft(ItemType::Anti_OverCook), 3600, 60);
+}
+
+TEST_F(RewardPopup, AListCanTakeItemsAwayButNotMoney) {
+    Play("set item.101000 5");
+    ShowReward(Reward{}.WithItems({RewardId::Gold, RewardId::Ruby, ItemType::Pudding}, {-50, -50, -2}));
+    Play("expect gold 0\nexpect ruby 0\nexpect item.101000 3");
 }
 
 }  // namespace

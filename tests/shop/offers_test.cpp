@@ -8,7 +8,7 @@
 #include "shop/offers/flash_sale.h"
 #include "shop/offers/sale_packs.h"
 #include "shop/offers/starter_pack.h"
-#include "shop/seasonal/seasons.h"
+#include "shop/seasonal/holidays.h"
 #include "support/game_test.h"
 
 namespace shop {
@@ -123,6 +123,16 @@ TEST_F(Offers, APayerGetsNoSecondStarterStageAndAShortRemoteListKeepsTheOtherIte
     Play("expect ruby 200\nexpect item.120000 9\nexpect item.130000 0\nexpect item.100000 3");
 }
 
+TEST_F(Offers, TheThankYouPackFollowsBothStarterStagesForAPlayerWhoNeverPaid) {
+    Play("progress 1_6\nset ruby 0\nhome");
+    SetHoursAgo("starter_pack", 71);
+    EXPECT_FALSE(StarterPackController::CanShowAppreciationPack());
+    SetHoursAgo("starter_pack", 73);
+    ASSERT_TRUE(StarterPackController::CanShowAppreciationPack());
+    Play("offer appreciation\nexpect text Sale time left\nbuy offer_buy\nexpect ruby 200\nexpect item.110000 4");
+    EXPECT_FALSE(StarterPackController::CanShowAppreciationPack());
+}
+
 TEST_F(Offers, AFlashSaleSellsWhatThePlayerLacksAtTheirRanksPrice) {
     struct Case {
         core::PlayedLevelData played;
@@ -194,9 +204,31 @@ TEST_F(Offers, AHolidaysPanelClosesOnceWhenItsTimeIsUpAndItsButtonGoesWhenSoldOu
     Play("expect not visible ne_pack");
 }
 
+TEST_F(Offers, AHolidaysButtonCanBePutAwayAndBroughtBack) {
+    Play("clock 2026-12-27T10:00:00\nprogress 1_4\nhome");
+    auto& christmas = *engine::Find<NoelDayPackController>();
+    christmas.ShowIcon();
+    Play("expect not visible ne_pack");
+    ASSERT_TRUE(christmas.TryFirstShowing());
+    EXPECT_TRUE(engine::Find<NoelDayPackPanelController>());
+    Play("home\nexpect visible ne_pack");
+
+    christmas.OnBuy();
+    Play("wait 1.1\nexpect not visible ne_pack\nexpect pref has_buy_ne_pack 1");
+    christmas.ShowIcon();
+    Play("expect visible ne_pack");
+}
+
+TEST_F(Offers, TheDecemberRubiesArriveEvenWhenPaidForAfterDecember) {
+    Play("progress 1_9\nset ruby 0\nkill\nstore pays decemberpack\nhome\nuntil ruby 400\nexpect pending 0");
+}
+
 TEST_F(Offers, TheBuiltInContentIsComplete) {
-    Play("progress 1_1");
-    for (const Season& season : SeasonalPacks()) {
+    Play("progress 1_4\nhome");
+    const auto holidays = engine::FindAll<SeasonalPackController>();
+    EXPECT_EQ(holidays.size(), 16);
+    for (const SeasonalPackController* holiday : holidays) {
+        const Season& season = holiday->GetSeason();
         EXPECT_TRUE(ui::HasPicture(season.Emblem())) << season.code;
         EXPECT_GT(season.Setting().timeEnd, std::max<std::string>(season.Setting().timeStart, "2026/12/26"))
             << season.code;

@@ -58,6 +58,22 @@ TEST_F(Shop, TheFreeRubyCooldownRunsOnWhileTheShopIsShut) {
     Play("expect not tappable watch_free_rubies\nwait 175\nuntil tappable watch_free_rubies");
 }
 
+TEST_F(Shop, TheFreeRubyCooldownGoesByTheClockWhileItsCardShows) {
+    Play("progress 1_5\nhome\ntap ruby_counter\ntap watch_free_rubies\nwatch ad\ntap reward_claim");
+    Play("tap ruby_counter\nclock -86400\nwait 1.1\nexpect text 00:04:5\nminimise 400\nwait 1.1");
+    Play("expect tappable watch_free_rubies");
+}
+
+TEST_F(Shop, PushingItAgainGivesTheBackKeyBackToIt) {
+    Play("progress 1_5\nhome\ntap shop");
+    core::UIController::Instance().ClearStack();
+    auto& shop = engine::Find<ShopDoor>()->Shop();
+    shop.PushUi();
+    shop.PushUi();
+    EXPECT_EQ(Stacked(), 1);
+    Play("back\nuntil not visible shop_panel");
+}
+
 TEST_F(Shop, InsideALevelABundleIsGrantedWithoutAPopupWhileTimeStandsStill) {
     Play("progress 1_5\nset ruby 0\nset gold 0\nlevel 1_5");
     auto& shop = ui::AddPanel<ShopInGameController>(ui::MakeCanvas("Shop", engine::layer::OVERLAY), "shop_panel");

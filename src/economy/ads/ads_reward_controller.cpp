@@ -4,8 +4,8 @@
 #include "core/data/data_controller.h"
 #include "core/tool_helper.h"
 #include "economy/ads/free_ruby_video_rewards.h"
+#include "economy/ads/video_cooldown.h"
 #include "economy/collaborators.h"
-#include "economy/countdown.h"
 #include "economy/home_access.h"
 #include "economy/rewards/reward.h"
 #include "platform/clock.h"
@@ -33,6 +33,10 @@ constexpr float CLOSE_SECONDS = 0.3f;
 
 }  // namespace
 
+void AdsRewardBtnController::GetReward() const {
+    ShowReward(IsPlainReward(entry.ItemID) ? PlainReward(entry) : Reward{.gold = CONSOLATION_GOLD});
+}
+
 void AdsRewardController::OnCreate() {
     LoadProgress();
     view = BuildAdsRewardView(GetObject(), cookingRewards, receivedAdsProgress);
@@ -54,7 +58,7 @@ void AdsRewardController::LoadProgress() {
 }
 
 void AdsRewardController::OnUpdate() {
-    const int cooldown = FreeRubyVideoRewards::UpdateCooldown();
+    const int cooldown = SecondsLeftOf(VideoCooldown::FreeRubies);
     const auto& ads = AdsController::Instance();
     view.timeLeftGo->SetActive(cooldown > 0);
     view.rewardTimeText->Set(core::ToolHelper::GetTextTime(cooldown));
@@ -63,7 +67,7 @@ void AdsRewardController::OnUpdate() {
 }
 
 void AdsRewardController::OnClickClaim() {
-    if (FreeRubyVideoRewards::UpdateCooldown() > 0) return;
+    if (SecondsLeftOf(VideoCooldown::FreeRubies) > 0) return;
     AdsController::Instance().WatchOffer(
         *this, {ADS_NAME, "claim_free_ruby", "Claim_Free_Ruby"}, [this] { isWatchedAds = true; },
         [this] { OnCloseAds(); });
@@ -71,8 +75,7 @@ void AdsRewardController::OnClickClaim() {
 
 void AdsRewardController::OnCloseAds() {
     if (!std::exchange(isWatchedAds, false)) return;
-    Data().SetVideoRewardTimeStamp(UtcSeconds());
-    Data().SetVideoRewardDuration(AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
+    RestartCooldown(VideoCooldown::FreeRubies, AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
     if (auto* button = FreeRubyVideoRewards::TryInstance()) button->RewardCheck();
     if (auto* shopVideo = engine::Find<ShopVideo>()) shopVideo->ResetTime();
     OnClose();
@@ -81,11 +84,10 @@ void AdsRewardController::OnCloseAds() {
 
 /// In the same frame as the cooldown starts, so that one save holds both.
 void AdsRewardController::PayNextReward() {
-    const core::CookingReward entry = cookingRewards.at(receivedAdsProgress);
     const int received = (receivedAdsProgress + 1) % SERIES_LENGTH;
     Prefs().SetInt(RECEIVED_KEY, received);
     if (received == 0) Prefs().SetInt(SERIES_KEY, adsRewardProgress + 1);
-    ShowReward(IsPlainReward(entry.ItemID) ? PlainReward(entry) : Reward{.gold = CONSOLATION_GOLD});
+    AdsRewardBtnController(cookingRewards.at(receivedAdsProgress)).GetReward();
 }
 
 void AdsRewardController::OnClose() {

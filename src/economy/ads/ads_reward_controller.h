@@ -5,6 +5,18 @@
 
 namespace economy {
 
+/// One step of the video reward track.
+class AdsRewardBtnController {
+public:
+    explicit AdsRewardBtnController(core::CookingReward entry) : entry(entry) {}
+
+    /// Pays it through the reward popup.
+    void GetReward() const;
+
+private:
+    core::CookingReward entry;
+};
+
 /// The video reward track: each video pays the next of five rewards and starts a cooldown. Four series follow one
 /// another, and each day begins with the first. The panel closes after one video.
 class AdsRewardController : public ui::Panel {

@@ -1,7 +1,8 @@
 #include "economy/ads/free_ruby_video_rewards.h"
 
-#include "core/data/data_controller.h"
+#include "core/config/level_id.h"
 #include "economy/ads/ads_reward_controller.h"
+#include "economy/ads/video_cooldown.h"
 #include "economy/countdown.h"
 #include "economy/home_access.h"
 #include "ui/kit.h"
@@ -9,20 +10,12 @@
 namespace economy {
 
 using namespace engine::literals;
-using core::Data;
 
 namespace {
 
 constexpr core::LevelId GATE{1, 3};
 
 }  // namespace
-
-int FreeRubyVideoRewards::UpdateCooldown() {
-    const Countdown cooldown = Countdown{Data().VideoRewardDuration(), Data().VideoRewardTimeStamp()}.At(UtcSeconds());
-    Data().SetVideoRewardDuration(cooldown.seconds);
-    Data().SetVideoRewardTimeStamp(cooldown.stamp);
-    return Data().VideoRewardDuration();
-}
 
 void FreeRubyVideoRewards::OnCreate() {
     const auto parts =
@@ -38,7 +31,7 @@ void FreeRubyVideoRewards::OnStart() {
 
 void FreeRubyVideoRewards::RewardCheck() {
     SetActive(button, GATE.IsPassed());
-    notification->SetActive(UpdateCooldown() == 0);
+    notification->SetActive(SecondsLeftOf(VideoCooldown::FreeRubies) == 0);
 }
 
 void FreeRubyVideoRewards::OnClickShowAdsPanel() {

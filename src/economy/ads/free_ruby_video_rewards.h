@@ -8,9 +8,6 @@ namespace economy {
 /// The home screen's button for the video reward track. Its dot shows while a video may be watched.
 class FreeRubyVideoRewards : public engine::Component, public engine::Single<FreeRubyVideoRewards> {
 public:
-    /// Brings the cooldown, which the shop's free-ruby video shares, up to date, and returns its seconds.
-    static int UpdateCooldown();
-
     void RewardCheck();
     void OnClickShowAdsPanel();
 

@@ -17,6 +17,16 @@ constexpr Vec2 DAY_SIZE{292, 226};
 constexpr Vec2 DAY_PITCH{312, 244};
 constexpr float TRACK_WIDTH = 900;
 
+/// One entry of the bubble that shows what a milestone holds.
+struct MonthlyRewardTooltip {
+    static constexpr float PITCH = 130;
+
+    static void Setup(Object& tooltip, const core::CookingReward& entry, float x) {
+        ui::ItemCard(tooltip, RewardPicture(entry.ItemID), RewardAmountText(entry.ItemID, entry.Quantity), {x, 0},
+                     {PITCH - 10, 150}, ui::Flat(ui::SAND, 20));
+    }
+};
+
 }  // namespace
 
 Caption DayTitle(int day) {
@@ -96,7 +106,7 @@ Object& DailyRewardView::AddMilestone(float share) const {
 }
 
 MilestoneView BuildMilestoneView(Object& root, int day, const std::vector<core::CookingReward>& contents) {
-    constexpr float PITCH = 130;
+    constexpr float PITCH = MonthlyRewardTooltip::PITCH;
     Object& glow = ui::Rays(root, {0, 50}, 190, ui::ShadesOf(ui::Tone::Gold).light);
     ui::KitButton& button = ui::PictureButton(root, fmt::format("milestone_{}", day), "", {0, 52}, {120, 120});
     ui::CountBadge(root, std::to_string(day), {0, -12}, ui::Tone::Orange, 54);
@@ -106,11 +116,7 @@ MilestoneView BuildMilestoneView(Object& root, int day, const std::vector<core::
     const float overhang = std::max(0.f, root.position.x + width / 2 - TRACK_WIDTH / 2 - 80);
     Object& tooltip = ui::Card(root, {-overhang, -140}, {width, 180}, ui::Outlined(WHITE)).Named("milestone_tooltip");
     ui::Picture(tooltip, "ui/bubble_tail", {overhang, 0}).GetObject().Anchored(anchor::TOP).rotation = 180;
-    for (int i = 0; i < count; ++i) {
-        const auto& [id, amount] = contents[i];
-        ui::ItemCard(tooltip, RewardPicture(id), RewardAmountText(id, amount), {ui::RowX(i, count, PITCH), 0},
-                     {PITCH - 10, 150}, ui::Flat(ui::SAND, 20));
-    }
+    for (int i = 0; i < count; ++i) MonthlyRewardTooltip::Setup(tooltip, contents[i], ui::RowX(i, count, PITCH));
     tooltip.SetActive(false);
     return {button, button.icon, glow, tooltip};
 }

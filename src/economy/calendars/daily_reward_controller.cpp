@@ -5,18 +5,15 @@
 #include "economy/countdown.h"
 #include "economy/home_access.h"
 #include "economy/rewards/reward.h"
-#include "services/ads/ads_controller.h"
 #include "ui/kit.h"
 
 namespace economy {
 
 using namespace engine::literals;
-using login_calendar::DayState;
 
 namespace {
 
 constexpr core::LevelId GATE{1, 5};
-constexpr const char* ADS_NAME = "x2Daily";
 constexpr float CLOSING_SECONDS = 0.3f;
 
 /// None may fall in the first week, during which the last cycle's chests are reset.
@@ -70,10 +67,12 @@ void DailyRewardController::OnCreate() {
 
 void DailyRewardController::AddDays() {
     const auto config = core::FirebaseServiceController::Instance().GetDailyRewardData().Parse<DailyRewardObjects>();
-    dailyRewards = Page(config.DailyReward, login_calendar::Week(), login_calendar::WEEK_LENGTH);
+    const auto dailyRewards = Page(config.DailyReward, login_calendar::Week(), login_calendar::WEEK_LENGTH);
     for (int day = 1; day <= int(dailyRewards.size()); ++day) {
-        dailyRewardButtons.push_back(view.AddDay(day, dailyRewards[day - 1]));
-        dailyRewardButtons.back().button->onClick.Connect(*this, [this, day] { ClaimDay(day); });
+        const core::CookingReward& reward = dailyRewards[day - 1];
+        const DayCard card = view.AddDay(day, reward);
+        dailyRewardButtons.push_back(
+            card.button->GetObject().Add<DailyBtnController>(day, reward, card, Guarded([this] { Refresh(); })));
     }
 }
 
@@ -88,34 +87,28 @@ void DailyRewardController::AddMilestones() {
 }
 
 void DailyRewardController::Refresh() {
-    bool canClaim = false;
-    for (int day = 1; day <= int(dailyRewardButtons.size()); ++day) {
-        const DayState state = login_calendar::StateOf(day);
-        dailyRewardButtons[day - 1].Show(state == DayState::Claimed, state == DayState::Claimable,
-                                         state == DayState::Tomorrow);
-        canClaim |= state == DayState::Claimable;
-    }
+    SetDailyBtns();
+    SetMonthlyProgress();
+}
+
+void DailyRewardController::SetDailyBtns() {
+    for (const auto& day : dailyRewardButtons) day->Init();
+    const bool canClaim = std::ranges::any_of(dailyRewardButtons, [](const auto& day) { return day->CanClaim(); });
     SetActive(view.claimBtn, canClaim);
     view.comeBackHint->SetActive(!canClaim);
+}
 
+void DailyRewardController::SetMonthlyProgress() {
     const int progress = login_calendar::TrackProgress();
     view.monthlyRewardTxt->Set(
         fmt::format("{}:{}/{}", engine::Tr("daily_reward_day"), progress, login_calendar::CYCLE_LENGTH));
     view.monthlyRewardSlider->SetFill(float(progress) / login_calendar::CYCLE_LENGTH);
     for (const int day : MILESTONE_DAYS) login_calendar::ResetMilestoneInNewCycle(day);
-    for (const auto& milestone : monthlyRewardButtons) milestone->Refresh();
+    for (const auto& milestone : monthlyRewardButtons) milestone->SetCanClaim();
 }
 
 void DailyRewardController::Claim() {
-    for (int day = 1; day <= int(dailyRewards.size()); ++day) ClaimDay(day);
-}
-
-void DailyRewardController::ClaimDay(int day) {
-    if (login_calendar::StateOf(day) != DayState::Claimable) return;
-    login_calendar::ClaimDay();
-    ShowReward(PlainReward(dailyRewards[day - 1]),
-               {.canDouble = services::AdsController::Instance().CanShowAds(ADS_NAME), .adsName = ADS_NAME});
-    Refresh();
+    for (const auto& day : dailyRewardButtons) day->OnClick();
 }
 
 void DailyRewardController::OnHide() {

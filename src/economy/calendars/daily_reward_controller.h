@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui_view.h"
+#include "economy/calendars/daily_btn_controller.h"
 #include "economy/calendars/monthly_reward_button.h"
 
 namespace economy {
@@ -22,12 +23,12 @@ private:
     void OnCreate() override;
     void AddDays();
     void AddMilestones();
-    void ClaimDay(int day);
     void Refresh();
+    void SetDailyBtns();
+    void SetMonthlyProgress();
 
     DailyRewardView view;
-    std::vector<core::CookingReward> dailyRewards;
-    std::vector<DayCard> dailyRewardButtons;
+    std::vector<engine::Ref<DailyBtnController>> dailyRewardButtons;
     std::vector<engine::Ref<MonthlyRewardButton>> monthlyRewardButtons;
 };
 

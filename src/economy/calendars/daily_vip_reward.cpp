@@ -57,20 +57,40 @@ void CountToday() {
 
 }  // namespace
 
+void DailyVipItem::Init(int daysPassedVip) const {
+    card.Show(IsClaimed(id), CanClaim(), daysPassedVip > 0 && id - 1 == daysPassedVip);
+}
+
+bool DailyVipItem::CanClaim() const {
+    return HasDayToClaim() && id == FirstUnclaimedDay();
+}
+
+void DailyVipItem::Claim() const {
+    if (!CanClaim()) return;
+    Prefs().SetInt(VipStatusKey(id), 1);
+    Prefs().SetInt(DAYS_PASSED, id);  // a late claim does not open the days behind it at once
+    ShowReward({.ruby = rubyAmount});
+}
+
 DailyVipReward& DailyVipReward::Spawn(engine::Object& parent) {
     return parent.AddChild("vip_calendar", {}, SIZE).Add<DailyVipReward>();
 }
 
 void DailyVipReward::OnCreate() {
-    CountToday();
     view = BuildVipView(GetObject(), {RUBIES.begin(), RUBIES.end()});
     view.buyBtn->onPurchaseComplete.Connect(*this, [this] { Buy(); });
     view.claimBtn->onClick.Connect(*this, [this] { Claim(); });
     for (int day = 1; day <= DAYS; ++day) {
+        dailyVipItems.emplace_back(day, RUBIES[day - 1], view.days[day - 1]);
         view.days[day - 1].button->onClick.Connect(*this, [this, day] {
             if (day == FirstUnclaimedDay()) Claim();
         });
     }
+}
+
+/// The shop keeps its cards for as long as the home screen lasts, which may be past midnight.
+void DailyVipReward::OnEnable() {
+    CountToday();
     Refresh();
 }
 
@@ -82,21 +102,14 @@ void DailyVipReward::Buy() {
 }
 
 void DailyVipReward::Claim() {
-    if (!HasDayToClaim()) return;
-    const int day = FirstUnclaimedDay();
-    Prefs().SetInt(VipStatusKey(day), 1);
-    Prefs().SetInt(DAYS_PASSED, day);  // a late claim does not open the days behind it at once
-    ShowReward({.ruby = RUBIES[day - 1]});
+    for (const DailyVipItem& day : dailyVipItems) day.Claim();
     Refresh();
 }
 
 void DailyVipReward::Refresh() {
     const int daysPassed = Prefs().GetInt(DAYS_PASSED);
     const bool isRunning = daysPassed > 0;
-    for (int day = 1; day <= DAYS; ++day) {
-        view.days[day - 1].Show(IsClaimed(day), HasDayToClaim() && day == FirstUnclaimedDay(),
-                                isRunning && day - 1 == daysPassed);
-    }
+    for (const DailyVipItem& day : dailyVipItems) day.Init(daysPassed);
     SetActive(view.buyBtn, !isRunning);
     SetActive(view.claimBtn, HasDayToClaim());
     view.activedVip->SetActive(isRunning && !HasDayToClaim());

@@ -28,6 +28,10 @@ bool IsCycleFinished() {
     return TrackProgress() >= CYCLE_LENGTH && IsMilestoneClaimed(CYCLE_LENGTH);
 }
 
+void IncreaseMonthlyProgress() {
+    Prefs().SetInt(TRACK_PROGRESS, IsCycleFinished() ? 1 : std::min(TrackProgress() + 1, CYCLE_LENGTH));
+}
+
 void RollWeekOver() {
     if (!HasDayToClaim()) return;
     if (Prefs().GetInt(DAYS_CLAIMED) >= WEEK_LENGTH) {
@@ -73,7 +77,7 @@ bool HasDayToClaim() {
 void ClaimDay() {
     Prefs().AddInt(DAYS_CLAIMED, 1);
     Prefs().SetInt(LAST_CLAIM, Today());
-    Prefs().SetInt(TRACK_PROGRESS, IsCycleFinished() ? 1 : std::min(TrackProgress() + 1, CYCLE_LENGTH));
+    IncreaseMonthlyProgress();
 }
 
 int TrackProgress() {

@@ -15,16 +15,20 @@ void MonthlyRewardButton::OnCreate() {
     });
 }
 
-void MonthlyRewardButton::Refresh() {
-    view.chest->picture = login_calendar::IsMilestoneClaimed(day) ? "economy/chest_empty" : "icons/chest";
+void MonthlyRewardButton::SetCanClaim() {
+    SetOpened(login_calendar::IsMilestoneClaimed(day));
     view.glow->SetActive(login_calendar::CanClaimMilestone(day));
+}
+
+void MonthlyRewardButton::SetOpened(bool opened) {
+    view.chest->picture = opened ? "economy/chest_empty" : "icons/chest";
 }
 
 void MonthlyRewardButton::Claim() {
     if (login_calendar::CanClaimMilestone(day)) {
         login_calendar::ClaimMilestone(day);
         ShowReward(Reward::Of(contents));
-        Refresh();
+        SetCanClaim();
     } else if (!login_calendar::IsMilestoneClaimed(day)) {
         view.tooltip->SetActive(!pressClosedTooltip);
     }

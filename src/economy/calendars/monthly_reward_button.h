@@ -9,7 +9,9 @@ class MonthlyRewardButton : public engine::Component {
 public:
     MonthlyRewardButton(int day, std::vector<core::CookingReward> contents) : day(day), contents(std::move(contents)) {}
 
-    void Refresh();
+    /// Shows it as the track stands now.
+    void SetCanClaim();
+    void SetOpened(bool opened);
     void Claim();
 
 private:

@@ -26,12 +26,15 @@ struct DallyNoelReward : DecemberWindow {
     void Describe(engine::json::Fields& field);
 };
 
+/// The gift of one day.
+using DaillyNoelItem = core::CookingReward;
+
 /// "Christmas_data".
 struct ChristmasData {
     DecemberWindow ChrismasDataUI{.Open = true};
     DallyNoelReward DaillyNoelRW;
     /// From the first of the month.
-    std::vector<core::CookingReward> DaillyNoelItemRewards;
+    std::vector<DaillyNoelItem> DaillyNoelItemRewards;
 
     void Describe(engine::json::Fields& field);
 };

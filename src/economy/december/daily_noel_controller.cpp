@@ -45,7 +45,7 @@ bool DailyNoelController::TryIntroduce() {
 }
 
 void DailyNoelController::SetActiveNoti() {
-    noti->SetActive(!DailyNoelPanelController::IsClaimed(platform::LocalNow().Day()));
+    noti->SetActive(!DailyNoelElement::IsClaimed(platform::LocalNow().Day()));
 }
 
 void DailyNoelController::OnClickOpen() {

@@ -31,8 +31,8 @@ void IceCreamController::OnCreate() {
 }
 
 void IceCreamController::OnStart() {
-    Refresh();
-    Tweens().Every(REFRESH_SECONDS, REFRESH_SECONDS, [this] { Refresh(); }).RealTime();
+    InitIceCreamTruck();
+    Tweens().Every(REFRESH_SECONDS, REFRESH_SECONDS, [this] { InitIceCreamTruck(); }).RealTime();
 }
 
 /// The zone is laid out a moment after the screen opens.
@@ -43,12 +43,11 @@ void IceCreamController::Park() {
     parked.button->onClick.Connect(*this, [this] { OnBtnIceCreamCarClick(); });
 }
 
-void IceCreamController::Refresh() {
+void IceCreamController::InitIceCreamTruck() {
     const bool isOpen = GATE.IsPassed();
     const truck::State state = truck::CurrentState();
-    view.padlock->SetActive(!isOpen);
     view.noti->SetActive(isOpen && state == truck::State::Ready);
-    view.icreamTime->Set(isOpen ? StatusText(state) : "ice_cream_locked"_tr.With(GATE.level));
+    SetTxtUnlock();
     view.icreamAmount->Set(isOpen ? fmt::format("{}/{}", truck::Owned(), truck::Current().cap) : "");
 
     Park();
@@ -57,9 +56,15 @@ void IceCreamController::Refresh() {
     parked.notification->SetActive(isOpen && state != truck::State::Waiting);
 }
 
+void IceCreamController::SetTxtUnlock() {
+    const bool isOpen = GATE.IsPassed();
+    view.padlock->SetActive(!isOpen);
+    view.icreamTime->Set(isOpen ? StatusText(truck::CurrentState()) : "ice_cream_locked"_tr.With(GATE.level));
+}
+
 void IceCreamController::Introduce() {
     if (!TakeTutorial(INTRODUCTION)) return;
-    Refresh();
+    InitIceCreamTruck();
     Home().SetShowUI();
     MarkPopupShown();
     CoachMark::Show(Home().OverlayCanvas(), {"ice_cream_intro", "ice_cream_intro"_tr, view.btnIcream->GetObject()},

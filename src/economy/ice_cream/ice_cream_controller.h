@@ -24,7 +24,9 @@ private:
 
     void OnSHowPanel();
     void Park();
-    void Refresh();
+    /// Shows the truck as it stands now, in both places.
+    void InitIceCreamTruck();
+    void SetTxtUnlock();
 
     IceCreamButtonView view;
     ParkedTruckView parked;

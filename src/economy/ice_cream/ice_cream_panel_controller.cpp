@@ -38,7 +38,7 @@ std::string WaitText(int seconds) {
 }  // namespace
 
 void IceCreamPanelController::OnCreate() {
-    view = BuildIceCreamPanelView(GetObject(), int(truck::LEVELS.size()));
+    view = BuildIceCreamPanelView(GetObject(), truck::TOP_LEVEL + 1);
     view.btnClaim->onClick.Connect(*this, [this] { OnBtnClaimClick(); });
     view.btnUpgrade->onClick.Connect(*this, [this] { OnBtnUpgradeClick(); });
     view.close->onClick.Connect(*this, [this] { OnHide(); });
@@ -56,18 +56,19 @@ void IceCreamPanelController::Refresh() {
     view.countdown->SetActive(state != truck::State::Ready);
     view.readyCone->SetActive(state != truck::State::Waiting);
     view.timeUpgrade->Set(state == truck::State::Full ? "Full"_tr : core::ToolHelper::GetTextTime(truck::CatchUp()));
+    Onmaxlevel();
     SetTextIceCream();
     SetProgressMileStone();
 }
 
 void IceCreamPanelController::SetTextIceCream() {
-    const truck::TruckLevel& now = truck::Current();
+    const truck::TruckLevel now = truck::Current();
     view.btnClaim->label->Set(fmt::format("{} {}", engine::Tr("common_claim"), now.batch));
     view.btnUpgrade->label->Set(now.upgradePrice);
     view.quatityIceCream->Set(fmt::format("{}/{}", truck::Owned(), now.cap));
 
     const bool isTop = truck::Level() == truck::TOP_LEVEL;
-    const truck::TruckLevel& next = isTop ? now : truck::LEVELS[truck::Level() + 1];
+    const truck::TruckLevel next = isTop ? now : truck::At(truck::Level() + 1);
     const auto show = [isTop](const IceCreamPanelView::Stat& stat, const std::string& from, const std::string& to) {
         stat.current->Set(isTop ? "ice_cream_max"_tr : from);
         stat.next->Set(isTop ? "ice_cream_max"_tr : to);
@@ -75,6 +76,10 @@ void IceCreamPanelController::SetTextIceCream() {
     show(view.batch, std::to_string(now.batch), std::to_string(next.batch));
     show(view.cap, std::to_string(now.cap), std::to_string(next.cap));
     show(view.wait, WaitText(now.waitSeconds), WaitText(next.waitSeconds));
+}
+
+void IceCreamPanelController::Onmaxlevel() {
+    const bool isTop = truck::Level() == truck::TOP_LEVEL;
     SetActive(view.btnUpgrade, !isTop);
     view.btnMax->SetActive(isTop);
 }

@@ -17,6 +17,7 @@ private:
     void OnCreate() override;
 
     void Refresh();
+    void Onmaxlevel();
     void SetTextIceCream();
     void SetProgressMileStone();
     void ShowClaimTutorial();

@@ -20,8 +20,13 @@ int Level() {
     return std::clamp(Data().IceCreamTimeLevel(), 0, TOP_LEVEL);
 }
 
-const TruckLevel& Current() {
-    return LEVELS[Level()];
+TruckLevel At(int level) {
+    return {ICECREAM_AMOUNT_MILESTONE.at(level), ICECREAM_STORAGE_MILESTONE.at(level),
+            ICECREAM_WAITTIME_MILESTONE.at(level), ICECREAM_UPGRADECOST_MILESTONE.at(level)};
+}
+
+TruckLevel Current() {
+    return At(Level());
 }
 
 int Owned() {

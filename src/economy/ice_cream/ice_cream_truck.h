@@ -12,21 +12,18 @@ struct TruckLevel {
     int upgradePrice;  ///< rubies, from this level to the next
 };
 
-inline constexpr std::array<TruckLevel, 7> LEVELS{{
-    {5, 20, 14400, 150},
-    {8, 30, 13500, 200},
-    {11, 40, 12600, 250},
-    {14, 50, 11700, 300},
-    {17, 60, 10800, 350},
-    {20, 70, 9900, 400},
-    {23, 80, 9000, 450},
-}};
-inline constexpr int TOP_LEVEL = int(LEVELS.size()) - 1;
+/// By truck level.
+inline constexpr std::array ICECREAM_AMOUNT_MILESTONE{5, 8, 11, 14, 17, 20, 23};
+inline constexpr std::array ICECREAM_STORAGE_MILESTONE{20, 30, 40, 50, 60, 70, 80};
+inline constexpr std::array ICECREAM_WAITTIME_MILESTONE{14400, 13500, 12600, 11700, 10800, 9900, 9000};
+inline constexpr std::array ICECREAM_UPGRADECOST_MILESTONE{150, 200, 250, 300, 350, 400, 450};
+inline constexpr int TOP_LEVEL = int(ICECREAM_AMOUNT_MILESTONE.size()) - 1;
 
 enum class State { Waiting, Ready, Full };
 
 int Level();
-const TruckLevel& Current();
+TruckLevel At(int level);
+TruckLevel Current();
 int Owned();
 /// Takes the time that has passed off the wait, and returns the seconds left.
 int CatchUp();

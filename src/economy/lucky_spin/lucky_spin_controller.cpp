@@ -16,7 +16,6 @@ using namespace engine::literals;
 namespace {
 
 constexpr const char* INTRODUCED = "HasShowLuckySpin";
-constexpr double TAP_GAP = 0.5;
 
 }  // namespace
 
@@ -51,9 +50,7 @@ bool LuckySpinController::TryIntroduce() {
 }
 
 void LuckySpinController::OnClickOpenPanel() {
-    if (clickTimeStamp && engine::Time().game - *clickTimeStamp < TAP_GAP) return;
-    clickTimeStamp = engine::Time().game;
-    OpenPanel();
+    if (taps.Accept()) OpenPanel();
 }
 
 LuckySpinPanel& LuckySpinController::OpenPanel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tap_guard.h"
 #include "engine/world.h"
 
 namespace economy {
@@ -25,7 +26,7 @@ private:
     void Refresh();
 
     engine::Ref<engine::Object> luckySpinBtn, alert;
-    std::optional<double> clickTimeStamp;
+    core::TapGuard taps;
 };
 
 namespace LuckySpinShop {

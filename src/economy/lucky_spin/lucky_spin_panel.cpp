@@ -39,19 +39,27 @@ void LuckySpinPanel::OnCreate() {
 
 void LuckySpinPanel::SwitchAdsAndFreeButton() {
     const int seconds = SecondsToFreeSpin();
-    const TimeSpan wait(seconds);
     SetActive(view.freeButton, seconds == 0);
     SetActive(view.adsButton, seconds > 0);
     SetActive(view.timeToFreeSpinText, seconds > 0);
     view.adsButton->SetInteractable(AdsController::Instance().IsRewardAdsLoaded());
+    CounterTimeToSpinFree();
+}
+
+void LuckySpinPanel::CounterTimeToSpinFree() {
+    const TimeSpan wait(SecondsToFreeSpin());
     view.timeToFreeSpinText->Set(
         fmt::format("{}: {}h:{}m:{}s", Tr("lucky_spin_next_free_text"), wait.hours, wait.minutes, wait.seconds));
 }
 
 void LuckySpinPanel::OnSpinFree() {
     if (SecondsToFreeSpin() > 0) return;
-    platform::Prefs().SetString(NEXT_FREE_SPIN, platform::LocalNow().Midnight().AddDays(1).ToIso());
+    ResetTimeFreeSpin();
     OnSpin(1);
+}
+
+void LuckySpinPanel::ResetTimeFreeSpin() {
+    platform::Prefs().SetString(NEXT_FREE_SPIN, platform::LocalNow().Midnight().AddDays(1).ToIso());
 }
 
 void LuckySpinPanel::OnSpinAds() {

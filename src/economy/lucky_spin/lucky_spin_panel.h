@@ -26,6 +26,8 @@ private:
     void OnUpdate() override { SwitchAdsAndFreeButton(); }
 
     void SwitchAdsAndFreeButton();
+    void CounterTimeToSpinFree();
+    static void ResetTimeFreeSpin();
     void TurnTo(float degrees);
 
     LuckySpinView view;

@@ -49,9 +49,8 @@ bool PiggyBankBtnController::CanShowFullPiggyPanel() {
 }
 
 void PiggyBankBtnController::ShowFullPiggyPanel() {
-    ui::AddPanel<FullPiggyBankPanelController>(Home().CameraCanvas(), "full_piggy").Init(GetObject(), Guarded([this] {
-                                                                                             OnClickPiggybankBtn();
-                                                                                         }));
+    auto& show = ui::AddPanel<FullPiggyBankPanelController>(Home().CameraCanvas(), "full_piggy");
+    show.Init(GetObject(), Guarded([this] { OnClickPiggybankBtn(); }));
     MarkPopupShown();
 }
 

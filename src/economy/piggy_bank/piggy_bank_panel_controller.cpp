@@ -46,8 +46,8 @@ void PiggyBankPanelController::OnCreate() {
         GetObject(), {Data().PbLevel(), Data().PbRuby(), piggy_bank::MinimumToBuy(), Data().CurrentPbStorage()});
     view.buyBtn->Control().SetInteractable(piggy_bank::CanBuy());
     view.buyBtn->onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });
-    view.inforBtn->onClick.Connect(*this, [this] { view.inforLayer->SetActive(true); });
-    view.hideInforBtn->onClick.Connect(*this, [this] { view.inforLayer->SetActive(false); });
+    view.inforBtn->onClick.Connect(*this, [this] { OnClickInforBtn(); });
+    view.hideInforBtn->onClick.Connect(*this, [this] { OnHideInforLayer(); });
     view.close->onClick.Connect(*this, [this] { OnHide(); });
     countdown = EverySecond(*this, [this] {
         view.timeLeftText->Set(
@@ -64,6 +64,7 @@ void PiggyBankPanelController::OnClickBuy() {
     if (IsClosing()) return ShowPayout();
 
     countdown.Kill();
+    OnHideInforLayer();
     view.body->SetActive(false);
     stage = BuildPiggyStage(GetObject(), level);
     Start(ClaimReward());

@@ -13,6 +13,8 @@ public:
     explicit PiggyBankPanelController(bool forceOpen) : forceOpen(forceOpen) {}
 
     void OnClickBuy();
+    void OnClickInforBtn() { view.inforLayer->SetActive(true); }
+    void OnHideInforLayer() { view.inforLayer->SetActive(false); }
     void OnHide() override;
 
     engine::Object& StorageBar() const { return *view.storageProgress; }

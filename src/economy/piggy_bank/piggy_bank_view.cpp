@@ -36,7 +36,7 @@ Object& BuildExplanation(Object& root) {
     constexpr const char* PICTURES[] = {"icons/trophy", "icons/piggy", "icons/rubies_3"};
     const Caption texts[] = {"piggy_step_win"_tr, "piggy_step_fill"_tr, "piggy_step_break"_tr};
     Object& layer = root.AddChild("piggy_explanation").FillParent();
-    ui::Dim(layer, Color::Hex(0x24121a, 0.92f));
+    ui::Dim(layer, Color::Hex(0x3a1f2c));
     ui::Ribbon(layer, "piggy_title"_tr, {0, 350}, 880, ui::Tone::Pink);
     for (int i = 0; i < 3; ++i) {
         const float x = ui::RowX(i, 3, 450);

@@ -22,7 +22,10 @@ Object& SpawnFlyingIcon(Object& parent, std::string picture) {
 }
 
 void FlyIcon(Object& parent, std::string picture, Object& target) {
-    Object& icon = SpawnFlyingIcon(parent, std::move(picture));
+    IMove(SpawnFlyingIcon(parent, std::move(picture)), target, 1);
+}
+
+void IMove(Object& icon, Object& target, float speed) {
     const Vec2 start = icon.WorldPosition();
     const float swerve = Random().Range(-MAX_SWERVE, 0.f);
     const auto move = [&icon, goal = Ref(target), start, swerve](float t) {
@@ -32,7 +35,7 @@ void FlyIcon(Object& parent, std::string picture, Object& target) {
         icon.SetWorldPosition(QuadraticCurve(start, control, end, t));
     };
     const Tweener tweens(icon);
-    tweens.Value(0, 1, FLIGHT_SECONDS, move)
+    tweens.Value(0, 1, FLIGHT_SECONDS / speed, move)
         .Eased(Ease::Linear)
         .Then(tweens.After(LINGER_SECONDS, [&icon] { icon.Destroy(); }).RealTime());
 }

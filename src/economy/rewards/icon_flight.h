@@ -7,8 +7,10 @@ namespace economy {
 /// A picture under `parent`, at the middle of the screen, for a flight to move.
 engine::Object& SpawnFlyingIcon(engine::Object& parent, std::string picture);
 
-/// Flies a picture from the middle of the screen along a random curve to `target`, following it while the HUD slides
-/// in, and removes it.
+/// Flies an icon along a random curve to `target`, following it while the HUD slides in, and removes it.
+void IMove(engine::Object& icon, engine::Object& target, float speed);
+
+/// Both of those, at the usual speed.
 void FlyIcon(engine::Object& parent, std::string picture, engine::Object& target);
 
 }  // namespace economy

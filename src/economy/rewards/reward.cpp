@@ -73,8 +73,12 @@ std::vector<core::ItemsPack> Reward::Cards() const {
         {RewardId::UnlimitedInstantCook, instantCookMinutes},
         {RewardId::UnlimitedAutoServe, autoServeMinutes},
     };
-    std::erase_if(cards, [](const auto& card) { return card.itemQuantity <= 0; });
-    std::ranges::copy_if(items, std::back_inserter(cards), [](const auto& item) { return item.itemQuantity != 0; });
+    std::ranges::copy(items, std::back_inserter(cards));
+    // An item can be taken away, but no list can put a balance in debt.
+    std::erase_if(cards, [](const auto& card) {
+        const bool isBalance = card.itemId == RewardId::Gold || card.itemId == RewardId::Ruby || IsMinutes(card.itemId);
+        return card.itemQuantity == 0 || (card.itemQuantity < 0 && isBalance);
+    });
     return cards;
 }
 

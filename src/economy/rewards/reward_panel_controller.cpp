@@ -24,6 +24,25 @@ constexpr std::size_t CARDS_IN_ONE_ROW = 3;
 constexpr int MAX_FLYING_ITEMS = 5;
 constexpr float DOUBLING_DELAY = 0.1f;
 
+/// Booster minutes wait here for the claim, so that not even a kill with the popup open loses them.
+std::string UnclaimedKey(int id) {
+    return fmt::format("unclaimed_minutes_{}", id);
+}
+
+/// Says whether any were waiting. It does not save.
+bool GrantUnclaimedMinutes() {
+    bool granted = false;
+    for (const int id :
+         {RewardId::UnlimitedAntiOvercook, RewardId::UnlimitedInstantCook, RewardId::UnlimitedAutoServe}) {
+        const int minutes = platform::Prefs().GetInt(UnclaimedKey(id));
+        if (minutes <= 0) continue;
+        platform::Prefs().DeleteKey(UnclaimedKey(id));
+        Grant(id, minutes);
+        granted = true;
+    }
+    return granted;
+}
+
 /// Once the harvest's last box has been paid, its panel opens one more time.
 void ShowFinishedHarvest() {
     constexpr int ALL_BOXES_PAID = 3, FINALE_SHOWN = 4, HARVEST_OVER = 2;
@@ -44,6 +63,7 @@ void RewardPanelController::OnCreate() {
     // An empty cell takes no room, so this one marks where the shop's button stands.
     shopIcon = Home().AddButtonSlot(core::HomeSlot::Shop);
     GetObject().SetActive(false);
+    if (GrantUnclaimedMinutes()) core::Data().SaveData(true);
 }
 
 void RewardPanelController::Init(const Reward& reward, RewardOptions newOptions) {
@@ -56,7 +76,11 @@ void RewardPanelController::Init(const Reward& reward, RewardOptions newOptions)
     MarkPopupShown();
 
     for (const auto& [id, amount] : cards) {
-        if (options.claimReward && !IsBoosterMinutes(id)) Increase(id, Multiplied(amount, options.multiple));
+        if (IsBoosterMinutes(id)) {
+            platform::Prefs().AddInt(UnclaimedKey(id), Multiplied(amount, options.multiple));
+        } else if (options.claimReward) {
+            Increase(id, Multiplied(amount, options.multiple));
+        }
     }
     core::Data().SaveData(true);
 
@@ -101,7 +125,8 @@ void RewardPanelController::OnClickClaim(int multiple) {
     for (const auto& [id, amount] : cards) {
         if (multiple >= 1 && !IsBoosterMinutes(id) && !IsUnlock(id)) Increase(id, Multiplied(amount, multiple));
     }
-    GrantBoosterMinutes();
+    GrantUnclaimedMinutes();
+    options.multiple = 1;
     FlyGoods();
     core::Data().SaveData(true);
 
@@ -112,17 +137,10 @@ void RewardPanelController::OnClickClaim(int multiple) {
     ShowFinishedHarvest();
 }
 
-void RewardPanelController::GrantBoosterMinutes() {
-    for (const auto& [id, minutes] : cards) {
-        if (IsBoosterMinutes(id)) Grant(id, Multiplied(minutes, options.multiple));
-    }
-}
-
-/// Leaving the screen or the game with the popup open must not cost the minutes that wait for the claim.
-void RewardPanelController::SettleUnclaimed() {
+/// A player who leaves for a level with the popup open is to have the minutes there.
+void RewardPanelController::OnDestroy() {
     auto* data = core::DataController::TryInstance();
-    if (!std::exchange(canClaimReward, false) || !data || !data->IsRunning()) return;
-    GrantBoosterMinutes();
+    if (!canClaimReward || !data || !data->IsRunning() || !GrantUnclaimedMinutes()) return;
     data->SaveData(false);
     data->FlushSave();
 }
@@ -163,6 +181,18 @@ void RewardPanelController::IncreaseEnergy(int minutes, int multiple) {
 
 void RewardPanelController::InCreaseItem(int itemId, int quantity, int multiple) {
     Increase(itemId, Multiplied(quantity, multiple));
+}
+
+void RewardPanelController::IncreaseAntiOvercook(int minutes) {
+    Grant(RewardId::UnlimitedAntiOvercook, Multiplied(minutes, options.multiple));
+}
+
+void RewardPanelController::IncreaseInstantCook(int minutes) {
+    Grant(RewardId::UnlimitedInstantCook, Multiplied(minutes, options.multiple));
+}
+
+void RewardPanelController::IncreaseAutoServed(int minutes) {
+    Grant(RewardId::UnlimitedAutoServe, Multiplied(minutes, options.multiple));
 }
 
 }  // namespace economy

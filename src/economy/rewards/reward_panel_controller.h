@@ -25,18 +25,19 @@ public:
     void IncreaseRuby(int ruby, int multiple);
     void IncreaseEnergy(int minutes, int multiple);
     void InCreaseItem(int itemId, int quantity, int multiple);
+    /// These add minutes x the multiple of the opening, and are never reported.
+    void IncreaseAntiOvercook(int minutes);
+    void IncreaseInstantCook(int minutes);
+    void IncreaseAutoServed(int minutes);
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnAppQuit() override { SettleUnclaimed(); }
-    void OnDestroy() override { SettleUnclaimed(); }
+    void OnDestroy() override;
 
     void Increase(int id, int amount);
     void LayOutCards();
     void OnEarnReward(int openingWatched);
-    void GrantBoosterMinutes();
-    void SettleUnclaimed();
     void FlyGoods();
 
     RewardPanelView view;

@@ -14,7 +14,8 @@ public:
     void Init();
     /// A tap: selects it, or says that it is locked.
     void OnSelect();
-    void SetFocused(bool focused) { view.focusFrame->SetActive(focused); }
+    void OnFocus() { view.focusFrame->SetActive(true); }
+    void OnLostFocus() { view.focusFrame->SetActive(false); }
 
     const Upgradable item;
     engine::Signal<UpgradeButton&> onSelected;

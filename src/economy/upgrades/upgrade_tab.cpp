@@ -48,9 +48,9 @@ void UpgradeTab::OnStart() {
 }
 
 void UpgradeTab::Select(UpgradeButton& button) {
-    if (selected) selected->SetFocused(false);
+    if (selected) selected->OnLostFocus();
     selected = button;
-    button.SetFocused(true);
+    button.OnFocus();
     detailRefresh.Stop();
     detailRefresh = Start(ShowDetail());
 }

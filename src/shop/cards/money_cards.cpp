@@ -54,6 +54,10 @@ void ShopRubyBtnController::OnClickBuyRuby() {
     FinishSale(GetObject(), place, pack.goods.ruby);
 }
 
+void ShopRubyBtnController::OnClickShowMore(const engine::Object& card) {
+    if (auto* shop = card.GetInParents<ShopController>()) shop->OnShowMore();
+}
+
 void ShopRemoveAds::OnCreate() {
     const BuyRef buy = BuildRemoveAdsCard(GetObject());
     buy->consumePurchase = false;

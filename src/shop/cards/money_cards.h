@@ -30,6 +30,8 @@ public:
     ShopRubyBtnController(int number, ShopPlace place);
 
     void OnClickBuyRuby();
+    /// For the "all packs" card that stands among them.
+    static void OnClickShowMore(const engine::Object& card);
 
 private:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "services/backend/pexa_controller.h"
 #include "shop/cards/card_views.h"
 #include "shop/screen/shop_controller.h"
+#include "shop/timing.h"
 
 namespace shop {
 
@@ -18,8 +19,7 @@ void ShopVideoController::OnCreate() {
 }
 
 void ShopVideoController::OnEnable() {
-    cooldown.CatchUp();
-    if (!cooldown.IsOver() || AdsController::Instance().PresentOffer(ADS_NAME)) return StartCountdown();
+    if (SecondsLeftOf(COOLDOWN) > 0 || AdsController::Instance().PresentOffer(ADS_NAME)) return StartCountdown();
     watchBtn->SetInteractable(false);
     watchBtn->label->Set("shop_watch_video"_tr);
 }
@@ -30,20 +30,20 @@ void ShopVideoController::StartCountdown() {
 }
 
 void ShopVideoController::Tick() {
-    watchBtn->SetInteractable(cooldown.IsOver());
-    if (cooldown.IsOver()) return watchBtn->label->Set("shop_watch_video"_tr);
-    cooldown.Step();
-    watchBtn->label->Set(ClockText(cooldown.Duration()));
+    const int seconds = SecondsLeftOf(COOLDOWN);
+    watchBtn->SetInteractable(seconds == 0);
+    watchBtn->label->Set(seconds == 0 ? "shop_watch_video"_tr : CooldownText(seconds));
 }
 
 void ShopVideoController::OnClickClaim() {
-    if (cooldown.IsOver())
+    if (SecondsLeftOf(COOLDOWN) == 0) {
         AdsController::Instance().ShowVideoReward(Guarded([this] { OnEarnReward(); }), {}, PLACEMENT);
+    }
     services::PexaController::Instance().AdsLogReward(PLACEMENT);
 }
 
 void ShopVideoController::ResetTime() {
-    cooldown.Restart(AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
+    RestartCooldown(COOLDOWN, AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
     StartCountdown();
 }
 

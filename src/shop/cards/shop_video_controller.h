@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/ads/video_cooldown.h"
 #include "economy/collaborators.h"
-#include "shop/timing.h"
 #include "ui/kit.h"
 
 namespace shop {
@@ -14,6 +14,7 @@ public:
     void ResetTime() override;
 
 private:
+    static constexpr auto COOLDOWN = economy::VideoCooldown::FreeRubies;
     static constexpr const char* ADS_NAME = "menuRewardRuby";
     static constexpr const char* PLACEMENT = "shop";
     static constexpr int MIN_RUBIES = 2, MAX_RUBIES = 4;
@@ -27,7 +28,6 @@ private:
     void OnEarnReward();
 
     engine::Ref<ui::KitButton> watchBtn;
-    VideoCooldown cooldown{VideoCooldown::Kind::FreeRubies};
     engine::Tween countdown;
 };
 

@@ -3,6 +3,7 @@
 #include "core/config/feature_switches.h"
 #include "core/data/data_controller.h"
 #include "core/pref_keys.h"
+#include "economy/ads/video_cooldown.h"
 #include "economy/countdown.h"
 #include "economy/energy/energy_controller.h"
 #include "platform/clock.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr core::LevelId GATE{1, 7};
 constexpr int OFFERS = 5;
+constexpr auto DAILY_COOLDOWN = economy::VideoCooldown::DailyOffer;
 constexpr const char* ADS_NAME = "daily_offer";
 constexpr const char* WATCHED_KEY = "watched_daily_ads";
 constexpr const char* CARD_KEYS[] = {"DailyOffer0", "DailyOffer1"};
@@ -73,8 +75,7 @@ void DailyOfferPanelController::OnCreate() {
     view.watchBtn->onClick.Connect(*this, [this] { OnClickAds(); });
     SetupDailyOffer();
     ShowDailyOffer();
-    cooldown.CatchUp();
-    if (cooldown.IsOver() && !IsSet(WATCHED_KEY)) AdsController::Instance().PresentOffer(ADS_NAME);
+    if (SecondsLeftOf(DAILY_COOLDOWN) == 0 && !IsSet(WATCHED_KEY)) AdsController::Instance().PresentOffer(ADS_NAME);
     StartCountdown();
     OnUpdate();
     Open();
@@ -107,10 +108,9 @@ void DailyOfferPanelController::StartCountdown() {
 void DailyOfferPanelController::Tick() {
     view.timeLeft->Set("daily_time_left"_tr.With(TimeToMidnight()));
     view.adsBlur->SetActive(IsSet(WATCHED_KEY));
-    view.watchBtn->SetInteractable(cooldown.IsOver() && !IsSet(WATCHED_KEY));
-    if (cooldown.IsOver()) return view.watchBtn->label->Set("daily_sale_ads"_tr);
-    cooldown.Step();
-    view.watchBtn->label->Set(ClockText(cooldown.Duration()));
+    const int seconds = SecondsLeftOf(DAILY_COOLDOWN);
+    view.watchBtn->SetInteractable(seconds == 0 && !IsSet(WATCHED_KEY));
+    view.watchBtn->label->Set(seconds == 0 ? "daily_sale_ads"_tr : CooldownText(seconds));
 }
 
 void DailyOfferPanelController::OnClickAds() {
@@ -135,7 +135,7 @@ void DailyOfferPanelController::OnEarnReward() {
 }
 
 void DailyOfferPanelController::ResetTime() {
-    cooldown.Restart(AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
+    RestartCooldown(DAILY_COOLDOWN, AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
     StartCountdown();
 }
 

@@ -42,7 +42,6 @@ private:
     bool CloseAndRefreshButton();
 
     DailyOfferView view;
-    VideoCooldown cooldown{VideoCooldown::Kind::DailyOffer};
     engine::Tween countdown;
     bool isWatched = false;
 };

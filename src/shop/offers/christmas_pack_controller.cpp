@@ -4,6 +4,7 @@
 #include "economy/home_access.h"
 #include "platform/preferences.h"
 #include "services/analytics/resource_log.h"
+#include "shop/goods.h"
 
 namespace shop {
 namespace {
@@ -18,7 +19,8 @@ bool ChristmasPackController::HasPurchased() {
 }
 
 void ChristmasPackController::OnCreate() {
-    view = BuildDecemberPackView(GetObject(), PACK_SKU, RUBIES);
+    rubyAmount = Merchandise::Of(PACK_SKU).goods.ruby;
+    view = BuildDecemberPackView(GetObject(), PACK_SKU, rubyAmount);
     view.buyBtn->onPurchaseComplete.Connect(*this, [this] { OnCompleteBuyPack(); });
     InitPack();
 }
@@ -31,9 +33,9 @@ void ChristmasPackController::InitPack() {
 }
 
 void ChristmasPackController::OnCompleteBuyPack() {
-    economy::Home().IncreaseGem(GetObject().WorldPosition(), RUBIES);
-    core::Data().AddRuby(RUBIES);
-    services::LogRubyFlow(services::FlowType::Source, "chrismas_pack", RUBIES);
+    economy::Home().IncreaseGem(GetObject().WorldPosition(), rubyAmount);
+    core::Data().AddRuby(rubyAmount);
+    services::LogRubyFlow(services::FlowType::Source, "chrismas_pack", rubyAmount);
     platform::Prefs().SetInt(PACK_SKU, 1);
     InitPack();
 }

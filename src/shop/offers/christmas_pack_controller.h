@@ -13,11 +13,10 @@ public:
     void OnCompleteBuyPack();
 
 private:
-    static constexpr int RUBIES = 400;
-
     void OnCreate() override;
 
     DecemberPackView view;
+    int rubyAmount = 0;
 };
 
 }  // namespace shop

@@ -19,11 +19,14 @@ namespace {
 constexpr core::LevelId GATE{2, 6};
 constexpr float WAIT_AFTER_PURCHASE = 24 * HOUR, WAIT_AFTER_REFUSAL = 48 * HOUR;
 
+/// The groups of boosters on sale, as their products number them.
+enum FlashGroup { FS_01 = 1, FS_02, FS_03, FS_04 };
+
 int GroupOf(int itemId) {
     using namespace core::ItemType;
-    if (itemId == Add_Seconds || itemId == Double_Coin) return 2;
-    if (itemId == Second_Chance || itemId == Instant_Cook) return 3;
-    return itemId == AutoServe ? 4 : 1;
+    if (itemId == Add_Seconds || itemId == Double_Coin) return FS_02;
+    if (itemId == Second_Chance || itemId == Instant_Cook) return FS_03;
+    return itemId == AutoServe ? FS_04 : FS_01;
 }
 
 int LackedItem(const core::PlayedLevelData& played) {

@@ -19,7 +19,8 @@ namespace product = services::product;
 namespace {
 
 constexpr const char* ANALYTICS_NAME = "starter_pack";
-constexpr const char* PRODUCTS[] = {product::STARTER_PACK, product::STARTER_PACK_90, product::APPRECIATION_PACK};
+constexpr const char* PRODUCTS[] = {product::STARTER_PACK, StarterPackController::PKN_STARTER_PACK_90,
+                                    StarterPackController::PKN_APPRECIATION_PACK};
 constexpr float PAYERS_LIMIT = 72 * HOUR;
 constexpr float NO_SPEND = 0.1f;
 

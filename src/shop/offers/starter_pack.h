@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/level_id.h"
+#include "core/tap_guard.h"
 #include "shop/offers/offer_panel.h"
 #include "shop/offers/offer_view.h"
 #include "shop/timing.h"
@@ -16,6 +17,8 @@ class StarterPackController : public engine::Component, public engine::Single<St
 public:
     static constexpr core::LevelId GATE{1, 6};
     static constexpr const char* OPENED_KEY = "starter_pack_timestamp";
+    static constexpr const char* PKN_STARTER_PACK_90 = services::product::STARTER_PACK_90;
+    static constexpr const char* PKN_APPRECIATION_PACK = services::product::APPRECIATION_PACK;
 
     static bool CanDisplayPack();
     static bool ShouldOffer90PercentSale();
@@ -37,7 +40,7 @@ private:
 
     engine::Ref<ui::KitButton> starterPackBtn;
     engine::Ref<engine::Text> saleTag;
-    TapGuard taps;
+    core::TapGuard taps;
     bool IsOpenStarterPack90 = false;
     double endTime = 0;
 };

@@ -115,7 +115,9 @@ void ShopController::ShowRubyLayout(const RubyLayout& layout) {
     for (const int number : layout.packs)
         addCell(fmt::format("rubies_{}", number)).Add<ShopRubyBtnController>(number, place);
     removeAdsCard = addCell("remove_ads").Add<ShopRemoveAds>().GetObject();
-    if (!layout.IsFull()) BuildShowMoreCard(addCell("more_rubies")).onClick.Connect(*this, [this] { OnShowMore(); });
+    if (layout.IsFull()) return;
+    Object& more = addCell("more_rubies");
+    BuildShowMoreCard(more).onClick.Connect(more, [&more] { ShopRubyBtnController::OnClickShowMore(more); });
 }
 
 void ShopController::RefreshOffers() {

@@ -77,7 +77,7 @@ void SeasonalPackController::OnClickOpenPanel() {
 
 void SeasonalPackController::OpenPackPanel() {
     platform::GetAnalytics().LogEvent(season.PackKey(), {{"open", 1}});
-    OfferPanel::Spawn<SeasonalPackPanelController>("season_panel", *this);
+    SpawnPanel();
 }
 
 void SeasonalPackController::OnBuy() {
@@ -113,7 +113,7 @@ void SeasonalPackPanelController::OnCreate() {
     packTimeStamp = RefreshEndTime(season);
     const std::vector<int> packs = PacksOnSale(season);
     view = BuildSeasonalView(GetObject(), season, int(packs.size()));
-    for (std::size_t i = 0; i < packs.size(); ++i) view.cells[i]->Add<SeasonalPack>(season, packs[i]);
+    for (std::size_t i = 0; i < packs.size(); ++i) AddCard(*view.cells[i], packs[i]);
     view.close->onClick.Connect(*this, [this] { OnHide(); });
     view.countdown->SetActive(ToDateTime(season.Setting().timeEnd) > platform::LocalNow());
     economy::EverySecond(*this, [this] { view.countDownText->Set(CountdownTo(packTimeStamp)); });
@@ -121,18 +121,18 @@ void SeasonalPackPanelController::OnCreate() {
 }
 
 void SeasonalPackPanelController::OnUpdate() {
-    if (packTimeStamp <= LocalStamp() && Close(SLOW_CLOSE_SECONDS)) ResumeGreeting();
+    if (packTimeStamp <= LocalStamp() && DelayClosePanel()) ResumeGreeting();
 }
 
 void SeasonalPackPanelController::OnHide() {
-    if (!Close(SLOW_CLOSE_SECONDS)) return;
+    if (!DelayClosePanel()) return;
     ContinueChain();
     controller->CheckBuyPack();
 }
 
 void SeasonalPackPanelController::HandOverAndClose(const economy::Reward& goods) {
     HandOver(goods, UnlessClosed(ContinueChain));
-    Close(SLOW_CLOSE_SECONDS);
+    DelayClosePanel();
     controller->CheckBuyPack();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tap_guard.h"
 #include "shop/offers/offer_panel.h"
 #include "shop/seasonal/seasonal_view.h"
 #include "shop/timing.h"
@@ -27,13 +28,14 @@ public:
     bool TryRepeatShowing();
 
 private:
+    virtual void SpawnPanel() = 0;
     void OnCreate() override;
     void Tick();
     bool IsUnlockedAndOpen() const;
 
     const Season& season;
     engine::Ref<ui::KitButton> vdPackBtn;
-    TapGuard taps;
+    core::TapGuard taps;
     float packTimeStamp = 0;
 };
 
@@ -47,8 +49,11 @@ public:
     void HandOverAndClose(const economy::Reward& goods);
 
 private:
+    virtual void AddCard(engine::Object& cell, int packNum) = 0;
     void OnCreate() override;
     void OnUpdate() override;
+    /// False when it is closing already.
+    bool DelayClosePanel() { return Close(SLOW_CLOSE_SECONDS); }
 
     engine::Ref<SeasonalPackController> controller;
     SeasonalView view;

@@ -16,28 +16,27 @@ bool Season::IsBought(int pack) const {
     return platform::Prefs().GetInt(BoughtKey(pack)) != 0;
 }
 
-std::span<const Season> SeasonalPacks() {
-    static constexpr Season SEASONS[] = {
-        {"vd", &EventData::valentine, "HasShowValentine", "ValentineDay_", "valentine", Red, Pink},
-        {"wd", &EventData::womenday, "HasShowWomenDay", "WomenDay_", "womenday", Pink, Purple},
-        {"ed", &EventData::easterday, "HasShowEasterDay", "EasterDay_", "easterday", Pink, Green},
-        {"etd", &EventData::earthday, "HasShowEarthDay", "EarthDay_", "earthday", Blue, Green},
-        {"fd", &EventData::fatherday, "HasShowFatherDay", "FatherDay_", "fatherday", Orange, Blue},
-        {"md", &EventData::motherday, "HasShowMotherDay", "MotherDay_", "motherday", Teal, Pink},
-        {"ne", &EventData::noelday, "HasShowNoelDay", "NoelDay_", "noelday", Green, Red, ""},
-        {"usd", &EventData::usday, "HasShowUsDay", "UsDay_", "usday", Red, Blue},
-        {"lmd", &EventData::lammasday, "HasShowLammasDay", "LammasDay_", "lammasday", Green, Gold},
-        {"cbd", &EventData::cheeseburgerday, "HasShowCheeseBurgerDay", "CheeseburgerDay_", "cheeseday", Red, Gold},
-        {"icd", &EventData::internationalchefday, "HasShowInternationalChefsDay", "InternationalChefsDay_", "chefsday",
-         Red, Teal},
-        {"hld", &EventData::halloweenday, "HasShowHalloweenDay", "HalloweenDay_", "halloweenday", Orange, Purple},
-        {"sd", &EventData::singleday, "HasShowSingleDay", "SingleDay_", "singleday", Purple, Teal},
-        {"lunaryear", &EventData::lunaryear, "HasShowLunarYear", "LunarYear_", "lunaryear", Gold, Red},
-        {"tgd", &EventData::thanksgivingday, "HasShowThanksGivingDay", "ThanksGivingDay_", "thankgivingday", Red,
-         Orange},
-        {"bfd", &EventData::blackfriday, "HasShowBlackFriDay", "BlackFriDay_", "blackfriday", Red, Grey},
-    };
-    return SEASONS;
-}
+const Season Valentine{"vd", &EventData::valentine, "HasShowValentine", "ValentineDay_", "valentine", Red, Pink};
+const Season WomenDay{"wd", &EventData::womenday, "HasShowWomenDay", "WomenDay_", "womenday", Pink, Purple};
+const Season EasterDay{"ed", &EventData::easterday, "HasShowEasterDay", "EasterDay_", "easterday", Pink, Green};
+const Season EarthDay{"etd", &EventData::earthday, "HasShowEarthDay", "EarthDay_", "earthday", Blue, Green};
+const Season FatherDay{"fd", &EventData::fatherday, "HasShowFatherDay", "FatherDay_", "fatherday", Orange, Blue};
+const Season MotherDay{"md", &EventData::motherday, "HasShowMotherDay", "MotherDay_", "motherday", Teal, Pink};
+const Season NoelDay{"ne", &EventData::noelday, "HasShowNoelDay", "NoelDay_", "noelday", Green, Red, ""};
+const Season UsDay{"usd", &EventData::usday, "HasShowUsDay", "UsDay_", "usday", Red, Blue};
+const Season LammasDay{"lmd", &EventData::lammasday, "HasShowLammasDay", "LammasDay_", "lammasday", Green, Gold};
+const Season CheeseburgerDay{
+    "cbd", &EventData::cheeseburgerday, "HasShowCheeseBurgerDay", "CheeseburgerDay_", "cheeseday", Red, Gold};
+const Season InternationalChefsDay{
+    "icd", &EventData::internationalchefday, "HasShowInternationalChefsDay", "InternationalChefsDay_", "chefsday", Red,
+    Teal};
+const Season HalloweenDay{
+    "hld", &EventData::halloweenday, "HasShowHalloweenDay", "HalloweenDay_", "halloweenday", Orange, Purple};
+const Season SingleDay{"sd", &EventData::singleday, "HasShowSingleDay", "SingleDay_", "singleday", Purple, Teal};
+const Season LunarYear{"lunaryear", &EventData::lunaryear, "HasShowLunarYear", "LunarYear_", "lunaryear", Gold, Red};
+const Season ThanksGivingDay{
+    "tgd", &EventData::thanksgivingday, "HasShowThanksGivingDay", "ThanksGivingDay_", "thankgivingday", Red, Orange};
+const Season BlackFriDay{"bfd", &EventData::blackfriday, "HasShowBlackFriDay", "BlackFriDay_", "blackfriday", Red,
+                         Grey};
 
 }  // namespace shop

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "core/config/feature_switches.h"
@@ -31,7 +30,7 @@ struct Season {
     std::string Emblem() const { return std::string("shop/seasons/") + code; }
 };
 
-/// In the order in which the home screen offers them.
-std::span<const Season> SeasonalPacks();
+extern const Season Valentine, WomenDay, EasterDay, EarthDay, FatherDay, MotherDay, NoelDay, UsDay, LammasDay,
+    CheeseburgerDay, InternationalChefsDay, HalloweenDay, SingleDay, LunarYear, ThanksGivingDay, BlackFriDay;
 
 }  // namespace shop

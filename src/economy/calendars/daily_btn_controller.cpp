@@ -1,0 +1,33 @@
+#include "economy/calendars/daily_btn_controller.h"
+
+#include "economy/calendars/login_calendar.h"
+#include "economy/rewards/reward.h"
+#include "services/ads/ads_controller.h"
+
+namespace economy {
+
+using login_calendar::DayState;
+
+void DailyBtnController::OnCreate() {
+    card.button->onClick.Connect(*this, [this] { OnClick(); });
+}
+
+void DailyBtnController::Init() {
+    const DayState state = login_calendar::StateOf(date);
+    card.Show(state == DayState::Claimed, state == DayState::Claimable, state == DayState::Tomorrow);
+}
+
+bool DailyBtnController::CanClaim() const {
+    return login_calendar::StateOf(date) == DayState::Claimable;
+}
+
+void DailyBtnController::OnClick() {
+    constexpr const char* DOUBLING = "x2Daily";
+    if (!CanClaim()) return;
+    login_calendar::ClaimDay();
+    ShowReward(PlainReward(reward),
+               {.canDouble = services::AdsController::Instance().CanShowAds(DOUBLING), .adsName = DOUBLING});
+    onCloseCallback();
+}
+
+}  // namespace economy

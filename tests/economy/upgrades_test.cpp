@@ -1,0 +1,47 @@
+#include "economy/home_test.h"
+#include "economy/upgrades/ingredient_upgrade_controller.h"
+#include "economy/upgrades/machine_upgrade_controller.h"
+#include "ui/pointing.h"
+
+namespace economy {
+namespace {
+
+using engine::Vec2;
+
+class Upgrades : public HomeTest {
+protected:
+    static std::size_t Hands() { return engine::FindAll<ui::Hand>().size(); }
+};
+
+TEST_F(Upgrades, TheButtonIsPointedOutOnlyWhenGoldAndRubiesReachAnUpgrade) {
+    Play("open 2\ntap tab_ingredients\nwait 1");
+    const auto& ingredients = *engine::Find<IngredientUpgradeController>();
+    EXPECT_EQ(ingredients.GetIngredientUpgradeBtn(), Vec2{});
+    Play("set ruby 100");
+    EXPECT_EQ(ingredients.GetIngredientUpgradeBtn(), ingredients.UpgradeBtn().WorldPosition());
+
+    Play("tap tab_machines\nwait 1");
+    const auto& machines = *engine::Find<MachineUpgradeController>();
+    EXPECT_EQ(machines.GetMachineUpgradeBtn(), machines.UpgradeBtn().WorldPosition());
+    Play("set ruby 0");
+    EXPECT_EQ(machines.GetMachineUpgradeBtn(), Vec2{});
+}
+
+TEST_F(Upgrades, TheHelpingHandLeadsFromAMachineToTheButtonAndGoesAtATap) {
+    Play("open 2\ntap tab_machines\nwait 1");
+    auto& tab = *engine::Find<MachineUpgradeController>();
+    tab.ShowUpgradeHelper();
+    EXPECT_EQ(Hands(), 0) << "nothing is within reach";
+
+    Play("set ruby 100");
+    tab.ShowUpgradeHelper();
+    EXPECT_EQ(Hands(), 1);
+    const std::string select = fmt::format("tap upgrade_{}\nwait 0.5", tab.Buttons().front()->item.id);
+    Play(select);
+    EXPECT_EQ(Hands(), 1);
+    Play(select);
+    EXPECT_EQ(Hands(), 0);
+}
+
+}  // namespace
+}  // namespace economy
