@@ -114,20 +114,17 @@ TEST_F(Purchases, PaymentsDuringLoadingAreGrantedSilentlyFromTheBuiltInCatalogue
     EXPECT_TRUE(Data().IsUnlimitedEnergy());
 }
 
-TEST_F(Purchases, AKillBetweenTheSaveAndTheConfirmationDoesNotGrantTwice) {
+TEST_F(Purchases, APaymentWhoseConfirmationWasLostIsNotGrantedTwice) {
     Play("set ruby 0\nwait 1.5\nstore pays ruby2\nwait 0.1");
     const std::string unconfirmed = *driver.Files().Read("store/pending.json");
     Sell("buy", "ruby2");
-    driver.Step();
+    Play("wait 0.5");
     ASSERT_EQ(deliveries.size(), 1);
 
-    // As the disk stood just before the store heard of it.
-    Play("pref iap_granted_test-1 1");
-    playtest::WriteSaveNow();
     driver.Files().Write("store/pending.json", unconfirmed);
     driver.Kill();
     Enter();
-    Play("wait 1.5\nexpect ruby 0\nexpect pending 0\nexpect pref iap_granted_test-1 0");
+    Play("wait 1.5\nexpect ruby 0\nexpect pending 0\nrestart\nwait 1\nexpect pref iap_granted_test-1 0");
 }
 
 TEST_F(Purchases, GoodsThatCannotBeSavedStayOwedByTheStore) {

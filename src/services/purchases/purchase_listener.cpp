@@ -1,6 +1,7 @@
 #include "services/purchases/purchase_listener.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/data/data_controller.h"
 #include "platform/preferences.h"
@@ -16,22 +17,35 @@ using platform::StorePurchase;
 
 namespace {
 
-/// Written with the goods and deleted after the confirmation, so that a kill in between cannot grant them again.
+constexpr const char* GRANTED_PREFIX = "iap_granted_";
+
+/// Written with the goods, so that a payment whose confirmation never reached the store cannot grant them again.
 std::string GrantedKey(const StorePurchase& purchase) {
-    return "iap_granted_" + purchase.transactionId;
+    return GRANTED_PREFIX + purchase.transactionId;
+}
+
+/// Only the list that the store gives as it starts proves which confirmations it has kept.
+void ForgetConfirmedPayments() {
+    std::set<std::string> confirmed;
+    for (const auto& [key, value] : Prefs().All()) {
+        if (key.starts_with(GRANTED_PREFIX)) confirmed.insert(key);
+    }
+    for (const StorePurchase& purchase : GetStore().Pending()) confirmed.erase(GrantedKey(purchase));
+    for (const std::string& key : confirmed) Prefs().DeleteKey(key);
 }
 
 /// While the goods are not on the disk, the store goes on owing them.
 void Confirm(const StorePurchase& purchase, bool consume) {
-    if (!core::Data().WaitUntilSaved()) return;
-    GetStore().Confirm(purchase, consume);
-    Prefs().DeleteKey(GrantedKey(purchase));
+    if (core::Data().WaitUntilSaved()) GetStore().Confirm(purchase, consume);
 }
 
 }  // namespace
 
 void PurchaseListener::OnRegister() {
-    GetStore().onInitialised.Connect(*this, [this] { DeliverSoon(); });
+    GetStore().onInitialised.Connect(*this, [this] {
+        ForgetConfirmedPayments();
+        DeliverSoon();
+    });
     GetStore().onPaid.Connect(*this, [this](const StorePurchase&) { OnPaid(); });
     GetStore().onFailed.Connect(*this, [this](const std::string&, auto reason) { OnFailed(reason); });
 }
@@ -62,6 +76,7 @@ void PurchaseListener::DeliverPending() {
         if (!IsOwed(purchase)) {
             Confirm(purchase, true);
         } else if (button) {
+            if (button == tapped.Get()) tapped = nullptr;  // one tap stands for one payment
             button->OnCompletePurchase(*product);
             Settle({purchase}, button->consumePurchase);
         } else if (auto* processer = engine::Find<IAPSilentProcesser>()) {
