@@ -1,6 +1,6 @@
-#include "economy/home_test.h"
 #include "economy/upgrades/ingredient_upgrade_controller.h"
 #include "economy/upgrades/machine_upgrade_controller.h"
+#include "support/fixtures.h"
 #include "ui/pointing.h"
 
 namespace economy {
@@ -8,8 +8,9 @@ namespace {
 
 using engine::Vec2;
 
-class Upgrades : public HomeTest {
+class Upgrades : public support::AppTest {
 protected:
+    void SetUp() override { Play("progress 2_4\nhome\nset gold 0\nset ruby 0"); }
     static std::size_t Hands() { return engine::FindAll<ui::Hand>().size(); }
 };
 

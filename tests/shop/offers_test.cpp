@@ -129,7 +129,7 @@ TEST_F(Offers, TheThankYouPackFollowsBothStarterStagesForAPlayerWhoNeverPaid) {
     EXPECT_FALSE(StarterPackController::CanShowAppreciationPack());
     SetHoursAgo("starter_pack", 73);
     ASSERT_TRUE(StarterPackController::CanShowAppreciationPack());
-    Play("offer appreciation\nexpect text Sale time left\nbuy offer_buy\nexpect ruby 200\nexpect item.110000 4");
+    Play("offer appreciation\nuntil text Sale time left\nbuy offer_buy\nexpect ruby 200\nexpect item.110000 4");
     EXPECT_FALSE(StarterPackController::CanShowAppreciationPack());
 }
 
