@@ -2,11 +2,12 @@
 #include "app/wiring.h"
 #include "core/service.h"
 #include "economy/wiring.h"
+#include "events/super_chef/data_super_chef_list_name.h"
+#include "guidance/menu_tutorials/menu_tutor.h"
+#include "guidance/triggered/event_manager.h"
 #include "menu/account/account_alert.h"
 #include "services/services.h"
 #include "shop/cards/money_cards.h"
-#include "guidance/menu_tutorials/menu_tutor.h"
-#include "guidance/triggered/event_manager.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void AddGameServices(App& app) {
     app.AddService<shop::LevelRubyCards>("LevelRubyCards");
     app.AddService<guidance::EventManager>("EventManager");
     app.AddService<guidance::MenuTutor>("MenuTutor");
+    app.AddService<events::DataSuperChefListName>("DataSuperChefListName");
     app.AddService<menu::AccountAlertHost>("AccountAlertHost");
 }
 

@@ -9,7 +9,6 @@ namespace core {
 namespace {
 
 constexpr LevelId ANNOUNCED_AFTER{1, 11};
-constexpr LevelId OPENS_AFTER{1, 15};
 
 struct EventFacts {
     const char* icon;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/config/level_id.h"
 #include "core/service.h"
 
 namespace core {
@@ -13,6 +14,8 @@ inline constexpr int EVENT_2DAY_COUNT = 5;
 /// What any screen may ask about the rotating events.
 class Event2DayDataManager : public Service<Event2DayDataManager, LaterCopy::StaysInert> {
 public:
+    static constexpr LevelId OPENS_AFTER{1, 15};
+
     /// The master switch is on and the rotation's opening level is won.
     bool CheckActiveEvent2Day() const;
     /// The player is in the few levels before that, where the events are announced.

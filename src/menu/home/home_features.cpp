@@ -1,6 +1,7 @@
 #include "menu/home/home_features.h"
 
 #include "economy/wiring.h"
+#include "events/event_2day_manager.h"
 #include "menu/event_map/event_level_selector_controller.h"
 #include "menu/home/idle_hint.h"
 #include "menu/home/main_menu_controller.h"
@@ -40,6 +41,7 @@ void AddTicketCheats(MainMenuController& home) {
 void AddHomeFeatures(MainMenuController& home) {
     economy::AddHomeFeatures(home);
     shop::AddHomeFeatures(home);
+    home.GetObject().AddChild("events").Add<events::Event2DayManager>();
     passes::AddHomeFeatures(home);
     AddItalyEventButton(home);
     AddTicketCheats(home);

@@ -4,6 +4,7 @@
 #include "core/pref_keys.h"
 #include "core/zones.h"
 #include "economy/rewards/reward.h"
+#include "events/event_2day_manager.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/popup_chains.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr int RESTAURANT_RUBIES = 40;
 constexpr int ZONE_RUBIES = 10;
+
+events::Event2DayManager& Events() {
+    return events::Event2DayManager::Instance();
+}
 
 /// Whether completing it leads on to another zone.
 bool EndsZone(int chapter) {
@@ -68,9 +73,10 @@ engine::Sequence LevelResultCollector::IECollect() {
         co_await Seconds(1.5);
         if (!RunCreditedSteps(home)) home.DisplayMenuPanel();
     } else {
+        Events().SetDataRemote();
         home.SetRewarding(false);
         if (IsBackFromEventLevel()) co_return;
-        Data().currentChapter > 0 ? ReturnToRestaurant() : Greet();
+        if (!Events().ShowsRewardBox()) Data().currentChapter > 0 ? ReturnToRestaurant() : Greet();
     }
     home.RefreshKeyBanner();
     Data().SetStateGame(PlayStateScene::mainHome);
@@ -81,6 +87,7 @@ void LevelResultCollector::Credit(const core::LevelData& level) {
     analytics.LogEventUserPassLv(level.id, level.chapter);
     core::PlaySfx("reward");
     Data().SetLevelState(level.chapter, level.id, Data().GetLevelState(level.chapter, level.id) + 1);
+    Events().SetDataRemote();
     if (const auto* restaurant = home.Strip().GetRestaurantById(level.chapter))
         FlyRewards(level, restaurant->WorldPosition());
 
@@ -100,6 +107,7 @@ void LevelResultCollector::FlyRewards(const core::LevelData& level, engine::Vec2
         home.IncreaseCoin(from, Levels().collectedGold);
         const bool isFirstWin = Data().GetLevelState(level.chapter, level.id) == 1;
         for (auto* pass : engine::FindAll<passes::EventPassController>()) pass->FlyTickets(from, isFirstWin);
+        Events().SpawnIconEvent(from, level);
     }
     home.IncreaseGem(from, Levels().collectedRuby);
 }

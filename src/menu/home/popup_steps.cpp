@@ -8,6 +8,7 @@
 #include "economy/ice_cream/ice_cream_controller.h"
 #include "economy/lucky_spin/lucky_spin_controller.h"
 #include "economy/piggy_bank/piggy_bank_btn_controller.h"
+#include "events/event_2day_manager.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/sandwich_panel_controller.h"
@@ -129,6 +130,16 @@ bool Plain(MainMenuController&) {
     return step();
 }
 
+/// An event that opened its panel as the screen loaded keeps the turn until it has paid its box.
+bool ShowEventRewardBox(MainMenuController&) {
+    return events::Event2DayManager::Instance().ShowsRewardBox();
+}
+
+template <core::TypeEvent2Day event>
+bool IntroduceEvent(MainMenuController&) {
+    return events::Event2DayManager::Instance().Introduce(event);
+}
+
 }  // namespace
 
 bool RunCreditedSteps(MainMenuController& home) {
@@ -138,15 +149,21 @@ bool RunCreditedSteps(MainMenuController& home) {
 bool RunAfterWinSteps(MainMenuController& home) {
     return RunFirst(
         {
+            ShowEventRewardBox,
             ShowFullPiggyBank,
             Plain<shop::IntroduceStarterPack>,
             Plain<shop::ShowFlashSale>,
             Plain<shop::IntroduceSeasonalPack>,
+            IntroduceEvent<core::TypeEvent2Day::DiceEvent>,
+            IntroduceEvent<core::TypeEvent2Day::CollectPuzzle>,
+            IntroduceEvent<core::TypeEvent2Day::CollectHeart>,
+            IntroduceEvent<core::TypeEvent2Day::OrangeHarvest>,
             IntroducePass,
             Plain<shop::IntroduceDailyOffer>,
             IntroduceIceCreamTruck,
             IntroduceDecemberCalendar,
             ShowDailyReward,
+            IntroduceEvent<core::TypeEvent2Day::SuperChef>,
             IntroduceLuckySpin,
         },
         home);

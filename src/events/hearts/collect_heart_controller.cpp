@@ -1,0 +1,80 @@
+#include "events/hearts/collect_heart_controller.h"
+
+#include "core/data/data_controller.h"
+#include "core/item_type.h"
+#include "core/pref_keys.h"
+#include "economy/energy/energy_controller.h"
+#include "events/common/event_clock.h"
+#include "events/common/event_keys.h"
+#include "events/hearts/collect_heart_panel_controller.h"
+
+namespace events {
+
+using core::Data;
+using platform::Prefs;
+namespace pref = core::pref;
+
+namespace {
+
+constexpr EventButtonController::Keys KEYS{
+    .start = "TimeStartCollectHeartEvent",
+    .hasShow = pref::HAS_SHOW_COLLECT_HEART,
+    .hash = "ch_hash",
+    .done = pref::CH_DONE_EVENT,
+    .count = pref::CH_COUNT_LEVEL_PLAY,
+    .firstTutorial = "ch_FirstTutorial",
+};
+constexpr const char* ENERGY_REVERT = "EnergyRevertETD";
+constexpr int REVERT_ARMED = 1, REVERTED = 2;
+
+void RevertEnergyCap() {
+    if (Prefs().GetInt(ENERGY_REVERT) != REVERT_ARMED) return;
+    Prefs().SetInt(ENERGY_REVERT, REVERTED);
+    Prefs().SetInt(pref::MAX_ENERGY, core::DEFAULT_MAX_ENERGY);
+    if (Data().Energy() > core::DEFAULT_MAX_ENERGY) Data().SetEnergy(core::DEFAULT_MAX_ENERGY);
+    if (auto* energy = economy::EnergyController::TryInstance()) energy->SetTextEnergyCount();
+    Data().SaveData(true);
+}
+
+}  // namespace
+
+CollectHeartController::CollectHeartController()
+    : CollectionEventController(TypeEvent2Day::CollectHeart, KEYS, HEART_LOOK, core::HomeSlot::CollectHeart) {}
+
+const core::CollectHeartDataController& CollectHeartController::Store() const {
+    return core::CollectHeartDataController::Instance();
+}
+
+EventPanel& CollectHeartController::CreatePanel(Object& root) {
+    ExtendIfOver(Store().GetTimeActive());
+    return root.Add<CollectHeartPanelController>(*this);
+}
+
+void CollectHeartController::OnCreate() {
+    CollectionEventController::OnCreate();
+    prgImg = AddButtonBar(ButtonView(), ui::Tone::Red);
+}
+
+void CollectHeartController::OnUpdate() {
+    if (!IsOver()) return ShowCountdown(countdown::TwoUnits);
+    ShowButton(false);
+    RevertEnergyCap();
+}
+
+void CollectHeartController::StartEvent() {
+    CollectionEventController::StartEvent();
+    heart_track::ClearStatuses();
+}
+
+void CollectHeartController::OnIntroduce() {
+    StoreInstant(KEYS.hash, Now() + Store().GetTimeActive());
+}
+
+void CollectHeartController::OnButtonShown() {
+    Prefs().SetInt(ENERGY_REVERT, REVERT_ARMED);
+    const heart_track::Segment segment = heart_track::SegmentOf(Count());
+    prgImg->Show(segment.fillNow, segment.fillMax);
+    SetActive(ButtonView().noti, !heart_track::UnclaimedRows(Count()).empty());
+}
+
+}  // namespace events
