@@ -147,9 +147,13 @@ Sequence SuperChefPanelController::IEClimb() {
 }
 
 Sequence SuperChefPanelController::IECountRanks(int from, int to) {
-    for (int rank = from - 1; rank >= to; --rank) {
+    // A long climb counts faster, so that the number arrives with the row.
+    const float step = std::min(RANK_STEP_SECONDS, SCROLL_SECONDS / float(std::max(from - to, 1)));
+    const double began = Time().game;
+    for (int rank = from; rank > to;) {
+        rank = std::max(from - 1 - int((Time().game - began) / step), to);
         ownRow->ShowRank(rank);
-        co_await Seconds(RANK_STEP_SECONDS);
+        co_await NextFrame();
     }
 }
 

@@ -1,0 +1,104 @@
+#include "core/data/data_controller.h"
+#include "core/data/player_classify_controller.h"
+#include "core/ui_controller.h"
+#include "events/event_2day_manager.h"
+#include "events/hearts/heart_track.h"
+#include "events/hearts/item_collect_heart_controller.h"
+#include "events/spin/spin_event_controller.h"
+#include "support/game_test.h"
+
+namespace events {
+namespace {
+
+using platform::Prefs;
+
+class HomeEventsTest : public support::AppTest {
+protected:
+    void SetUp() override { Play("progress 2_9"); }
+
+    static int Turn() { return Prefs().GetInt("Event2DayData"); }
+    static int OpenPanels() { return core::UIController::Instance().StackLenght(); }
+};
+
+TEST_F(HomeEventsTest, TheRotationStaysWithALiveEventAndWrapsAround) {
+    Play("join heart\nhome");
+    auto& rotation = Event2DayManager::Instance();
+    const struct {
+        const char* change;
+        int turn;
+    } steps[]{
+        {"clock +172000", 3}, {"clock +1000", 4}, {"wait 1", 4}, {"clock -5000", 0},  // set back to before its start
+        {"wait 1", 1},  // never introduced, so passed over
+    };
+    for (const auto& [change, turn] : steps) {
+        Play(change);
+        rotation.SetDataRemote();
+        EXPECT_EQ(Turn(), turn) << change;
+    }
+    core::PlayerClassifyController::Instance().event2Day.Value = false;
+    rotation.SetDataRemote();
+    EXPECT_EQ(Turn(), 0);
+}
+
+TEST_F(HomeEventsTest, TheEndOfTheHeartEventTakesBackTheEnergyCapOnlyOnce) {
+    Play("join heart\npref MAX_ENERGY 8\nset energy 8\nhome\nclock +173000\nwait 0.5");
+    Play("expect pref MAX_ENERGY 5\nexpect energy 5\nexpect not visible heart_event");
+    Play("pref MAX_ENERGY 8\nrestart\nhome\nexpect pref MAX_ENERGY 8\nexpect pref ch_done_event 1");
+}
+
+TEST_F(HomeEventsTest, TheLastHeartRowEndsTheEvent) {
+    Play("join heart\npref ch_CountLevelPlay 999\nhome\ntap heart_event\ntap reward_claim\nwait 0.5");
+    Play(
+        "expect label All prizes won!\nexpect pref ch_done_event 1\ntap close\nwait 2\nexpect not visible heart_event");
+}
+
+TEST_F(HomeEventsTest, AHeartRowCanBeClaimedByItself) {
+    Play("join heart\nset gold 0\nset ruby 0\nhome\ntap heart_event\nwait 1");
+    auto& row = *engine::Find<ItemCollectHeartController>();
+    row.BTN_Claim_Vip_Reward();
+    EXPECT_EQ(core::Data().Gold(), heart_track::Prize(0).number);
+    EXPECT_EQ(heart_track::StatusOf(0), heart_track::Status::Claimed);
+    Play("tap reward_claim\nroll 9");
+    row.BTN_Claim_Fruit_Chess_Reward();
+    Play("expect ruby > 300");
+}
+
+TEST_F(HomeEventsTest, LeavingDuringAClaimKeepsTheBoxDue) {
+    Play("join puzzle\nhome\npref pz_CountLevelPlay 32\npref pz_claimReward 3\ntap puzzle_event\nwait 6\nback\nwait 6");
+    Play("expect not visible reward_claim\nexpect pref pz_claimReward 3");
+    Play("tap puzzle_event\nwait 5\ntap puzzle_continue\ntap reward_claim\nwait 2\nexpect pref pz_DoneEvent 1");
+    EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(HomeEventsTest, BoxesOfTwoEventsArePaidOneAfterTheOther) {
+    Play(
+        "include join_every_event\npref pz_CountLevelPlay 3\npref oh_CountLevelPlay 60\npref FirstLoseOrangeHarvest 1");
+    Play("level 2_9\ninclude win_open_level\nwait 4\nexpect visible orange_panel");
+    EXPECT_EQ(OpenPanels(), 1);
+    Play("wait 3\ntap reward_claim\nuntil visible puzzle_panel\nwait 5\ntap reward_claim");
+    Play("expect pref of_claimReward 1\nexpect pref pz_claimReward 1");
+}
+
+TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
+    for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
+        Play("join " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome\ntap " + event + "_event\nwait 1");
+        EXPECT_EQ(OpenPanels(), 1) << event;
+        Play("clock +173000\nwait 2\nexpect not visible " + event + "_panel\nexpect not visible " + event + "_event");
+        EXPECT_EQ(OpenPanels(), 0) << event;
+    }
+}
+
+TEST_F(HomeEventsTest, TheSpinEventSleepsUntilItIsGivenAWindow) {
+    Play("home\nexpect not visible wheel_event");
+    core::SpinEventData& record = core::PlayerClassifyController::Instance().spinEventData;
+    record.timeStart = "2020/01/01";
+    record.timeEnd = "2060/01/01";
+    record.eventTime = 600;
+    engine::Find<SpinEventController>()->Init();
+    Play("tap wheel_event\ntap wheel_spin\ntap wheel_spin\nexpect pref SpinEventNumberSpin 2");
+    Play("wait 5\ntap wheel_spin\nexpect pref SpinEventNumberSpin 1\ntap close");
+    Play("clock +600\nwait 2\nexpect not visible wheel_event\nexpect pref HasShowSpinEvent 0");
+}
+
+}  // namespace
+}  // namespace events
