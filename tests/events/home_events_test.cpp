@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(HomeEventsTest, TheRotationStaysWithALiveEventAndWrapsAround) {
-    Play("join heart\nhome");
+    Play("join event heart\nhome");
     auto& rotation = Event2DayManager::Instance();
     const struct {
         const char* change;
@@ -41,19 +41,19 @@ TEST_F(HomeEventsTest, TheRotationStaysWithALiveEventAndWrapsAround) {
 }
 
 TEST_F(HomeEventsTest, TheEndOfTheHeartEventTakesBackTheEnergyCapOnlyOnce) {
-    Play("join heart\npref MAX_ENERGY 8\nset energy 8\nhome\nclock +173000\nwait 0.5");
+    Play("join event heart\npref MAX_ENERGY 8\nset energy 8\nhome\nclock +173000\nwait 0.5");
     Play("expect pref MAX_ENERGY 5\nexpect energy 5\nexpect not visible heart_event");
     Play("pref MAX_ENERGY 8\nrestart\nhome\nexpect pref MAX_ENERGY 8\nexpect pref ch_done_event 1");
 }
 
 TEST_F(HomeEventsTest, TheLastHeartRowEndsTheEvent) {
-    Play("join heart\npref ch_CountLevelPlay 999\nhome\ntap heart_event\ntap reward_claim\nwait 0.5");
+    Play("join event heart\npref ch_CountLevelPlay 999\nhome\ntap heart_event\ntap reward_claim\nwait 0.5");
     Play(
         "expect label All prizes won!\nexpect pref ch_done_event 1\ntap close\nwait 2\nexpect not visible heart_event");
 }
 
 TEST_F(HomeEventsTest, AHeartRowCanBeClaimedByItself) {
-    Play("join heart\nset gold 0\nset ruby 0\nhome\ntap heart_event\nwait 1");
+    Play("join event heart\nset gold 0\nset ruby 0\nhome\ntap heart_event\nwait 1");
     auto& row = *engine::Find<ItemCollectHeartController>();
     row.BTN_Claim_Vip_Reward();
     EXPECT_EQ(core::Data().Gold(), heart_track::Prize(0).number);
@@ -64,7 +64,9 @@ TEST_F(HomeEventsTest, AHeartRowCanBeClaimedByItself) {
 }
 
 TEST_F(HomeEventsTest, LeavingDuringAClaimKeepsTheBoxDue) {
-    Play("join puzzle\nhome\npref pz_CountLevelPlay 32\npref pz_claimReward 3\ntap puzzle_event\nwait 6\nback\nwait 6");
+    Play(
+        "join event puzzle\nhome\npref pz_CountLevelPlay 32\npref pz_claimReward 3\ntap puzzle_event\nwait "
+        "6\nback\nwait 6");
     Play("expect not visible reward_claim\nexpect pref pz_claimReward 3");
     Play("tap puzzle_event\nwait 5\ntap puzzle_continue\ntap reward_claim\nwait 2\nexpect pref pz_DoneEvent 1");
     EXPECT_EQ(OpenPanels(), 0);
@@ -81,7 +83,8 @@ TEST_F(HomeEventsTest, BoxesOfTwoEventsArePaidOneAfterTheOther) {
 
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
-        Play("join " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome\ntap " + event + "_event\nwait 1");
+        Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome\ntap " + event +
+             "_event\nwait 1");
         EXPECT_EQ(OpenPanels(), 1) << event;
         Play("clock +173000\nwait 2\nexpect not visible " + event + "_panel\nexpect not visible " + event + "_event");
         EXPECT_EQ(OpenPanels(), 0) << event;

@@ -38,7 +38,7 @@ const EventMarks EVENTS[]{
     {"puzzle", "TimeStartCollectPuzzleEvent", "pz_hash", events::TWO_DAYS, {{pref::HAS_SHOW_COLLECT_PUZZLE, 1}}},
 };
 
-const Command JOIN("join", "chef|dice|orange|heart|puzzle",
+const Command JOIN("join event", "chef|dice|orange|heart|puzzle",
                    "set-up: it is that event's turn, and the player has just joined it and seen its tips",
                    [](Driver&, Arguments& arguments) {
                        const std::string name = arguments.Word();
