@@ -38,20 +38,21 @@ const EventMarks EVENTS[]{
     {"puzzle", "TimeStartCollectPuzzleEvent", "pz_hash", events::TWO_DAYS, {{pref::HAS_SHOW_COLLECT_PUZZLE, 1}}},
 };
 
-const Command JOIN("join event", "chef|dice|orange|heart|puzzle",
-                   "set-up: it is that event's turn, and the player has just joined it and seen its tips",
-                   [](Driver&, Arguments& arguments) {
-                       const std::string name = arguments.Word();
-                       const auto event = std::ranges::find(EVENTS, name, &EventMarks::name);
-                       if (event == std::end(EVENTS)) throw ScriptError("there is no such event");
-                       EnsureLoaded();
-                       Prefs().SetInt("FirstTimeStartEvent2Day", 1);
-                       Prefs().SetInt(pref::CURRENT_EVENT_2_DAY, int(event - EVENTS));
-                       Prefs().SetInt(event->start, events::NowStamp());
-                       if (event->personalEnd) events::StoreInstant(event->personalEnd, events::Now() + event->span);
-                       for (const auto& [key, value] : event->values) Prefs().SetInt(key, value);
-                       WriteSaveNow();
-                   });
+const Command JOIN_EVENT("join event", "chef|dice|orange|heart|puzzle",
+                         "set-up: it is that event's turn, and the player has just joined it and seen its tips",
+                         [](Driver&, Arguments& arguments) {
+                             const std::string name = arguments.Word();
+                             const auto event = std::ranges::find(EVENTS, name, &EventMarks::name);
+                             if (event == std::end(EVENTS)) throw ScriptError("there is no such event");
+                             EnsureLoaded();
+                             Prefs().SetInt("FirstTimeStartEvent2Day", 1);
+                             Prefs().SetInt(pref::CURRENT_EVENT_2_DAY, int(event - EVENTS));
+                             Prefs().SetInt(event->start, events::NowStamp());
+                             if (event->personalEnd)
+                                 events::StoreInstant(event->personalEnd, events::Now() + event->span);
+                             for (const auto& [key, value] : event->values) Prefs().SetInt(key, value);
+                             WriteSaveNow();
+                         });
 
 const Command POINTS("points", "N", "set-up: the player's points in the ranking rise to that, as after a win",
                      [](Driver&, Arguments& arguments) {
