@@ -44,21 +44,35 @@ constexpr PassEntry ENTRIES[] = {
      pref::HAS_SHOW_EASTER_EP, pref::ET_BUY_PACK, pref::ET_SET_ACTIVE_FALSE, pref::ET_LEVEL_REWARD, "et_button_getnow"},
 };
 
-void OpenPackPanel(const PassEntry& entry, ShopController& shop) {
+void OpenPackPanel(PassFamily pass, ShopController& shop) {
+    const PassEntry& entry = ENTRIES[int(pass)];
     const std::string level = std::to_string(Prefs().GetInt(entry.levelKey));
     services::APIController::Instance().LogEventPassUserClickBuy(entry.clickSource, level, entry.pass);
     shop.OnHide();
     if (auto* seller = engine::Find<GoldPassSeller>()) seller->OpenGoldPassFromShop(entry.pass);
 }
 
-void AddPassEntry(ShopController& shop, const PassEntry& entry) {
+void BTN_Click_OpenGoldPass(ShopController& shop) {
+    OpenPackPanel(PassFamily::EventPass, shop);
+}
+
+void BTN_Click_OpenChristmasNightGoldPass(ShopController& shop) {
+    OpenPackPanel(PassFamily::ChristmasNight, shop);
+}
+
+void BTN_Click_OpenEasterGoldPass(ShopController& shop) {
+    OpenPackPanel(PassFamily::EasterEP, shop);
+}
+
+void AddPassEntry(ShopController& shop, PassFamily pass, void (*onClick)(ShopController&)) {
+    const PassEntry& entry = ENTRIES[int(pass)];
     const std::string name = entry.name;
     engine::Object& tile = shop.AddTile(name + "_tile", TilePlace::BeforeBundles, [&entry] {
         return engine::Find<GoldPassSeller>() && IsGoldPassOffered(entry.pass);
     });
     BuildFeatureTile(tile, engine::Caption::Key("shop_" + name), "shop/" + name, "shop_pass_pitch"_tr, entry.tone);
     ui::TextButton(tile, "get_" + name, "shop_get_now"_tr, TILE_BUTTON_AT, ui::Tone::Green, TILE_BUTTON_SIZE)
-        .onClick.Connect(shop, [&entry, &shop] { OpenPackPanel(entry, shop); });
+        .onClick.Connect(shop, [onClick, &shop] { onClick(shop); });
 }
 
 void AddSpinTile(ShopController& shop) {
@@ -85,7 +99,9 @@ bool IsGoldPassOffered(PassFamily pass) {
 }
 
 void AddFeatureTiles(ShopController& shop) {
-    for (const PassEntry& entry : ENTRIES) AddPassEntry(shop, entry);
+    AddPassEntry(shop, PassFamily::EventPass, BTN_Click_OpenGoldPass);
+    AddPassEntry(shop, PassFamily::ChristmasNight, BTN_Click_OpenChristmasNightGoldPass);
+    AddPassEntry(shop, PassFamily::EasterEP, BTN_Click_OpenEasterGoldPass);
     AddSpinTile(shop);
     AddVipTile(shop);
 }
