@@ -40,6 +40,7 @@ Object& BuildExplanation(Object& root) {
     ui::Ribbon(layer, "piggy_title"_tr, {0, 350}, 880, ui::Tone::Pink);
     for (int i = 0; i < 3; ++i) {
         const float x = ui::RowX(i, 3, 450);
+        ui::Rays(layer, {x, 70}, 400);
         ui::Icon(layer, PICTURES[i], {x, 70}, 240);
         ui::Label(layer, texts[i], {x, -170}, {400, 200}, ui::Heading(38));
         if (i > 0) ui::Icon(layer, "icons/arrow_right", {x - 225, 70}, 90);
