@@ -4,7 +4,6 @@
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
 #include "events/hearts/item_collect_heart_controller.h"
-#include "events/spin/spin_event_controller.h"
 #include "support/game_test.h"
 
 namespace events {
@@ -38,6 +37,27 @@ TEST_F(HomeEventsTest, TheRotationStaysWithALiveEventAndWrapsAround) {
     core::PlayerClassifyController::Instance().event2Day.Value = false;
     rotation.SetDataRemote();
     EXPECT_EQ(Turn(), 0);
+}
+
+TEST_F(HomeEventsTest, APlayerWhoWinsTwiceADayMeetsEveryEventAgainAndAgain) {
+    std::map<std::string, int> introductions;
+    Play("home");
+    for (int halfDay = 0; halfDay < 26; ++halfDay) {
+        Play("clock +43200\nlevel 2_9\ninclude win_open_level\nwait 3");
+        // Offers come first; closing each lets the next popup have its turn.
+        for (int popup = 0; popup < 8 && OpenPanels() > 0; ++popup) {
+            Play("back\nwait 0.6\nif visible offer_leave: tap offer_leave\nwait 0.6");
+        }
+        introductions["dice"] += driver.IsVisible("dice_hint");
+        for (const std::string event : {"chef", "orange", "heart", "puzzle"}) {
+            if (!driver.IsVisible(event + "_intro")) continue;
+            ++introductions[event];
+            Play("tap " + event + "_intro");
+        }
+        if (driver.IsVisible("event_pass_intro")) Play("tap event_pass_intro");
+        Play("home");
+    }
+    for (const char* event : {"chef", "dice", "orange", "heart", "puzzle"}) EXPECT_GE(introductions[event], 2) << event;
 }
 
 TEST_F(HomeEventsTest, TheEndOfTheHeartEventTakesBackTheEnergyCapOnlyOnce) {
@@ -92,12 +112,7 @@ TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
 }
 
 TEST_F(HomeEventsTest, TheSpinEventSleepsUntilItIsGivenAWindow) {
-    Play("home\nexpect not visible wheel_event");
-    core::SpinEventData& record = core::PlayerClassifyController::Instance().spinEventData;
-    record.timeStart = "2020/01/01";
-    record.timeEnd = "2060/01/01";
-    record.eventTime = 600;
-    engine::Find<SpinEventController>()->Init();
+    Play("home\nexpect not visible wheel_event\nopen spin event 600");
     Play("tap wheel_event\ntap wheel_spin\ntap wheel_spin\nexpect pref SpinEventNumberSpin 2");
     Play("wait 5\ntap wheel_spin\nexpect pref SpinEventNumberSpin 1\ntap close");
     Play("clock +600\nwait 2\nexpect not visible wheel_event\nexpect pref HasShowSpinEvent 0");

@@ -1,5 +1,7 @@
+#include "core/data/player_classify_controller.h"
 #include "core/pref_keys.h"
 #include "events/common/event_clock.h"
+#include "events/spin/spin_event_controller.h"
 #include "events/super_chef/data_super_chef_list_name.h"
 #include "platform/preferences.h"
 #include "playtest/progress.h"
@@ -61,6 +63,15 @@ const Command POINTS("points", "N", "set-up: the player's points in the ranking 
                          Prefs().SetInt(pref::POINT_USER, arguments.Int());
                          ranking.UpdateRank();
                      });
+
+const Command OPEN_SPIN_EVENT("open spin event", "SECONDS", "set-up: on the home screen, gives the spin event a run that long",
+    [](Driver&, Arguments& arguments) {
+        core::SpinEventData& record = core::PlayerClassifyController::Instance().spinEventData;
+        record.timeStart = "2020/01/01";
+        record.timeEnd = "2060/01/01";
+        record.eventTime = arguments.Int();
+        engine::Ref(engine::Find<events::SpinEventController>())->Init();
+    });
 
 }  // namespace
 }  // namespace playtest
