@@ -4,7 +4,8 @@
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
 #include "events/hearts/item_collect_heart_controller.h"
-#include "support/game_test.h"
+#include "platform/preferences.h"
+#include "support/fixtures.h"
 
 namespace events {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(HomeEventsTest, APlayerWhoWinsTwiceADayMeetsEveryEventAgainAndAgain) {
     std::map<std::string, int> introductions;
     Play("home");
     for (int halfDay = 0; halfDay < 26; ++halfDay) {
-        Play("clock +43200\nlevel 2_9\ninclude win_open_level\nwait 3");
+        Play("set pbRuby 0\nclock +43200\nlevel 2_9\ninclude win_open_level\nwait 3");
         // Offers come first; closing each lets the next popup have its turn.
         for (int popup = 0; popup < 8 && OpenPanels() > 0; ++popup) {
             Play("back\nwait 0.6\nif visible offer_leave: tap offer_leave\nwait 0.6");

@@ -21,11 +21,13 @@ void EventPanel::BindFrame(const EventFrame& built) {
 void EventPanel::BTN_Click_OpenInfoLayer() {
     OnAction();
     frame.infoLayer->SetActive(true);
+    frame.mainLayer->SetActive(false);
 }
 
 void EventPanel::BTN_Click_CloseInfoLayer() {
     OnAction();
     frame.infoLayer->SetActive(false);
+    frame.mainLayer->SetActive(true);
 }
 
 void EventPanel::BTN_Click_GO() {

@@ -13,7 +13,7 @@ public:
 
     void OnHide() override { Close(); }
 
-    virtual void BTN_Click_OpenInfoLayer();
+    void BTN_Click_OpenInfoLayer();
     virtual void BTN_Click_CloseInfoLayer();
     void BTN_Click_GO();
     /// Adds progress out of nothing; only developers see its button.

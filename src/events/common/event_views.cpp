@@ -31,7 +31,7 @@ void AddInfoSteps(Object& page, const EventLook& look) {
 void AddInfoLayer(Object& root, const EventLook& look, EventFrame& frame) {
     frame.infoLayer = root.AddChild("event_info_page").FillParent();
     Object& page = *frame.infoLayer;
-    ui::Dim(page, ui::VEIL).Named("Veil");
+    ui::Dim(page, ui::VEIL.Faded(0.6f)).Named("Veil");
     ui::Ribbon(page, look.Text("title"), {0, 400}, 880, look.tone);
     AddInfoSteps(page, look);
     frame.countDownText2 = ui::Counter(page, "icons/clock", {}, {0, -345}, COUNTDOWN_SIZE);

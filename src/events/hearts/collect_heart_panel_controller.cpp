@@ -65,14 +65,8 @@ void CollectHeartPanelController::OnUpdate() {
     Close(SLOW_CLOSE_SECONDS);
 }
 
-void CollectHeartPanelController::BTN_Click_OpenInfoLayer() {
-    EventPanel::BTN_Click_OpenInfoLayer();
-    Frame().mainLayer->SetActive(false);
-}
-
 void CollectHeartPanelController::BTN_Click_CloseInfoLayer() {
     EventPanel::BTN_Click_CloseInfoLayer();
-    Frame().mainLayer->SetActive(true);
     // The tips point at the track, so they wait until it shows.
     ShowFirstTutorial(event->GetKeys().firstTutorial, *view.meters[0].prgImg->GetObject().Parent(),
                       view.track->GetObject());

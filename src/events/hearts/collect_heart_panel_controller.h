@@ -12,7 +12,6 @@ public:
     explicit CollectHeartPanelController(CollectionEventController& event) : EventPanel(HEART_LOOK), event(event) {}
 
     void OnHide() override;
-    void BTN_Click_OpenInfoLayer() override;
     void BTN_Click_CloseInfoLayer() override;
     void CheatCount() override;
 

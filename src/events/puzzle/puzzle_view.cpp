@@ -41,7 +41,7 @@ void AddCelebration(Object& root, PuzzleView& view) {
     view.celebration = root.AddChild("puzzle_celebration").FillParent();
     Object& page = *view.celebration;
     page.z = -4;
-    ui::Dim(page, ui::VEIL.Faded(1)).Named("Veil");
+    ui::Dim(page).Named("Veil");
     ui::Rays(page, {}, 1500);
     view.completedPicture = ui::Picture(AddMount(page, {0, 10}), {});
     ui::Ribbon(page, "puzzle_complete"_tr, {0, 400}, 880, Tone::Gold);
