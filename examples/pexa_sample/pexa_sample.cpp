@@ -91,7 +91,8 @@ void LogResources() {
 }
 
 void LogAdsAndFunnel() {
-    PexaAnalytics::AdImpressionLog(TARGET_LEVEL, AdPlatform::Ironsource, "facebook", "rewarded_video", 0.018829, PLAYER);
+    PexaAnalytics::AdImpressionLog(TARGET_LEVEL, AdPlatform::Ironsource, "facebook", "rewarded_video", 0.018829,
+                                   PLAYER);
     for (const auto action : {AdActionType::show, AdActionType::click, AdActionType::view}) {
         PexaAnalytics::AdsLog(TARGET_LEVEL, AdType::reward, "pearl_gem", action, PLAYER);
     }
@@ -126,11 +127,13 @@ void ReadMails() {
 }
 
 void LookUpEvents() {
-    PexaEventProgress::GetEventData(TRIGGER_POINT, [](const EventData& event) { Info("Event Progress {}", Write(event)); });
+    PexaEventProgress::GetEventData(TRIGGER_POINT,
+                                    [](const EventData& event) { Info("Event Progress {}", Write(event)); });
     PexaEventTimeline::GetActiveEventsData(20, [](const std::vector<EventData>& events) {
         for (const EventData& event : events) {
             Info("{}", Write(event));
-            PexaEventTimeline::UpdateScoreAndGetLeaderBoard(event.id, 250, [](const auto& rows) { Info("{}", Write(rows)); });
+            PexaEventTimeline::UpdateScoreAndGetLeaderBoard(event.id, 250,
+                                                            [](const auto& rows) { Info("{}", Write(rows)); });
         }
     });
 }

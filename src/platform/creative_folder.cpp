@@ -37,6 +37,11 @@ void CreativeFolder::Download(engine::Component& owner, const std::string& url, 
             engine::log::Info("{}", answer.error);
             return done(Outcome::NotFetched);
         }
+        // Once stored it would count as available, and never be fetched again.
+        if (answer.body.empty()) {
+            engine::log::Info("An ad was not stored: its download is empty");
+            return done(Outcome::NotFetched);
+        }
         const auto report = [done](bool written) { done(written ? Outcome::Stored : Outcome::NotWritten); };
         GetFiles().WriteBehind(path, answer.body, owner.Guarded(report));
     });

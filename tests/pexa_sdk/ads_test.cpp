@@ -119,6 +119,18 @@ TEST_F(HouseAds, AHostileCampaignReachesNoFileAndNoProgram) {
     EXPECT_FALSE(player->GetAdsData(PexaAdsType::Banner));
 }
 
+TEST_F(HouseAds, AFloodOfCreativesIsFetchedAFewAtATimeAndAnEmptyOneIsNotKept) {
+    Backend().AddCreative("empty", "");
+    std::string ads = Item(1, "empty", "icon");
+    for (int i = 0; i < 500; ++i) ads += ',' + Item(5, "picture", std::to_string(i));
+    Open(ads);
+    EXPECT_THAT(driver.Files().List("pexa_ads"), SizeIs(15));
+    EXPECT_FALSE(player->GetAdsData(PexaAdsType::Icon));
+    player->LoadAds();
+    Settle();
+    EXPECT_THAT(driver.Files().List("pexa_ads"), SizeIs(30));
+}
+
 TEST_F(HouseAds, TheHubsQuotaStartsAgainEighteenHoursAfterTheLastShow) {
     Open(Item(7, "video", "clip.y4m"));
     for (int show = 0; show < 100; ++show) hub->OnWatchAdsCompleted("video");

@@ -1,11 +1,13 @@
 #include <openssl/x509.h>
 
+#include <span>
 #include <thread>
 
 #include "app/build_info.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/links.h"
 #include "platform/local/journal.h"
+#include "platform/local/local_backend.h"
 #include "platform/local/local_protected_storage.h"
 #include "platform/media.h"
 #include "support/fixtures.h"
@@ -67,6 +69,52 @@ TEST_F(Online, AJournalKeepsItsNewestEntriesWithinItsCap) {
     for (int i = 0; i < 50; ++i) journal.Add(std::to_string(i), filler);
     EXPECT_THAT(journal.Entries(), SizeIs(AllOf(Ge(10), Le(20))));
     EXPECT_EQ(journal.Entries().back().event, "49");
+}
+
+TEST_F(Online, AnOfflineDeviceContactsNoHost) {
+    struct Network : Http {
+        int requests = 0;
+
+        std::unique_ptr<HttpTransfer> Start(HttpRequest) override {
+            ++requests;
+            return nullptr;
+        }
+    } network;
+    LocalBackend backend;
+    RoutingHttp http(backend, network);
+    for (const char* state : {"online", "offline"}) {
+        Play(state);
+        http.Start({.url = "https://example.com/"});
+    }
+    EXPECT_EQ(network.requests, 1);
+}
+
+/// A letter for the strongest colour of each frame, which is due a quarter of a second after the one before.
+std::string ColoursOf(const std::string& video) {
+    std::string colours;
+    const auto decoder = MediaDecoder::Open(video);
+    while (const auto frame = decoder ? decoder->NextFrame() : std::nullopt) {
+        const auto lastPixel = std::span(frame->bitmap->pixels).last(4).first(3);
+        EXPECT_NEAR(frame->seconds, double(colours.size()) / 4, 0.05);
+        colours += "rgb"[std::ranges::max_element(lastPixel) - lastPixel.begin()];
+    }
+    return colours;
+}
+
+// Both hold a sound track as well. The MP4 has reordered frames, and its index at the end.
+TEST(Media, DecodesCompressedVideosAndSurvivesTheirDamage) {
+    for (const char* name : {"colours.mp4", "colours.webm"}) {
+        const std::string video = playtest::ReadScript(app::SourceFolder() / "tests/fixtures/videos" / name);
+        EXPECT_EQ(ColoursOf(video), "rrrrggggbbbb") << name;
+
+        for (std::size_t at = 0; at < video.size(); at += 37) {
+            EXPECT_THAT("rrrrggggbbbb", StartsWith(ColoursOf(video.substr(0, at)))) << name << " cut at " << at;
+            std::string damaged = video;
+            damaged[at] ^= '\xff';
+            const auto decoder = MediaDecoder::Open(damaged);
+            for (int frames = 0; decoder && decoder->NextFrame(); ++frames) ASSERT_LT(frames, 100);
+        }
+    }
 }
 
 TEST(Media, DecodesAPictureAndSurvivesBadBytes) {

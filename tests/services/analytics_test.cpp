@@ -1,4 +1,5 @@
 #include "core/data/data_controller.h"
+#include "core/data/level_data_controller.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_backend.h"
 #include "platform/protected_storage.h"
@@ -17,44 +18,113 @@ class Analytics : public support::GameTest {
 protected:
     static APIController& Api() { return APIController::Instance(); }
 
+    static platform::Journal& Journal() { return engine::Use<platform::LocalAnalytics>().journal; }
+
+    static Lines Sent() {
+        Lines lines;
+        for (const auto& [event, data] : Journal().Entries()) lines.push_back(event + data);
+        return lines;
+    }
+
     /// What the cloud analytics got during the action and shortly after it.
     Lines SentBy(const engine::Action& action) {
-        platform::Journal& journal = engine::Use<platform::LocalAnalytics>().journal;
-        driver.Wait(1);
-        journal.Clear();
+        Journal().Clear();
         action();
         driver.Wait(0.4);
-        Lines lines;
-        for (const auto& [event, data] : journal.Entries()) lines.push_back(event + data);
-        return lines;
+        return Sent();
     }
 };
 
-TEST_F(Analytics, ATestersDeviceSendsOnlySomeEvents) {
-    Play("progress 1_4");
-    const auto sendAll = [] {
-        Api().LogEventSpentRuby(40, "buy_energy");
-        Api().LogEventUseItem("Pudding", "1_2_0");
-        Api().LogEventUserPassLv(5, 2);
-        Api().FirstIAPEvent("pack", "1_2_0");
-        Api().LogEventLevelStart("1_2_0");
-        Api().LogEventPassClaimVipItemLevel("3", PassFamily::EasterEP);
-        Api().LogEventPiggyBankTracking(2, 200);
-        Api().LogAchievementClaim(11101);
-        Api().LogEventFirstInapp("pack");
+TEST_F(Analytics, TheWholeCatalogue) {
+    constexpr int NOT_FOR_TESTERS = 1, DELAYED = 2;
+    const struct {
+        void (*call)();
+        std::string line;
+        int traits = 0;
+    } catalogue[] = {
+        {[] { Api().LogEventEarnGold(7, "s"); },
+         R"(earn_virtual_currency{"virtual_currency_name":"gold","value":7,"item_name":"s"})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventSpentGold(7, "s"); },
+         R"(spend_virtual_currency{"virtual_currency_name":"gold","value":7,"item_name":"s"})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventEarnRuby(7, "s"); },
+         R"(earn_virtual_currency{"virtual_currency_name":"ruby","value":7,"item_name":"s"})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventSpentRuby(7, "s"); },
+         R"(spend_virtual_currency{"virtual_currency_name":"ruby","value":7,"item_name":"s"})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventPiggyBankTracking(2, 200); }, R"(tracking_piggy{"item_name":"piggy2","value":200})"},
+        {[] { Api().LogEventShowAds("x2Win"); }, R"(ads_show{"source":"x2win"})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventAdsClick("Free_Coin"); }, R"(Ad_click{"source":"free_coin"})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventShowAdsReward("shop"); }, R"(ad_rewarded_shop{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventViewFullAds(); }, R"(ADS_INTER{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventShowAdsInter("win_panel"); }, R"(ad_interstitial_win_panel{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventImpression_click("shop"); }, R"(impression_clickshop{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventLevelStart("l"); }, R"(level_start{"level_name":"l"})", DELAYED},
+        {[] { Api().LogEventLevelEnd("l"); }, R"(level_end{"level_name":"l"})", DELAYED},
+        {[] { Api().LogEventLevelFaile(); }, R"(level_fail{"levelname":"1_2_1"})"},
+        {[] { Api().LogEventUseItem("Pudding", "l"); }, R"(booster_used{"source":"Pudding","level_name":"l"})",
+         NOT_FOR_TESTERS},
+        {[] { Api().LogEventUseVipItem("Pudding", "l"); }, R"(Pudding{"level_name":"l"})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventUserPassLv(5, 2); }, R"(User_Pass_Level_5R2{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventFirstPlay(); }, R"(Click_Play_First{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventTutStart(); }, R"(TutStart_1.1.0{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventTutComplete(); }, R"(TutComplete_1.1.0{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventUserTutStartUpgrade(); }, R"(TutStart_Upgrade{})", NOT_FOR_TESTERS},
+        {[] { Api().LogEventUserTutCompleteUpgrade(); }, R"(TutComplete_Upgrade{})", NOT_FOR_TESTERS},
+        {[] { Api().LogGameEventClick("super_chef"); }, R"(event_click{"event_name":"super_chef"})"},
+        {[] { Api().LogGameEventAction("super_chef"); }, R"(event_action{"event_name":"super_chef"})"},
+        {[] { Api().LogEventMini("event_bbq", "view"); }, R"(event_bbq{"action":"view"})", DELAYED},
+        {[] { Api().LogAchievementClaim(11101); }, R"(achievement_claim{"id achivement":11101})"},
+        {[] { Api().LogDailyTaskClaim(33310); }, R"(dailytask_claim{"id task":33310})"},
+        {[] { Api().LogEventShopBuySuccess("s", "p"); }, R"(shop_inapp_success{"source":"s","item_name":"p"})",
+         DELAYED},
+        {[] { Api().FirstIAPEvent("p", "l"); }, R"(first_inapp{"level_name":"l","source":"p"})",
+         NOT_FOR_TESTERS | DELAYED},
+        {[] { Api().LogEventFirstInapp("p"); }, R"(first_inapp{"level_name":"1_4_1","source":"p"})"},
+        {[] { Api().LogEventYearBuySuccess("s"); }, R"(event_year{"source":"s"})"},
+        {[] { Api().LogBBQEventPackBuySuccess("s"); }, R"(bbq_pack{"source":"s"})"},
+        {[] { Api().LogEventPassUserClickBuy("s", "l"); },
+         R"(battlepass_user_click_buy{"source":"s","level_name":"l"})", DELAYED},
+        {[] { Api().LogEventPassUserBuySuccess("l"); }, R"(battlepass_user_buy_success{"level_name":"l"})", DELAYED},
+        {[] { Api().LogEventPassClaimFreeItemLevel("3"); }, R"(battlepass_claim_gift_level{"source":"free_3"})",
+         DELAYED},
+        {[] { Api().LogEventPassClaimVipItemLevel("3"); }, R"(battlepass_claim_gift_level{"source":"vip_3"})", DELAYED},
+        {[] { Api().LogChristmasNightUserClickBuy("s", "l"); },
+         R"(christmasnight_user_click_buy{"source":"s","level_name":"l"})", DELAYED},
+        {[] { Api().LogChristmasNightUserBuySuccess("l"); }, R"(christmasnight_user_buy_success{"level_name":"l"})",
+         DELAYED},
+        {[] { Api().LogChristmasNightClaimFreeItemLevel("3"); },
+         R"(christmasnight_claim_gift_level{"source":"free_3"})", DELAYED},
+        {[] { Api().LogChristmasNightClaimVipItemLevel("3"); }, R"(christmasnight_claim_gift_level{"source":"vip_3"})",
+         DELAYED},
+        {[] { Api().LogEasterEPUserClickBuy("s", "l"); },
+         R"(easter_event_pass_user_click_buy{"source":"s","level_name":"l"})", DELAYED},
+        {[] { Api().LogEasterEPUserBuySuccess("l"); }, R"(easter_event_pass_user_buy_success{"level_name":"l"})",
+         DELAYED},
+        {[] { Api().LogEasterEPClaimFreeItemLevel("3"); }, R"(easter_event_pass_claim_gift_level{"source":"free_3"})",
+         DELAYED},
+        {[] { Api().LogEasterEPClaimVipItemLevel("3"); }, R"(easter_event_pass_claim_gift_level{"source":"vip_3"})",
+         DELAYED},
+        {[] { Api().SetProperty("Level", "l"); }, R"(user_property{"Level":"l"})"},
+        {[] { Api().LogPayingType(); }, R"(user_property{"paying_type":"f1"})", DELAYED},
     };
-    const Lines always{R"(tracking_piggy{"item_name":"piggy2","value":200})",
-                       R"(achievement_claim{"id achivement":11101})",
-                       R"(first_inapp{"level_name":"1_4_1","source":"pack"})", R"(level_start{"level_name":"1_2_0"})",
-                       R"(easter_event_pass_claim_gift_level{"source":"vip_3"})"};
-    Lines all{R"(spend_virtual_currency{"virtual_currency_name":"ruby","value":40,"item_name":"buy_energy"})",
-              R"(booster_used{"source":"Pudding","level_name":"1_2_0"})", "User_Pass_Level_5R2{}",
-              R"(first_inapp{"level_name":"1_2_0","source":"pack"})"};
-    all.insert(all.end(), always.begin(), always.end());
+    Play("progress 1_4");
+    auto& levels = core::LevelDataController::Instance();
+    levels.currentLevel = levels.GetLevelData(1, 2);
+    driver.Wait(1);
 
-    EXPECT_THAT(SentBy(sendAll), UnorderedElementsAreArray(all));
-    core::Data().isTester = true;
-    EXPECT_EQ(SentBy(sendAll), always);
+    for (const bool isTester : {false, true}) {
+        core::Data().isTester = isTester;
+        for (const auto& [call, line, traits] : catalogue) {
+            const Lines expected = isTester && (traits & NOT_FOR_TESTERS) ? Lines() : Lines{line};
+            Lines atOnce;
+            EXPECT_EQ(SentBy([&, send = call] {
+                          send();
+                          atOnce = Sent();
+                      }),
+                      expected)
+                << "tester: " << isTester;
+            EXPECT_EQ(atOnce, traits & DELAYED ? Lines() : expected) << line;
+        }
+    }
 }
 
 TEST_F(Analytics, RetentionIsReportedOnceForEachNewDay) {
@@ -146,6 +216,33 @@ TEST_F(Bridge, TokensAreSentOnceAndNeverWrittenInTheClear) {
             expect unwritten 302f71b8ea4059132c770514)");
 }
 
+TEST_F(Bridge, CurrencyAndPurchaseLogsReachTheBackend) {
+    PexaController& bridge = PexaController::Instance();
+    bridge.LogSpendGem(1, "a", 5'000'000'000);
+    bridge.LogEarnGem(2, "b", 2);
+    bridge.LogSpendEnergy(3, "c", 3);
+    bridge.LogEarnEnergy(4, "d", 4);
+    bridge.LogSpendCoin("e", 5);
+    bridge.LogEarnCoin("f", 6);
+    bridge.LogCustomEvent("own", "g", 7);
+    bridge.LogIAPProgress("o", "p", "done");
+    Play(R"(minimise 1
+            expect sent backend 1 spend_gem "pName":"map_1","pValue":"a","amount":"5000000000"}
+            expect sent backend 1 earn_gem "pName":"map_2","pValue":"b","amount":"2"}
+            expect sent backend 1 spend_energy "pName":"map_3","pValue":"c","amount":"3"}
+            expect sent backend 1 earn_energy "pName":"map_4","pValue":"d","amount":"4"}
+            expect sent backend 1 spend_coin "pName":"source","pValue":"e","amount":"5"}
+            expect sent backend 1 earn_coin "pName":"source","pValue":"f","amount":"6"}
+            expect sent backend 1 own "pName":"source","pValue":"g","amount":"7"}
+            expect sent backend 1 iap_progress "orderId":"o","productName":"p","status":"done"})");
+}
+
+TEST_F(BackendCalls, APostToAFullAddressCarriesNoToken) {
+    Api().PostData("{}", server.Address() + "/other/api/camp/update");
+    EXPECT_EQ(server.Take().at(0).Header("Authorization"), "");
+    Play("until log Form upload complete!");
+}
+
 TEST_F(BackendCalls, ServerTimeIsReadInAnyZone) {
     Play("timezone 2");
     const std::pair<std::string, std::string> answers[] = {
@@ -154,6 +251,8 @@ TEST_F(BackendCalls, ServerTimeIsReadInAnyZone) {
         {R"({"success":true,"data":"2000-01-01T23:00:00-0100"})", "time 86400"},
         {R"({"success":true,"data":"2000-01-02 02:00:00"})", "time 86400"},
         {R"({"success":true,"data":"noon","msg":"Try later"})", "error Try later"},
+        {R"({"success":true,"data":"2000-01-02T00:00:00+-1","msg":"Bad zone"})", "error Bad zone"},
+        {R"({"success":true,"data":"2000-01-02T00:00:00+99:00","msg":"Bad zone"})", "error Bad zone"},
         {R"({"success":true})", "error No data from server"},
         {R"({"success":false})", "error No data from server"},
         {"", "error Server error!"},

@@ -60,4 +60,15 @@ TEST_F(Notifications, AReminderTakesASlotThatIsLessThanHalfAnHourAway) {
     EXPECT_THAT(ScheduleAt("12:00:00").at(1), Is("DailyLogin", 86400));
 }
 
+TEST_F(Notifications, EachStyleHasItsOwnLook) {
+    using enum services::LocalNotificationType;
+    platform::GetLocalNotifications().CancelAll();
+    for (const auto style : {None, Simple, Normal, Custom}) {
+        services::PushNotification::SetPushNotification(60.9, 7, style, services::PushNotificationType::Energ);
+    }
+    EXPECT_THAT(engine::Use<platform::LocalNotificationSchedule>().journal.DataOf("notification"),
+                ElementsAre(HasSubstr("#ff4d26ff"), AllOf(HasSubstr("#0099ffff"), HasSubstr("app_icon")),
+                            HasSubstr(R"("delaySeconds":60,"id":7,"ticker":"Ticker","accent":"#009900ff")")));
+}
+
 }  // namespace

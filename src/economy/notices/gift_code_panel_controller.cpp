@@ -14,6 +14,7 @@ namespace {
 
 constexpr int MAX_FAILURES = 5;
 constexpr std::size_t MAX_ERROR_CHARACTERS = 200;
+constexpr std::size_t MAX_ITEMS = 32;
 constexpr float CLOSING_SECONDS = 0.4f;
 
 }  // namespace
@@ -51,7 +52,11 @@ void GiftCodePanelController::OnCheckSuccess(engine::Ref<GiftCodePanelController
     if (panel) panel->OnHide();
     if (gift.IsRemoveAds) core::Data().SetRemoveAds(1);
     Reward reward{.gold = gift.GoldAmount, .ruby = gift.RubyAmount, .energyMinutes = gift.UnlimitedEnergyTime};
-    ShowReward(reward.WithItems(gift.ItemId, gift.ItemAmount));
+    reward.WithItems(gift.ItemId, gift.ItemAmount);
+    // Whatever the server says, a gift takes nothing away and fits the popup.
+    std::erase_if(reward.items, [](const core::ItemsPack& item) { return item.itemQuantity <= 0; });
+    if (reward.items.size() > MAX_ITEMS) reward.items.resize(MAX_ITEMS);
+    ShowReward(reward);
 }
 
 void GiftCodePanelController::OnCheckFail(const std::string& error) {

@@ -19,34 +19,34 @@ double Now() {
 
 void BaseAdsController::OnStart() {
     for (engine::Object* child : GetObject().Children()) {
-        if (auto* adapter = child->Get<PexaAdAdapter>()) adapters.emplace_back(adapter);
+        if (auto* adapter = child->Get<PexaAdAdapter>()) adsController.emplace_back(adapter);
     }
 }
 
 void BaseAdsController::InitAds(const std::vector<AdsSetting>& adsSettings) {
-    counts.Load(adsSettings);
-    counts.UpdateAdsCollection(adsSettings);
+    adsDataItemCollection.Load(adsSettings);
+    adsDataItemCollection.UpdateAdsCollection(adsSettings);
 }
 
 bool BaseAdsController::CanShowAds(const std::string& adsName) {
-    return counts.GetAdsDataByName(adsName).CanShowAds(GetAdsSettingByName(adsName), Now());
+    return adsDataItemCollection.GetAdsDataByName(adsName).CanShowAds(GetAdsSettingByName(adsName), Now());
 }
 
 void BaseAdsController::OnWatchAdsCompleted(const std::string& adsName) {
-    counts.GetAdsDataByName(adsName).OnShowAds(Now());
-    counts.Save();
+    adsDataItemCollection.GetAdsDataByName(adsName).OnShowAds(Now());
+    adsDataItemCollection.SaveAdsData();
 }
 
 int BaseAdsController::GetAdsCooldown(const std::string& adsName) {
-    return counts.GetAdsDataByName(adsName).GetAdsCooldown(GetAdsSettingByName(adsName), Now());
+    return adsDataItemCollection.GetAdsDataByName(adsName).GetAdsCooldown(GetAdsSettingByName(adsName), Now());
 }
 
 int BaseAdsController::GetAdsCooldownSecond(const std::string& adsName) {
-    return counts.GetAdsDataByName(adsName).GetAdsCooldownSecond(GetAdsSettingByName(adsName), Now());
+    return adsDataItemCollection.GetAdsDataByName(adsName).GetAdsCooldownSecond(GetAdsSettingByName(adsName), Now());
 }
 
 PexaAdAdapter* BaseAdsController::FirstThat(bool (PexaAdAdapter::*isReady)()) const {
-    for (const auto& adapter : adapters) {
+    for (const auto& adapter : adsController) {
         if (adapter && (adapter.Get()->*isReady)()) return adapter.Get();
     }
     return nullptr;

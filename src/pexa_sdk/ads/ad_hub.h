@@ -24,11 +24,13 @@ public:
 class BaseAdsController : public engine::Component {
 public:
     void InitAds(const std::vector<AdsSetting>& adsSettings);
-    AdsSetting GetAdsSettingByName(const std::string& name) const { return counts.GetAdsSettingByName(name); }
+    AdsSetting GetAdsSettingByName(const std::string& name) const {
+        return adsDataItemCollection.GetAdsSettingByName(name);
+    }
 
     virtual bool CanShowAds(const std::string& adsName);
     virtual void OnWatchAdsCompleted(const std::string& adsName);
-    void ResetAdsCount(const std::string& adsName) { counts.GetAdsDataByName(adsName).adsCount = 0; }
+    void ResetAdsCount(const std::string& adsName) { adsDataItemCollection.GetAdsDataByName(adsName).adsCount = 0; }
     int GetAdsCooldown(const std::string& adsName);
     int GetAdsCooldownSecond(const std::string& adsName);
 
@@ -47,8 +49,8 @@ protected:
 private:
     PexaAdAdapter* FirstThat(bool (PexaAdAdapter::*isReady)()) const;
 
-    AdsDataCollection counts{AdsDataCollection::Match::First};
-    std::vector<engine::Ref<PexaAdAdapter>> adapters;
+    AdsDataCollection adsDataItemCollection{AdsDataCollection::Match::First};
+    std::vector<engine::Ref<PexaAdAdapter>> adsController;
 };
 
 /// A hub with the two placements "interstitial" and "video".

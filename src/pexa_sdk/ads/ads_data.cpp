@@ -48,14 +48,18 @@ int AdsData::GetAdsCooldownSecond(const AdsSetting& setting, double now) const {
 
 void AdsDataCollection::Load(std::vector<AdsSetting> settings) {
     const auto stored = platform::ReadRecordFile<StoredCollection>(FILE_NAME);
-    adsCollection = stored.value_or(StoredCollection{}).adsCollection;
     adsSettings = std::move(settings);
-    if (stored) return;
-    UpdateAdsCollection(adsSettings);
-    Save();
+    if (!stored) return ResetData();
+    adsCollection = stored->adsCollection;
 }
 
-void AdsDataCollection::Save() const {
+void AdsDataCollection::ResetData() {
+    adsCollection.clear();
+    for (const AdsSetting& setting : adsSettings) adsCollection.push_back({setting.adsName});
+    SaveAdsData();
+}
+
+void AdsDataCollection::SaveAdsData() const {
     platform::WriteRecordFile(FILE_NAME, StoredCollection{adsCollection});
 }
 

@@ -50,7 +50,7 @@ public:
 
     /// Without a readable file, every one of `settings` starts afresh and the file is written.
     void Load(std::vector<AdsSetting> settings);
-    void Save() const;
+    void SaveAdsData() const;
     /// Adopts the rules. The records are rebuilt to match them only when they are fewer; names are not compared.
     void UpdateAdsCollection(std::vector<AdsSetting> settings);
 
@@ -60,6 +60,8 @@ public:
     AdsData& GetAdsDataByName(const std::string& name);
 
 private:
+    void ResetData();
+
     Match match;
     std::vector<AdsSetting> adsSettings;
     std::vector<AdsData> adsCollection;

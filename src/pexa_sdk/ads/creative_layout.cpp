@@ -28,7 +28,8 @@ engine::Button& AddCloseButton(Object& root) {
 }
 
 engine::Button& AddInstallButton(Object& root) {
-    Object& button = root.AddChild("creative_install", {-230, 110}, INSTALL_SIZE).Anchored(engine::anchor::BOTTOM_RIGHT);
+    Object& button =
+        root.AddChild("creative_install", {-230, 110}, INSTALL_SIZE).Anchored(engine::anchor::BOTTOM_RIGHT);
     button.Add<engine::Box>(engine::BoxStyle{INSTALL_TOP, INSTALL_BOTTOM, 36, engine::WHITE, 5});
     button.AddChild("label", {}, INSTALL_SIZE * 0.85f)
         .Add<engine::Text>(engine::Tr("ad_install", "Install"), engine::TextStyle{.size = 52});

@@ -1,5 +1,6 @@
 #include "pexa_sdk/ads/house_ad_views.h"
 
+#include "engine/scenes.h"
 #include "pexa_sdk/ads/pexa_ads_controller.h"
 #include "platform/media.h"
 
@@ -32,9 +33,17 @@ bool HouseAdView::Close() {
     return true;
 }
 
+void PexaInterstitialAds::Spawn(const PexaAdsData& adsData) {
+    engine::CreateObject("house_interstitial").Add<PexaInterstitialAds>(adsData);
+}
+
 void PexaInterstitialAds::OnStart() {
     ShowPicture(File());
     CountDown(INTERSTITIAL_WAIT_TIME);
+}
+
+void PexaVideoAds::Spawn(const PexaAdsData& adsData, engine::Action onCloseAndReward, engine::Action onClose) {
+    engine::CreateObject("house_video").Add<PexaVideoAds>(adsData, std::move(onCloseAndReward), std::move(onClose));
 }
 
 void PexaVideoAds::OnClickClose() {

@@ -22,21 +22,25 @@ private:
     bool isClickReported = false;
 };
 
+/// A picture that can be closed after five seconds.
 class PexaInterstitialAds : public HouseAdView {
 public:
     using HouseAdView::HouseAdView;
 
+    static void Spawn(const PexaAdsData& adsData);
     void OnClickClose() override { Close(); }
 
 private:
     void OnStart() override;
 };
 
+/// A video whose close pays once its countdown has run out.
 class PexaVideoAds : public HouseAdView {
 public:
     PexaVideoAds(PexaAdsData adsData, engine::Action onCloseAndReward, engine::Action onClose)
         : HouseAdView(std::move(adsData)), onCloseAndReward(std::move(onCloseAndReward)), onClose(std::move(onClose)) {}
 
+    static void Spawn(const PexaAdsData& adsData, engine::Action onCloseAndReward, engine::Action onClose);
     void OnClickClose() override;
 
 private:

@@ -5,8 +5,8 @@
 namespace Pexa {
 namespace {
 
-constexpr Endpoint REQUEST_ADS_URL{&DomainHelper::domainAds, "/api/ads"};
-constexpr Endpoint ACTION_AD_URL{&DomainHelper::domainAds, "/api/ads/action", "POST"};
+constexpr Endpoint RequestAdsUrl{&DomainHelper::domainAds, "/api/ads"};
+constexpr Endpoint ActionAdUrl{&DomainHelper::domainAds, "/api/ads/action", "POST"};
 
 struct SlotNames {
     const char* type;
@@ -72,11 +72,11 @@ void PexaAdsStore::Describe(engine::json::Fields& field) {
 }
 
 void PexaAds::RequestAdsCampaign(std::function<void(const std::optional<Campaign>&)> onComplete) {
-    BackendCall(REQUEST_ADS_URL).Read<Campaign>(std::move(onComplete));
+    BackendCall(RequestAdsUrl).Read<Campaign>(std::move(onComplete));
 }
 
 void PexaAds::ActionAds(AdsActionType act, PexaAdsType type, const std::string& campId, engine::Action onComplete) {
-    BackendCall(ACTION_AD_URL).WithBody(ActionAdsData(campId, act, type)).ReadText([onComplete](const std::string&) {
+    BackendCall(ActionAdUrl).WithBody(ActionAdsData(campId, act, type)).ReadText([onComplete](const std::string&) {
         Notify(onComplete);
     });
 }

@@ -1,6 +1,5 @@
 #include "pexa_sdk/ads/pexa_ads_controller.h"
 
-#include "engine/scenes.h"
 #include "pexa_sdk/ads/house_ad_views.h"
 #include "pexa_sdk/core/pexa_core.h"
 #include "platform/links.h"
@@ -8,6 +7,9 @@
 
 namespace Pexa {
 namespace {
+
+/// Each download takes a thread and holds its file in memory, and the server decides how many creatives there are.
+constexpr int MOST_DOWNLOADS = 16;
 
 bool IsLandscape() {
     return engine::Screen().pixels.x >= engine::Screen().pixels.y;
@@ -21,8 +23,16 @@ void PexaAdsController::OnStart() {
 }
 
 void PexaAdsController::LoadAds() {
-    if (const auto cached = platform::ReadRecordFile<PexaAdsStore>(CACHE_FILE)) adsStore = *cached;
+    LoadPexaAdsData();
     RequestAds();
+}
+
+void PexaAdsController::LoadPexaAdsData() {
+    if (const auto cached = platform::ReadRecordFile<PexaAdsStore>(CACHE_FILE)) adsStore = *cached;
+}
+
+void PexaAdsController::SavePexaAdsData() const {
+    platform::WriteRecordFile(CACHE_FILE, adsStore);
 }
 
 void PexaAdsController::RequestAds() {
@@ -35,11 +45,14 @@ void PexaAdsController::RequestAds() {
 }
 
 void PexaAdsController::Download(const Campaign& campaign, const AdsItem& item) {
+    if (downloadsUnderWay >= MOST_DOWNLOADS) return;  // the next campaign request asks for it again
+    ++downloadsUnderWay;
     const Campaign heading{.id = campaign.id, .targetUrl = campaign.targetUrl};
     HOUSE_AD_FOLDER.Download(*this, item.url, item.name, [this, heading, item](auto outcome) {
+        --downloadsUnderWay;
         if (outcome != platform::CreativeFolder::Outcome::Stored) return;
         adsStore.UpdateAdsData(heading, item);
-        platform::WriteRecordFile(CACHE_FILE, adsStore);
+        SavePexaAdsData();
     });
 }
 
@@ -84,15 +97,11 @@ bool PexaAdsController::IsInterstitialAdsReady() {
 }
 
 void PexaAdsController::ShowVideoAds(engine::Action onUserEarnedReward, engine::Action onAdClosed) {
-    OnShowVideoAd([&](const PexaAdsData& adsData) {
-        engine::CreateObject("house_video").Add<PexaVideoAds>(adsData, onUserEarnedReward, onAdClosed);
-    });
+    OnShowVideoAd([&](const PexaAdsData& adsData) { PexaVideoAds::Spawn(adsData, onUserEarnedReward, onAdClosed); });
 }
 
 void PexaAdsController::ShowInterstitial() {
-    OnShowInterstitialAd([](const PexaAdsData& adsData) {
-        engine::CreateObject("house_interstitial").Add<PexaInterstitialAds>(adsData);
-    });
+    OnShowInterstitialAd([](const PexaAdsData& adsData) { PexaInterstitialAds::Spawn(adsData); });
 }
 
 }  // namespace Pexa

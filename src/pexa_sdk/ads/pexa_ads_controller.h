@@ -45,10 +45,13 @@ public:
 
 private:
     void OnStart() override;
+    void LoadPexaAdsData();
+    void SavePexaAdsData() const;
     void RequestAds();
     void Download(const Campaign& campaign, const AdsItem& item);
 
     PexaAdsStore adsStore;
+    int downloadsUnderWay = 0;
 };
 
 }  // namespace Pexa

@@ -93,8 +93,8 @@ void AdsLog(int targetLevel, AdType adType, Text adWhere, AdActionType actionTyp
     LogEvent("ads_log", parameters);
 }
 
-void ResourceLog(int targetLevel, FlowType flowType, Text currency, Text source, Text sourceDetail,
-                 std::int64_t amount, const Audience& audience) {
+void ResourceLog(int targetLevel, FlowType flowType, Text currency, Text source, Text sourceDetail, std::int64_t amount,
+                 const Audience& audience) {
     LogEvent("resource_log", With(audience, {{"targetLevel", targetLevel},
                                              {"flowType", int(flowType)},
                                              {"currency", currency},

@@ -42,8 +42,8 @@ void AdImpressionLog(int targetLevel, Text adPlatform, Text adSource, Text adTyp
 void AdImpressionLog(int targetLevel, AdPlatform adPlatform, Text adSource, Text adType, double value,
                      const Audience& audience);
 void AdsLog(int targetLevel, AdType adType, Text adWhere, AdActionType actionType, const Audience& audience);
-void ResourceLog(int targetLevel, FlowType flowType, Text currency, Text source, Text sourceDetail,
-                 std::int64_t amount, const Audience& audience);
+void ResourceLog(int targetLevel, FlowType flowType, Text currency, Text source, Text sourceDetail, std::int64_t amount,
+                 const Audience& audience);
 void FunnelLog(Text funnelName, int priority, Text actionName, const Audience& audience);
 /// The play time since the previous login, unless it is under a second.
 void TimePlayLog();

@@ -15,12 +15,13 @@ void DomainHelper::SetDomain(Environment environment) {
 }
 
 std::string DomainHelper::GetLoginUrl(RequestContentType contentType) const {
-    return domainPexa + (contentType == RequestContentType::MessagePack ? "/api/auth/sdk/login" : "/api/auth/login");
+    return FormatUrl(domainPexa,
+                     contentType == RequestContentType::MessagePack ? "/api/auth/sdk/login" : "/api/auth/login");
 }
 
 std::string DomainHelper::GetLogEventUrl(RequestContentType contentType) const {
     const bool isPacked = contentType == RequestContentType::MessagePack;
-    return domainPexa + (isPacked ? "/api/analytic/log/event/batch" : "/api/analytic/log/eventbatch");
+    return FormatUrl(domainPexa, isPacked ? "/api/analytic/log/event/batch" : "/api/analytic/log/eventbatch");
 }
 
 }  // namespace Pexa

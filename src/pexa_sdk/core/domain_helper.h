@@ -13,6 +13,8 @@ struct DomainHelper {
     std::string domainGame;  ///< mail, ranking events, invite count
     std::string domainAds;   ///< house ads
 
+    static std::string FormatUrl(const std::string& domain, const char* api) { return domain + api; }
+
     void SetDomain(Environment environment);
     std::string GetLoginUrl(RequestContentType contentType) const;
     std::string GetLogEventUrl(RequestContentType contentType) const;

@@ -169,16 +169,24 @@ engine::SequenceHandle PexaClientBase::Send(platform::HttpRequest request, const
 engine::SequenceHandle PexaClientBase::SendRequestAsync(const RequestInfo& requestInfo) {
     if (!IsLoggedIn()) return {};
     return platform::Fetch(*this, requestInfo.ToHttpRequestMessage(pexaToken), [=, this](const HttpResponse& answer) {
-        LogRequestInfo(requestInfo, answer.status);
-        if (answer.Succeeded()) {
-            if (requestInfo.callback) requestInfo.callback(answer.body);
-        } else if (answer.status != HttpResponse::UNAUTHORIZED) {
-            LogError(answer.error);
-        } else if (platform::LocalNow() - loginTimestamp > RELOGIN_QUIET_TIME) {
-            loginTimestamp = platform::LocalNow();
-            shouldRelogin = true;
+        try {
+            OnBackgroundAnswer(requestInfo, answer);
+        } catch (const std::exception& failure) {
+            LogException(failure);
         }
     });
+}
+
+void PexaClientBase::OnBackgroundAnswer(const RequestInfo& requestInfo, const HttpResponse& answer) {
+    LogRequestInfo(requestInfo, answer.status);
+    if (answer.Succeeded()) {
+        if (requestInfo.callback) requestInfo.callback(answer.body);
+    } else if (answer.status != HttpResponse::UNAUTHORIZED) {
+        LogError(answer.error);
+    } else if (platform::LocalNow() - loginTimestamp > RELOGIN_QUIET_TIME) {
+        loginTimestamp = platform::LocalNow();
+        shouldRelogin = true;
+    }
 }
 
 void PexaClientBase::AddLogRequestToQueue(EventItem eventItem) {
@@ -189,22 +197,35 @@ void PexaClientBase::AddLogRequestToQueue(EventItem eventItem) {
 
 void PexaClientBase::SendQueue() {
     while (std::ssize(requestQueue) >= constants.LogBatchSize) {
-        IsWebPlatform() ? SendRequest(TakeBatch()) : SendRequestAsync(TakeBatch());
+        IsWebPlatform() ? SendEventBatchMainThread(TakeBatch()) : SendEventBatchBackgroundThread(TakeBatch());
     }
 }
 
-RequestInfo PexaClientBase::TakeBatch() {
+std::vector<EventItem> PexaClientBase::TakeBatch() {
     const auto end = requestQueue.begin() + std::min<std::ptrdiff_t>(constants.LogBatchSize, std::ssize(requestQueue));
-    RequestInfo request(domains.GetLogEventUrl(requestContentType), "POST");
-    GetRequestResolver().Resolve(request, std::vector<EventItem>(requestQueue.begin(), end));
+    std::vector<EventItem> batch(std::move_iterator(requestQueue.begin()), std::move_iterator{end});
     requestQueue.erase(requestQueue.begin(), end);
+    return batch;
+}
+
+RequestInfo PexaClientBase::BatchRequest(const std::vector<EventItem>& batch) const {
+    RequestInfo request(domains.GetLogEventUrl(requestContentType), "POST");
+    GetRequestResolver().Resolve(request, batch);
     return request;
+}
+
+engine::SequenceHandle PexaClientBase::SendEventBatchMainThread(const std::vector<EventItem>& batch) {
+    return SendRequest(BatchRequest(batch));
+}
+
+engine::SequenceHandle PexaClientBase::SendEventBatchBackgroundThread(const std::vector<EventItem>& batch) {
+    return SendRequestAsync(BatchRequest(batch));
 }
 
 engine::Sequence PexaClientBase::FlushQueue() {
     for (bool isLast = false; !isLast && !requestQueue.empty();) {
         isLast = std::ssize(requestQueue) <= constants.LogBatchSize;
-        const engine::SequenceHandle send = SendRequestAsync(TakeBatch());
+        const engine::SequenceHandle send = SendEventBatchBackgroundThread(TakeBatch());
         co_await send;
     }
 }

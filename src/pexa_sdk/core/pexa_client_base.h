@@ -92,6 +92,7 @@ public:
     void Log(const std::string& message) const;
     void LogWarning(const std::string& message) const;
     void LogError(const std::string& message) const;
+    void LogException(const std::exception& exception) const { LogError(exception.what()); }
 
 protected:
     explicit PexaClientBase(ClientSettings settings);
@@ -121,10 +122,14 @@ private:
     }
     engine::SequenceHandle Send(platform::HttpRequest request, const RequestInfo& requestInfo, TextCallback onBody,
                                 TextCallback errorCallback, Authentication authentication);
+    void OnBackgroundAnswer(const RequestInfo& requestInfo, const platform::HttpResponse& answer);
     void LogRequestInfo(const RequestInfo& requestInfo, int responseCode) const;
 
     void SendQueue();
-    RequestInfo TakeBatch();
+    std::vector<EventItem> TakeBatch();
+    RequestInfo BatchRequest(const std::vector<EventItem>& batch) const;
+    engine::SequenceHandle SendEventBatchMainThread(const std::vector<EventItem>& batch);
+    engine::SequenceHandle SendEventBatchBackgroundThread(const std::vector<EventItem>& batch);
     engine::Sequence FlushQueue();
 
     ClientSettings settings;

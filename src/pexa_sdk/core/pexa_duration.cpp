@@ -35,7 +35,7 @@ void PexaDuration::ClearAll() {
     dictStartTime.clear();
 }
 
-void PexaDuration::OnLoadGame() {
+void PexaDuration::LoadDataFromFile() {
     const std::string text = platform::GetFiles().Read(fileName).value_or("");
     if (text.empty()) return;
     std::string error;
@@ -56,6 +56,10 @@ void PexaDuration::InitStartTime() {
 void PexaDuration::SaveAllData() {
     for (auto& [key, seconds] : duration) seconds = GetDuration(key);
     dictStartTime.clear();
+    SaveData();
+}
+
+void PexaDuration::SaveData() const {
     platform::GetFiles().WriteBehind(fileName, engine::json::Write(duration));
 }
 

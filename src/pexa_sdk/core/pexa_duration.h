@@ -22,15 +22,17 @@ public:
     void RemoveKey(const std::string& key);
     void ClearAll();
 
-    /// Every stored key goes on counting from now.
-    void OnLoadGame();
+    void OnLoadGame() { LoadDataFromFile(); }
     void OnPause(bool pause);
     void OnQuit() { SaveAllData(); }
 
 private:
+    /// Every stored key goes on counting from now.
+    void LoadDataFromFile();
     void InitStartTime();
     /// Stops every clock.
     void SaveAllData();
+    void SaveData() const;
 
     std::string fileName;
     PexaDurationMode mode;
@@ -62,7 +64,8 @@ public:
     PexaTimePlay() : PexaDuration("pexa_time_play.dat", PexaDurationMode::SingleKey) {}
 
     int GetDuration() const { return PexaDuration::GetDuration(KEY); }
-    void Restart() { Start(KEY); }
+    void Start() { PexaDuration::Start(KEY); }
+    void Restart() { Start(); }
 
 private:
     static constexpr const char* KEY = "time_play";

@@ -7,7 +7,8 @@ namespace Pexa {
 
 BackendCall::BackendCall(const Endpoint& endpoint)
     : client(PexaClientBase::GetInstance()),
-      request(client ? client->Domains().*endpoint.domain + endpoint.path : "", endpoint.method) {}
+      request(client ? DomainHelper::FormatUrl(client->Domains().*endpoint.domain, endpoint.path) : "",
+              endpoint.method) {}
 
 BackendCall& BackendCall::InPath(const std::string& segment) {
     // No escaping keeps dots from being read as steps of the path.

@@ -7,10 +7,10 @@
 namespace Pexa::PexaMailBox {
 namespace {
 
-constexpr Endpoint GET_MAIL_COUNT_URL{&DomainHelper::domainGame, "/api/mail/count/all"};
-constexpr Endpoint GET_ALL_MAIL_URL{&DomainHelper::domainGame, "/api/mail/all?lang={0}"};
-constexpr Endpoint READ_MAIL_URL{&DomainHelper::domainGame, "/api/mail/read/{0}"};
-constexpr Endpoint ACTIVE_TRIGGER_POINT_URL{&DomainHelper::domainGame, "/api/mail/activated/{0}"};
+constexpr Endpoint GetMailCountUrl{&DomainHelper::domainGame, "/api/mail/count/all"};
+constexpr Endpoint GetAllMailUrl{&DomainHelper::domainGame, "/api/mail/all?lang={0}"};
+constexpr Endpoint ReadMailUrl{&DomainHelper::domainGame, "/api/mail/read/{0}"};
+constexpr Endpoint ActiveTriggerPointUrl{&DomainHelper::domainGame, "/api/mail/activated/{0}"};
 
 void Confirm(const Endpoint& endpoint, const std::string& argument, engine::Action onSuccess, TextCallback onFail) {
     const auto onAnswer = [onSuccess, onFail](const std::string& answer) {
@@ -22,21 +22,21 @@ void Confirm(const Endpoint& endpoint, const std::string& argument, engine::Acti
 }  // namespace
 
 void GetMailCount(std::function<void(std::int64_t)> onComplete) {
-    BackendCall(GET_MAIL_COUNT_URL).ReadText([onComplete](const std::string& answer) {
+    BackendCall(GetMailCountUrl).ReadText([onComplete](const std::string& answer) {
         Notify(onComplete, PexaUtils::ParseInt64(answer).value_or(0));
     });
 }
 
 void GetMails(std::function<void(const std::optional<std::vector<MailBoxItem>>&)> onComplete, const std::string& lang) {
-    BackendCall(GET_ALL_MAIL_URL).InQuery(lang).Read<std::vector<MailBoxItem>>(std::move(onComplete));
+    BackendCall(GetAllMailUrl).InQuery(lang).Read<std::vector<MailBoxItem>>(std::move(onComplete));
 }
 
 void ReadMail(const std::string& mailId, engine::Action onSuccess, TextCallback onFail) {
-    Confirm(READ_MAIL_URL, mailId, std::move(onSuccess), std::move(onFail));
+    Confirm(ReadMailUrl, mailId, std::move(onSuccess), std::move(onFail));
 }
 
 void ActivatedTriggerPoint(const std::string& triggerPoint, engine::Action onSuccess, engine::Action onFail) {
-    Confirm(ACTIVE_TRIGGER_POINT_URL, triggerPoint, std::move(onSuccess),
+    Confirm(ActiveTriggerPointUrl, triggerPoint, std::move(onSuccess),
             [onFail](const std::string&) { Notify(onFail); });
 }
 

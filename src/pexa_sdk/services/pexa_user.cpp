@@ -13,17 +13,17 @@
 namespace Pexa {
 namespace {
 
-constexpr const char* PROPERTY_URL = "/api/user/set";
-constexpr const char* TIME_URL = "/api/time/utctime";
-constexpr Endpoint GET_PROPERTY_URL{&DomainHelper::domainPexa, "/api/user/properties?fields={0}"};
-constexpr Endpoint GET_INVITE_COUNT_URL{&DomainHelper::domainGame, "/api/user/inviteCount"};
+constexpr const char* PropertyUrl = "/api/user/set";
+constexpr const char* TimeUrl = "/api/time/utctime";
+constexpr Endpoint GetPropertyUrl{&DomainHelper::domainPexa, "/api/user/properties?fields={0}"};
+constexpr Endpoint GetInviteCountUrl{&DomainHelper::domainGame, "/api/user/inviteCount"};
 
 bool CanPost(const PexaClientBase& client) {
     return client.IsLoggedIn() && platform::GetDevice().IsOnline();
 }
 
 void Post(PexaClientBase& client, const std::vector<Property>& properties) {
-    client.SendRequest(PexaUser::ToRequestInfo(client.Domains().domainPexa + PROPERTY_URL, properties));
+    client.SendRequest(PexaUser::ToRequestInfo(client.Domains().domainPexa + PropertyUrl, properties));
 }
 
 /// Sits beside the client, and posts the set that waits as soon as the client can.
@@ -95,11 +95,11 @@ RequestInfo PexaUser::ToRequestInfo(const std::string& url, const std::vector<Pr
 void PexaUser::GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess, TextCallback onFail) {
     std::string names;
     for (const PropertyPreset field : fields) names += (names.empty() ? "" : ",") + Property::NameOf(field);
-    BackendCall(GET_PROPERTY_URL).Replacing("{0}", names).ReadText(std::move(onSuccess), std::move(onFail));
+    BackendCall(GetPropertyUrl).Replacing("{0}", names).ReadText(std::move(onSuccess), std::move(onFail));
 }
 
 void PexaUser::GetInviteCount(std::function<void(int)> onComplete) {
-    BackendCall(GET_INVITE_COUNT_URL).ReadText([onComplete](const std::string& answer) {
+    BackendCall(GetInviteCountUrl).ReadText([onComplete](const std::string& answer) {
         if (const auto count = engine::ParseInt(answer)) Notify(onComplete, *count);
     });
 }
@@ -112,7 +112,7 @@ void PexaTime::GetUTCTime(std::function<void(engine::DateTime)> onSuccess, TextC
         const auto ticks = PexaUtils::ParseInt64(answer.value_or(""));
         if (ticks && PexaUtils::IsInstant(*ticks)) Notify(onSuccess, engine::DateTime{*ticks});
     };
-    client->SendRequest<std::string>(RequestInfo(client->Domains().domainPexa + TIME_URL), onAnswer, std::move(onFail),
+    client->SendRequest<std::string>(RequestInfo(client->Domains().domainPexa + TimeUrl), onAnswer, std::move(onFail),
                                      Authentication::Optional);
 }
 

@@ -10,7 +10,19 @@
 namespace Pexa {
 
 /// The user properties that the backend knows, sent by these names.
-enum class PropertyPreset { name, avatar, facebookId, email, firebaseId, lang, userType, fcmToken, scene, deviceName, data };
+enum class PropertyPreset {
+    name,
+    avatar,
+    facebookId,
+    email,
+    firebaseId,
+    lang,
+    userType,
+    fcmToken,
+    scene,
+    deviceName,
+    data
+};
 
 /// A user property. Its value is anything that JSON can hold.
 struct Property {

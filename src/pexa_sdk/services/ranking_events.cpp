@@ -9,14 +9,19 @@ namespace {
 
 constexpr auto GAME = &DomainHelper::domainGame;
 
-constexpr Endpoint PROGRESS_EVENT{GAME, "/api/sdk/ranking/events?rankingType=2&triggerPoint={0}"};
-constexpr Endpoint PROGRESS_SCORE{GAME, "/api/sdk/ranking/updatescore?rankingType=2", "POST"};
-constexpr Endpoint PROGRESS_CLAIM{GAME, "/api/sdk/ranking/claim/{0}?rankingType=2"};
-constexpr Endpoint PROGRESS_FINISHED{GAME, "/api/sdk/ranking/finishes?rankingType=2"};
-constexpr Endpoint TIMELINE_EVENTS{GAME, "/api/sdk/ranking/events?rankingType=1&ratingPoint={0}"};
-constexpr Endpoint TIMELINE_BOARD{GAME, "/api/sdk/ranking/leaderboard/{0}?score={1}&rankingType=1", "POST"};
-constexpr Endpoint TIMELINE_CLAIM{GAME, "/api/sdk/ranking/claim/{0}?rankingType=1"};
-constexpr Endpoint TIMELINE_FINISHED{GAME, "/api/sdk/ranking/finishes?rankingType=1"};
+namespace progress {
+constexpr Endpoint GetEventDataUrl{GAME, "/api/sdk/ranking/events?rankingType=2&triggerPoint={0}"};
+constexpr Endpoint SendScoreUrl{GAME, "/api/sdk/ranking/updatescore?rankingType=2", "POST"};
+constexpr Endpoint ClaimRewardUrl{GAME, "/api/sdk/ranking/claim/{0}?rankingType=2"};
+constexpr Endpoint GetFinishEventsUrl{GAME, "/api/sdk/ranking/finishes?rankingType=2"};
+}  // namespace progress
+
+namespace timeline {
+constexpr Endpoint GetEventDataUrl{GAME, "/api/sdk/ranking/events?rankingType=1&ratingPoint={0}"};
+constexpr Endpoint GetLeaderboardUrl{GAME, "/api/sdk/ranking/leaderboard/{0}?score={1}&rankingType=1", "POST"};
+constexpr Endpoint ClaimRewardUrl{GAME, "/api/sdk/ranking/claim/{0}?rankingType=1"};
+constexpr Endpoint GetFinishEventsUrl{GAME, "/api/sdk/ranking/finishes?rankingType=1"};
+}  // namespace timeline
 
 struct EventScoreUpdateData : ISerializableObject {
     EventScoreUpdateData(std::string eventId, int score) : eventId(std::move(eventId)), score(score) {}
@@ -84,7 +89,7 @@ void EventFinishedData::Describe(engine::json::Fields& field) {
 
 void PexaEventProgress::GetEventData(const std::string& triggerPoint,
                                      std::function<void(const EventData&)> onEventExist) {
-    BackendCall(PROGRESS_EVENT).InQuery(triggerPoint).Read<EventRawData>([onEventExist](const auto& raw) {
+    BackendCall(progress::GetEventDataUrl).InQuery(triggerPoint).Read<EventRawData>([onEventExist](const auto& raw) {
         if (raw) Notify(onEventExist, EventData(*raw));
     });
 }
@@ -92,38 +97,38 @@ void PexaEventProgress::GetEventData(const std::string& triggerPoint,
 void PexaEventProgress::UpdateScore(const std::string& eventId, int score) {
     PexaClientBase* client = PexaClientBase::GetInstance();
     if (!client || !client->IsAllowSendScore()) return;
-    BackendCall(PROGRESS_SCORE).WithBody(EventScoreUpdateData(eventId, score)).ReadText({});
+    BackendCall(progress::SendScoreUrl).WithBody(EventScoreUpdateData(eventId, score)).ReadText({});
     client->ResetTimeSendScore();
 }
 
 void PexaEventProgress::ClaimReward(const std::string& eventId, engine::Action onSuccess, engine::Action onFail) {
-    Claim(PROGRESS_CLAIM, eventId, std::move(onSuccess), std::move(onFail));
+    Claim(progress::ClaimRewardUrl, eventId, std::move(onSuccess), std::move(onFail));
 }
 
 void PexaEventProgress::GetFinishEvents(ListCallback<EventFinishedData> onComplete) {
-    BackendCall(PROGRESS_FINISHED).ReadList<EventFinishedRawData>(std::move(onComplete));
+    BackendCall(progress::GetFinishEventsUrl).ReadList<EventFinishedRawData>(std::move(onComplete));
 }
 
 void PexaEventTimeline::GetActiveEventsData(double ratingPoint, ListCallback<EventData> onComplete) {
-    BackendCall(TIMELINE_EVENTS)
+    BackendCall(timeline::GetEventDataUrl)
         .InQuery(PexaUtils::DecimalText(ratingPoint))
         .ReadList<EventRawData>(std::move(onComplete));
 }
 
 void PexaEventTimeline::UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score,
                                                      ListCallback<UserData> onComplete) {
-    BackendCall(TIMELINE_BOARD)
+    BackendCall(timeline::GetLeaderboardUrl)
         .InPath(eventId)
         .Replacing("{1}", std::to_string(score))
         .ReadList<std::string>(std::move(onComplete));
 }
 
 void PexaEventTimeline::ClaimReward(const std::string& eventId, engine::Action onSuccess, engine::Action onFail) {
-    Claim(TIMELINE_CLAIM, eventId, std::move(onSuccess), std::move(onFail));
+    Claim(timeline::ClaimRewardUrl, eventId, std::move(onSuccess), std::move(onFail));
 }
 
 void PexaEventTimeline::GetFinishEvents(ListCallback<EventFinishedData> onComplete) {
-    BackendCall(TIMELINE_FINISHED).ReadList<EventFinishedRawData>(std::move(onComplete));
+    BackendCall(timeline::GetFinishEventsUrl).ReadList<EventFinishedRawData>(std::move(onComplete));
 }
 
 }  // namespace Pexa

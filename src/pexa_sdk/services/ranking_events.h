@@ -44,7 +44,8 @@ struct EventRawData : EventHeading {
 };
 
 struct EventData : EventHeading {
-    explicit EventData(const EventRawData& raw = {}) : EventHeading(raw), rewards(raw.rewards.begin(), raw.rewards.end()) {}
+    explicit EventData(const EventRawData& raw = {})
+        : EventHeading(raw), rewards(raw.rewards.begin(), raw.rewards.end()) {}
 
     std::vector<RewardTopData> rewards;
 
@@ -67,7 +68,9 @@ struct EventOutcome {
     int top = 0;  ///< the rank reached
     std::string reward, milestones;
 
-    void Describe(engine::json::Fields& field) { field("id", id)("top", top)("reward", reward)("milestones", milestones); }
+    void Describe(engine::json::Fields& field) {
+        field("id", id)("top", top)("reward", reward)("milestones", milestones);
+    }
 };
 
 struct EventFinishedRawData : EventOutcome {

@@ -7,7 +7,7 @@
 namespace Pexa::ValidatorGiftCode {
 namespace {
 
-constexpr Endpoint GIFT_CODE_URL{&DomainHelper::domainPexa, "/api/giftcode/check/{0}"};
+constexpr Endpoint GiftCodeUrl{&DomainHelper::domainPexa, "/api/giftcode/check/{0}"};
 constexpr int REFUSED = 1;
 
 struct GiftCodeData {
@@ -41,7 +41,7 @@ void RedeemGiftCode(const std::string& giftCode, TextCallback successCallback, T
             Notify(errorCallback, SERVER_ERROR);
         }
     };
-    BackendCall(GIFT_CODE_URL).InPath(giftCode).Read<GiftCodeResult>(onAnswer, errorCallback);
+    BackendCall(GiftCodeUrl).InPath(giftCode).Read<GiftCodeResult>(onAnswer, errorCallback);
 }
 
 }  // namespace Pexa::ValidatorGiftCode

@@ -33,7 +33,9 @@ utsname SystemNames() {
 
 bool MayOpen(std::string_view url) {
     const auto isControl = [](unsigned char character) { return character < ' ' || character == 0x7F; };
-    const auto hasScheme = [url](const char* scheme) { return url.starts_with(scheme); };
+    const auto hasScheme = [lowered = engine::ToLower(std::string(url))](const char* scheme) {
+        return lowered.starts_with(scheme);
+    };
     return std::ranges::none_of(url, isControl) &&
            std::ranges::any_of(std::array{"http://", "https://", "market:", "mailto:"}, hasScheme);
 }
@@ -56,9 +58,9 @@ std::string DesktopDevice::OperatingSystem() const {
 }
 
 std::string DesktopDevice::SystemLanguage() const {
-    static const std::map<std::string, std::string> CODES{
-        {"en", "EN"}, {"fr", "FR"}, {"id", "ID"}, {"de", "DE"}, {"es", "ES"}, {"it", "IT"},
-        {"zh", "CN"}, {"ko", "KR"}, {"ja", "JP"}, {"ru", "RU"}, {"pt", "PT"}, {"vi", "VN"}};
+    static const std::map<std::string, std::string> CODES{{"en", "EN"}, {"fr", "FR"}, {"id", "ID"}, {"de", "DE"},
+                                                          {"es", "ES"}, {"it", "IT"}, {"zh", "CN"}, {"ko", "KR"},
+                                                          {"ja", "JP"}, {"ru", "RU"}, {"pt", "PT"}, {"vi", "VN"}};
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
         if (CODES.contains(locale->language)) return CODES.at(locale->language);

@@ -35,7 +35,7 @@ Json ObjectFrom(std::string_view text) {
 
 /// What the one player of this backend has done.
 struct PlayerState {
-    std::vector<std::string> used;  ///< codes redeemed, mails read and rewards claimed, as "kind:id"
+    std::vector<std::string> used;                  ///< codes redeemed, mails read and rewards claimed, as "kind:id"
     std::map<std::string, std::string> properties;  ///< JSON by name
 
     void Describe(engine::json::Fields& field) { field("used", used)("properties", properties); }
@@ -72,9 +72,9 @@ struct LocalBackend::Records {
 };
 
 /// One request, taken apart, and the handlers of every endpoint.
-class LocalBackend::Session {
+class LocalBackend::Exchange {
 public:
-    Session(LocalBackend& backend, const HttpRequest& request);
+    Exchange(LocalBackend& backend, const HttpRequest& request);
 
     HttpResponse Answer();
 
@@ -84,7 +84,7 @@ private:
         std::string_view method;
         std::string_view path;  ///< one that ends in "/" takes one more segment, its argument
         Access access;
-        std::string (Session::*handler)();
+        std::string (Exchange::*handler)();
     };
     static const Route ROUTES[];
 
@@ -128,35 +128,35 @@ private:
     Json body;
 };
 
-const LocalBackend::Session::Route LocalBackend::Session::ROUTES[] = {
-    {"POST", "/api/auth/login", PUBLIC, &Session::Login},
-    {"POST", "/api/auth/sdk/login", PUBLIC, &Session::Login},
-    {"POST", "/api/analytic/log/eventbatch", LOGIN, &Session::Batch},
-    {"POST", "/api/analytic/log/event/batch", LOGIN, &Session::Batch},
-    {"GET", "/api/time/utctime", PUBLIC, &Session::Ticks},
-    {"POST", "/api/user/set", LOGIN, &Session::SetProperties},
-    {"GET", "/api/user/properties", LOGIN, &Session::GetProperties},
-    {"GET", "/api/user/inviteCount", LOGIN, &Session::InviteCount},
-    {"GET", "/api/giftcode/check/", LOGIN, &Session::GiftCode},
-    {"GET", "/api/mail/count/all", LOGIN, &Session::MailCount},
-    {"GET", "/api/mail/all", LOGIN, &Session::Mails},
-    {"GET", "/api/mail/read/", LOGIN, &Session::ReadMail},
-    {"GET", "/api/mail/activated/", LOGIN, &Session::Accept},
-    {"GET", "/api/sdk/ranking/events", LOGIN, &Session::Events},
-    {"POST", "/api/sdk/ranking/updatescore", LOGIN, &Session::Accept},
-    {"POST", "/api/sdk/ranking/leaderboard/", LOGIN, &Session::Leaderboard},
-    {"GET", "/api/sdk/ranking/claim/", LOGIN, &Session::Claim},
-    {"GET", "/api/sdk/ranking/finishes", LOGIN, &Session::Finishes},
-    {"GET", "/api/ads", LOGIN, &Session::HouseCampaign},
-    {"POST", "/api/ads/action", LOGIN, &Session::Accept},
-    {"POST", "/api/user/event", LOGIN, &Session::Accept},
-    {"POST", "/api/giftcode/check", PUBLIC, &Session::LegacyGiftCode},
-    {"GET", "/getUTCTime", PUBLIC, &Session::TimeFunction},
-    {"GET", "/api/camp/get", PUBLIC, &Session::Campaigns},
-    {"POST", "/api/camp/update", PUBLIC, &Session::Accept},
+const LocalBackend::Exchange::Route LocalBackend::Exchange::ROUTES[] = {
+    {"POST", "/api/auth/login", PUBLIC, &Exchange::Login},
+    {"POST", "/api/auth/sdk/login", PUBLIC, &Exchange::Login},
+    {"POST", "/api/analytic/log/eventbatch", LOGIN, &Exchange::Batch},
+    {"POST", "/api/analytic/log/event/batch", LOGIN, &Exchange::Batch},
+    {"GET", "/api/time/utctime", PUBLIC, &Exchange::Ticks},
+    {"POST", "/api/user/set", LOGIN, &Exchange::SetProperties},
+    {"GET", "/api/user/properties", LOGIN, &Exchange::GetProperties},
+    {"GET", "/api/user/inviteCount", LOGIN, &Exchange::InviteCount},
+    {"GET", "/api/giftcode/check/", LOGIN, &Exchange::GiftCode},
+    {"GET", "/api/mail/count/all", LOGIN, &Exchange::MailCount},
+    {"GET", "/api/mail/all", LOGIN, &Exchange::Mails},
+    {"GET", "/api/mail/read/", LOGIN, &Exchange::ReadMail},
+    {"GET", "/api/mail/activated/", LOGIN, &Exchange::Accept},
+    {"GET", "/api/sdk/ranking/events", LOGIN, &Exchange::Events},
+    {"POST", "/api/sdk/ranking/updatescore", LOGIN, &Exchange::Accept},
+    {"POST", "/api/sdk/ranking/leaderboard/", LOGIN, &Exchange::Leaderboard},
+    {"GET", "/api/sdk/ranking/claim/", LOGIN, &Exchange::Claim},
+    {"GET", "/api/sdk/ranking/finishes", LOGIN, &Exchange::Finishes},
+    {"GET", "/api/ads", LOGIN, &Exchange::HouseCampaign},
+    {"POST", "/api/ads/action", LOGIN, &Exchange::Accept},
+    {"POST", "/api/user/event", LOGIN, &Exchange::Accept},
+    {"POST", "/api/giftcode/check", PUBLIC, &Exchange::LegacyGiftCode},
+    {"GET", "/getUTCTime", PUBLIC, &Exchange::TimeFunction},
+    {"GET", "/api/camp/get", PUBLIC, &Exchange::Campaigns},
+    {"POST", "/api/camp/update", PUBLIC, &Exchange::Accept},
 };
 
-LocalBackend::Session::Session(LocalBackend& backend, const HttpRequest& request)
+LocalBackend::Exchange::Exchange(LocalBackend& backend, const HttpRequest& request)
     : backend(backend), request(request), player(backend.GetRecords().player), body(ParseOr(request.body, {})) {
     const std::string& url = request.url;
     const std::size_t pathStart = std::min(url.find('/', url.find("//") + 2), url.size());
@@ -170,7 +170,7 @@ LocalBackend::Session::Session(LocalBackend& backend, const HttpRequest& request
     }
 }
 
-HttpResponse LocalBackend::Session::Answer() {
+HttpResponse LocalBackend::Exchange::Answer() {
     Record();
     if (const auto fault = ScriptedFault(GetSettings().Text("stand_in_backend"))) return *fault;
     if (Matches({"GET", "/creatives/"}) && backend.creatives.contains(argument)) {
@@ -186,7 +186,7 @@ HttpResponse LocalBackend::Session::Answer() {
     return HttpResponse::Answered(HttpResponse::NOT_FOUND);
 }
 
-bool LocalBackend::Session::Matches(const Route& route) {
+bool LocalBackend::Exchange::Matches(const Route& route) {
     if (request.method != route.method) return false;
     if (!route.path.ends_with('/')) return path == route.path;
     if (!path.starts_with(route.path) || path.find('/', route.path.size()) != path.npos) return false;
@@ -194,7 +194,7 @@ bool LocalBackend::Session::Matches(const Route& route) {
     return true;
 }
 
-void LocalBackend::Session::Record() const {
+void LocalBackend::Exchange::Record() const {
     Json data = Json::object();
     for (const auto& [name, value] : query) data[name] = value;
     if (body.is_object()) data.update(body);
@@ -206,38 +206,38 @@ void LocalBackend::Session::Record() const {
 }
 
 // The same in every run, because the legacy client keeps its token across restarts.
-std::string LocalBackend::Session::Token() const {
+std::string LocalBackend::Exchange::Token() const {
     return Sha256Hex(fmt::format("backend:{}:{}", GetDevice().UniqueId(), backend.tokenGeneration));
 }
 
-Json LocalBackend::Session::Content(const std::string& key, Json fallback) const {
+Json LocalBackend::Exchange::Content(const std::string& key, Json fallback) const {
     const Json& content = backend.GetRecords().content;
     return content.contains(key) ? Json::parse(engine::ReplaceAll(content[key].dump(), "{base}", base)) : fallback;
 }
 
-bool LocalBackend::Session::Use(const std::string& mark) {
+bool LocalBackend::Exchange::Use(const std::string& mark) {
     if (IsUsed(mark)) return false;
     player.used.push_back(mark);
     Save();
     return true;
 }
 
-std::string LocalBackend::Session::Login() {
+std::string LocalBackend::Exchange::Login() {
     Json answer{{"accessToken", Token()}, {"utcTime", UtcNow().ticks}, {"userId", "local-player"}};
     answer.update(Content("login", Json::object()));
     return answer.dump();
 }
 
-std::string LocalBackend::Session::Batch() {
+std::string LocalBackend::Exchange::Batch() {
     for (const Json& event : body) backend.journal.Add(event.at("eventName"), event.at("parameters"));
     return Accept();
 }
 
-std::string LocalBackend::Session::TimeFunction() {
+std::string LocalBackend::Exchange::TimeFunction() {
     return Json{{"code", "200"}, {"success", true}, {"data", UtcNow().ToIso() + "Z"}}.dump();
 }
 
-std::string LocalBackend::Session::SetProperties() {
+std::string LocalBackend::Exchange::SetProperties() {
     for (const auto& [name, value] : body.items()) {
         player.properties[name] = (name == "fcmToken" ? Json(HIDDEN) : value).dump();
     }
@@ -245,7 +245,7 @@ std::string LocalBackend::Session::SetProperties() {
     return Accept();
 }
 
-std::string LocalBackend::Session::GetProperties() {
+std::string LocalBackend::Exchange::GetProperties() {
     Json answer = Json::object();
     for (const std::string& name : engine::Split(query["fields"], ',')) {
         if (player.properties.contains(name)) answer[name] = ParseOr(player.properties[name], {});
@@ -253,7 +253,7 @@ std::string LocalBackend::Session::GetProperties() {
     return answer.dump();
 }
 
-std::string LocalBackend::Session::Redeem(const std::string& code) {
+std::string LocalBackend::Exchange::Redeem(const std::string& code) {
     const std::string wanted = engine::ToLower(std::string(engine::Trim(code)));
     for (const Json& entry : Content("giftCodes")) {
         if (engine::ToLower(entry.at("code")) != wanted) continue;
@@ -263,13 +263,13 @@ std::string LocalBackend::Session::Redeem(const std::string& code) {
     return Json{{"code", REFUSED}, {"result", {{"message", Content("unknownCodeMessage", "Unknown code")}}}}.dump();
 }
 
-std::string LocalBackend::Session::Mails() {
+std::string LocalBackend::Exchange::Mails() {
     Json mails = Content("mails");
     for (Json& mail : mails) mail["read"] = IsUsed("mail:" + mail.value("id", ""));
     return mails.dump();
 }
 
-std::string LocalBackend::Session::ReadMail() {
+std::string LocalBackend::Exchange::ReadMail() {
     for (const Json& mail : Content("mails")) {
         if (mail.value("id", "") != argument) continue;
         Use("mail:" + argument);
@@ -278,7 +278,7 @@ std::string LocalBackend::Session::ReadMail() {
     return "0";
 }
 
-std::string LocalBackend::Session::Events() {
+std::string LocalBackend::Exchange::Events() {
     if (IsTimeline()) return Content("timelineEvents").dump();
     for (const Json& event : Content("progressEvents")) {
         if (event.value("triggerPoint", "") == query["triggerPoint"]) return event.dump();
@@ -286,7 +286,7 @@ std::string LocalBackend::Session::Events() {
     return "";
 }
 
-std::string LocalBackend::Session::Leaderboard() {
+std::string LocalBackend::Exchange::Leaderboard() {
     std::vector<std::string> rows = Content("rivals");
     rows.push_back(fmt::format("local-player|You|0|{}|self", engine::ParseInt(query["score"]).value_or(0)));
     const auto scoreOf = [](const std::string& row) { return engine::ParseInt(engine::Split(row, '|').at(3)); };
@@ -294,14 +294,14 @@ std::string LocalBackend::Session::Leaderboard() {
     return Json(rows).dump();
 }
 
-std::string LocalBackend::Session::Claim() {
+std::string LocalBackend::Exchange::Claim() {
     for (const Json& event : FinishedEvents()) {
         if (event.value("id", "") == argument && Use("reward:" + argument)) return Accept();
     }
     return "0";
 }
 
-std::string LocalBackend::Session::Finishes() {
+std::string LocalBackend::Exchange::Finishes() {
     Json unclaimed = Json::array();
     for (const Json& event : FinishedEvents()) {
         if (!IsUsed("reward:" + event.value("id", ""))) unclaimed.push_back(event);
@@ -314,7 +314,7 @@ LocalBackend::~LocalBackend() = default;
 
 HttpResponse LocalBackend::Answer(const HttpRequest& request) {
     try {
-        return Session(*this, request).Answer();
+        return Exchange(*this, request).Answer();
     } catch (const std::exception&) {  // a body or a piece of content of the wrong shape
         return HttpResponse::Answered(HttpResponse::BAD_REQUEST);
     }
@@ -330,8 +330,8 @@ LocalBackend::Records& LocalBackend::GetRecords() {
 }
 
 std::unique_ptr<HttpTransfer> RoutingHttp::Start(HttpRequest request) {
-    if (!request.url.starts_with(std::string(STAND_IN_ADDRESS) + '/')) return network.Start(std::move(request));
     if (!GetDevice().IsOnline()) return std::make_unique<LocalTransfer>(HttpResponse::Failed("No connection"));
+    if (!request.url.starts_with(std::string(STAND_IN_ADDRESS) + '/')) return network.Start(std::move(request));
     if (GetSettings().Text("stand_in_backend") == "silent") {
         return std::make_unique<LocalTransfer>(HttpResponse::Failed("Timeout was reached"), request.timeoutSeconds);
     }

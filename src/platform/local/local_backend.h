@@ -32,7 +32,7 @@ public:
     Journal journal{"local/backend.jsonl"};
 
 private:
-    class Session;
+    class Exchange;
     struct Records;
 
     Records& GetRecords();

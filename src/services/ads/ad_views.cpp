@@ -11,9 +11,10 @@ ConsentView BuildConsentView(Object& root, Caption title, Caption message) {
     Object& body = ui::Window(root, std::move(title), {1200, 780}, {.ribbon = Tone::Blue, .closable = false}).body;
     ui::Figure(body, "chef", "talk", {-390, 70}, 0.8f);
     ui::Label(body, std::move(message), {170, 120}, {700, 300}, ui::Body(40, ui::INK, Align::Left));
-    return {.agree = ui::TextButton(body, "consent_agree", "consent_agree"_tr, {230, -260}, Tone::Green, {400, 112}),
-            .decline = ui::TextButton(body, "consent_decline", "consent_decline"_tr, {-230, -260}, Tone::Red, {400, 112}),
-            .privacy = ui::TextButton(body, "consent_privacy", "consent_privacy"_tr, {30, -100}, Tone::Blue, {420, 84})};
+    return {
+        .agree = ui::TextButton(body, "consent_agree", "consent_agree"_tr, {230, -260}, Tone::Green, {400, 112}),
+        .decline = ui::TextButton(body, "consent_decline", "consent_decline"_tr, {-230, -260}, Tone::Red, {400, 112}),
+        .privacy = ui::TextButton(body, "consent_privacy", "consent_privacy"_tr, {30, -100}, Tone::Blue, {420, 84})};
 }
 
 TestAdView BuildTestAdView(Object& root) {
@@ -25,10 +26,11 @@ TestAdView BuildTestAdView(Object& root) {
     ui::Sparkles(root, {0, 90}, {1300, 560});
     ui::Label(root, "test_ad_title"_tr, {0, 440}, {1100, 90}, ui::Heading(60, ui::YELLOW));
 
-    TestAdView view{.close = ui::CloseButton(root, {-90, -90}, "ad_close"),
-                    .finish = ui::TextButton(root, "ad_finish", "test_ad_finish"_tr, {0, -400}, Tone::Green, {460, 120}),
-                    .progress = ui::Bar(root, {0, -400}, {800, 60}),
-                    .hint = ui::Label(root, {}, {0, -280}, {1300, 70}, ui::Heading(44))};
+    TestAdView view{
+        .close = ui::CloseButton(root, {-90, -90}, "ad_close"),
+        .finish = ui::TextButton(root, "ad_finish", "test_ad_finish"_tr, {0, -400}, Tone::Green, {460, 120}),
+        .progress = ui::Bar(root, {0, -400}, {800, 60}),
+        .hint = ui::Label(root, {}, {0, -280}, {1300, 70}, ui::Heading(44))};
     view.close->GetObject().Anchored(anchor::TOP_RIGHT);
     SetActive(view.finish, false);
     return view;

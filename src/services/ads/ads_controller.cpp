@@ -76,7 +76,7 @@ bool AdsController::CanShowAds(const std::string& adsName) {
 
 void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
     adsDataCollection.GetAdsDataByName(adsName).OnShowAds(Now());
-    adsDataCollection.Save();
+    adsDataCollection.SaveAdsData();
 }
 
 void AdsController::ResetAdsCount(const std::string& adsName) {

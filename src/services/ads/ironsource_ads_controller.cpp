@@ -33,9 +33,12 @@ void ResumeMusic() {
 }  // namespace
 
 void IronsourceAdsController::Init() {
-    After(START_DELAY, [this] {
-        if (!hasInitIronsource) SetAdsTrackingAndInitIronsource();
-    });
+    Start(IEInitIronSource());
+}
+
+engine::Sequence IronsourceAdsController::IEInitIronSource() {
+    co_await engine::Seconds(START_DELAY);
+    if (!hasInitIronsource) SetAdsTrackingAndInitIronsource();
 }
 
 void IronsourceAdsController::SetAdsTrackingAndInitIronsource() {
@@ -65,14 +68,9 @@ void IronsourceAdsController::ListenToRewardedVideo() {
     });
 }
 
-// The music resumes at once, not with the delayed callback, which a paused game holds back.
 void IronsourceAdsController::ListenToInterstitial() {
     auto& events = GetAdMediation().interstitial;
-    events.closed.Connect(*this, [this] {
-        ResumeMusic();
-        After(CLOSE_DELAY, [closed = std::exchange(onIntersAdsClose, {})] { Run(closed); });
-        After(RELOAD_DELAY, [this] { LoadInterstitialUnlessReady(); });
-    });
+    events.closed.Connect(*this, [this] { InterstitialOnAdClosedEvent(); });
     events.showFailed.Connect(*this, [this](const std::string&) {
         ResumeMusic();
         AfterReal(FAILURE_DELAY, [this] { Run(onIntersAdsClose); });
@@ -80,6 +78,13 @@ void IronsourceAdsController::ListenToInterstitial() {
     });
     events.loadFailed.Connect(*this, [this](const std::string&) { LoadInterstitialUnlessReady(); });
     events.opened.Connect(*this, [this] { LoadInterstitialUnlessReady(); });
+}
+
+// The music resumes at once, not with the delayed callback, which a paused game holds back.
+void IronsourceAdsController::InterstitialOnAdClosedEvent() {
+    ResumeMusic();
+    After(CLOSE_DELAY, [closed = std::exchange(onIntersAdsClose, {})] { Run(closed); });
+    After(RELOAD_DELAY, [this] { LoadInterstitialUnlessReady(); });
 }
 
 void IronsourceAdsController::OnRewarded() {

@@ -19,9 +19,11 @@ public:
 
 private:
     void OnAppPause(bool paused) override;
+    engine::Sequence IEInitIronSource();
     void SetAdsTrackingAndInitIronsource();
     void ListenToRewardedVideo();
     void ListenToInterstitial();
+    void InterstitialOnAdClosedEvent();
     void OnRewarded();
     void LoadInterstitialUnlessReady();
     void ImpressionSuccessEvent(const platform::AdImpression& impression);

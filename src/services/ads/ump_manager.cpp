@@ -33,17 +33,29 @@ void UMPManager::InitUMP(engine::Action onAllowed, engine::Action pause, engine:
     callback = std::move(onAllowed);
     pauseFunc = std::move(pause);
     resumeFunc = std::move(resume);
+    Init();
+}
+
+void UMPManager::Init() {
     platform::GetConsent().Update(ConfiguredParameters(),
                                   Guarded([this](const Consent::FormError& error) { OnConsentInfoUpdated(error); }));
 }
 
 void UMPManager::OnConsentInfoUpdated(const Consent::FormError& error) {
     if (error) return callback();
-    if (pauseFunc) pauseFunc();
+    PauseGame();
     platform::GetConsent().LoadAndShowFormIfRequired(Guarded([this](const Consent::FormError& formError) {
-        if (resumeFunc) resumeFunc();
+        ResumeGame();
         if (formError || platform::GetConsent().CanRequestAds()) callback();
     }));
+}
+
+void UMPManager::PauseGame() {
+    if (pauseFunc) pauseFunc();
+}
+
+void UMPManager::ResumeGame() {
+    if (resumeFunc) resumeFunc();
 }
 
 }  // namespace services

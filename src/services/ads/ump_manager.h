@@ -14,7 +14,10 @@ public:
 
 private:
     void OnStart() override { RequestAds(); }
+    void Init();
     void OnConsentInfoUpdated(const platform::Consent::FormError& error);
+    void PauseGame();
+    void ResumeGame();
 
     engine::Action callback, pauseFunc, resumeFunc;
 };

@@ -186,10 +186,10 @@ void APIController::FirstIAPEvent(Text productId, Text level) {
 
 void APIController::LogEventFirstInapp(Text packageId) {
     const auto& levels = core::LevelDataController::Instance();
-const core::LevelPtr latest = levels.lastestPassedLevel ? levels.lastestPassedLevel : levels.lastestLoseLevel;
-const int chapter = latest ? latest->chapter : core::Data().GetHighestRestaurant();
-const int levelId = latest ? latest->id : core::Data().GetHighestLevel(chapter);
-Send("first_inapp", {{LEVEL_NAME, LevelName(chapter, levelId)}, {SOURCE, packageId}});
+    const core::LevelPtr latest = levels.lastestPassedLevel ? levels.lastestPassedLevel : levels.lastestLoseLevel;
+    const int chapter = latest ? latest->chapter : core::Data().GetHighestRestaurant();
+    const int levelId = latest ? latest->id : core::Data().GetHighestLevel(chapter);
+    Send("first_inapp", {{LEVEL_NAME, LevelName(chapter, levelId)}, {SOURCE, packageId}});
 }
 
 void APIController::LogEventYearBuySuccess(Text nameEvent) {

@@ -14,7 +14,8 @@ enum class PassFamily { EventPass, ChristmasNight, EasterEP };
 
 /// The analytics catalogue: one operation for each event or user property, so that every name is spelled here alone.
 /// A `level` is a level's name: its chapter, id and stars joined by "_".
-class APIController : public core::Service<APIController, core::LaterCopy::DestroysItself, LegacyClient>, public core::AnalyticsStarter {
+class APIController : public core::Service<APIController, core::LaterCopy::DestroysItself, LegacyClient>,
+                      public core::AnalyticsStarter {
 public:
     using Text = const std::string&;
 
@@ -64,6 +65,22 @@ public:
     void LogEventPassUserBuySuccess(Text level, PassFamily pass = PassFamily::EventPass);
     void LogEventPassClaimFreeItemLevel(Text source, PassFamily pass = PassFamily::EventPass);
     void LogEventPassClaimVipItemLevel(Text source, PassFamily pass = PassFamily::EventPass);
+    void LogChristmasNightUserClickBuy(Text source, Text level) {
+        LogEventPassUserClickBuy(source, level, PassFamily::ChristmasNight);
+    }
+    void LogChristmasNightUserBuySuccess(Text level) { LogEventPassUserBuySuccess(level, PassFamily::ChristmasNight); }
+    void LogChristmasNightClaimFreeItemLevel(Text source) {
+        LogEventPassClaimFreeItemLevel(source, PassFamily::ChristmasNight);
+    }
+    void LogChristmasNightClaimVipItemLevel(Text source) {
+        LogEventPassClaimVipItemLevel(source, PassFamily::ChristmasNight);
+    }
+    void LogEasterEPUserClickBuy(Text source, Text level) {
+        LogEventPassUserClickBuy(source, level, PassFamily::EasterEP);
+    }
+    void LogEasterEPUserBuySuccess(Text level) { LogEventPassUserBuySuccess(level, PassFamily::EasterEP); }
+    void LogEasterEPClaimFreeItemLevel(Text source) { LogEventPassClaimFreeItemLevel(source, PassFamily::EasterEP); }
+    void LogEasterEPClaimVipItemLevel(Text source) { LogEventPassClaimVipItemLevel(source, PassFamily::EasterEP); }
 
     // User properties
     void SetProperty(Text name, Text property);

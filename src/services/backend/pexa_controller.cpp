@@ -1,9 +1,8 @@
 #include "services/backend/pexa_controller.h"
 
-#include <cstdio>
-
 #include "core/data/data_controller.h"
 #include "engine/log.h"
+#include "engine/string_tools.h"
 #include "pexa_sdk/analytics/pexa_analytics.h"
 #include "pexa_sdk/core/pexa_utils.h"
 #include "pexa_sdk/services/pexa_user.h"
@@ -15,6 +14,7 @@
 namespace services {
 namespace {
 
+using namespace std::string_view_literals;
 using Pexa::ValidatorGiftCode::SERVER_ERROR;
 using Text = PexaController::Text;
 
@@ -28,6 +28,20 @@ struct TimeData {
     void Describe(engine::json::Fields& field) { field("success", success)("data", data)("msg", msg); }
 };
 
+/// The seconds east of UTC in "Z", "+07", "-0130" or "+05:30".
+std::optional<int> ParseZone(std::string zone) {
+    constexpr int FURTHEST_HOURS = 14, SIXTY = 60;
+    if (zone == "Z") return 0;
+    std::erase(zone, ':');
+    if (zone.size() == "+07"sv.size()) zone += "00";
+    const bool isWellFormed = zone.size() == "+0700"sv.size() && (zone[0] == '+' || zone[0] == '-') &&
+                              zone.find_first_not_of("0123456789", 1) == zone.npos;
+    if (!isWellFormed) return std::nullopt;
+    const int hours = *engine::ParseInt(zone.substr(1, 2)), minutes = *engine::ParseInt(zone.substr(3));
+    if (hours > FURTHEST_HOURS || minutes >= SIXTY) return std::nullopt;
+    return (zone[0] == '+' ? 1 : -1) * (hours * SIXTY + minutes) * SIXTY;
+}
+
 /// Reads "2026-06-15T10:00:00.123+07:00". The fraction is dropped, and a time without a zone is local.
 std::optional<engine::DateTime> ParseAsUtc(std::string text) {
     constexpr std::size_t DATE_LENGTH = 10, DATE_TIME_LENGTH = 19;
@@ -36,13 +50,9 @@ std::optional<engine::DateTime> ParseAsUtc(std::string text) {
     if (!time) return std::nullopt;
 
     const std::size_t zoneStart = text.find_first_not_of(".0123456789", DATE_TIME_LENGTH);
-    if (zoneStart == text.npos) return time->AddSeconds(-engine::Use<platform::Clock>().UtcOffsetSeconds());
-    std::string zone = text.substr(zoneStart);
-    if (zone == "Z") return time;
-    std::erase(zone, ':');
-    unsigned hours = 0, minutes = 0;
-    if ((zone[0] != '+' && zone[0] != '-') || std::sscanf(&zone[1], "%2u%2u", &hours, &minutes) < 1) return std::nullopt;
-    return time->AddSeconds((zone[0] == '+' ? -60.0 : 60.0) * (hours * 60 + minutes));
+    const std::optional<int> offset =
+        zoneStart == text.npos ? engine::Use<platform::Clock>().UtcOffsetSeconds() : ParseZone(text.substr(zoneStart));
+    return offset ? std::optional(time->AddSeconds(-*offset)) : std::nullopt;
 }
 
 void LogAmount(Text eventName, Text name, Text source, std::int64_t value) {
@@ -56,7 +66,8 @@ void LogOnMap(Text eventName, int mapId, Text source, std::int64_t value) {
 }  // namespace
 
 void PexaController::AdsLogReward(int targetLevel, Text adWhere, Text group, Text userType) {
-    Pexa::PexaAnalytics::AdsLog(targetLevel, Pexa::AdType::reward, adWhere, Pexa::AdActionType::view, {group, userType});
+    Pexa::PexaAnalytics::AdsLog(targetLevel, Pexa::AdType::reward, adWhere, Pexa::AdActionType::view,
+                                {group, userType});
 }
 
 void PexaController::AdsLogReward(Text adWhere) {
@@ -131,7 +142,8 @@ void PexaController::Redeem(Text giftCode, std::function<bool(Text)> deliver, Er
 
 void PexaController::GetServerTime(std::function<void(std::int64_t)> successCallback, ErrorCallback errorCallback) {
     if (!errorCallback) errorCallback = [](Text) {};
-    const auto request = platform::HttpRequest::Json("GET", platform::BaseAddress("server_time_base") + "/getUTCTime");
+    auto request = platform::HttpRequest::Json("GET", platform::BaseAddress("server_time_base") + "/getUTCTime");
+    request.followsRedirects = true;
     platform::Fetch(*this, request, [successCallback, errorCallback](const platform::HttpResponse& answer) {
         if (!answer.Succeeded()) {
             engine::log::Info("Error : {}", answer.error);

@@ -20,6 +20,8 @@ using namespace creative_type;
 using platform::HttpResponse;
 
 constexpr float START_DELAY = 1;
+constexpr const char* GET_ADS_LIST_URL = "/api/camp/get?appId=";
+constexpr const char* UPDATE_CAMP_URL = "/api/camp/update";
 constexpr const char* UNSUPPORTED = "The cross-promotion provider does not load ads on request";
 
 std::string AppKey() {
@@ -38,8 +40,9 @@ void TovoAdsController::OnStart() {
 
 void TovoAdsController::RequestCampaigns() {
     campaigns = platform::ReadRecordFile<AdsCampaignCollection>(CACHE_FILE).value_or(AdsCampaignCollection{});
-    const std::string path = fmt::format("/api/camp/get?appId={}&os={}", platform::PercentEncode(AppKey()), OsNumber());
-    platform::Fetch(*this, {.url = AddressOf(path)}, [this](const HttpResponse& answer) { OnCampaigns(answer); });
+    const std::string path = fmt::format("{}{}&os={}", GET_ADS_LIST_URL, platform::PercentEncode(AppKey()), OsNumber());
+    platform::Fetch(*this, {.url = AddressOf(path), .followsRedirects = true},
+                    [this](const HttpResponse& answer) { OnCampaigns(answer); });
 }
 
 void TovoAdsController::OnCampaigns(const HttpResponse& answer) {
@@ -63,7 +66,9 @@ void TovoAdsController::DownloadNext() {
     const AdsElement element = downloads.front();
     downloads.pop_front();
     PROMOTION_FOLDER.Download(*this, element.url, element.name, [this, name = element.name](auto outcome) {
-        if (outcome == platform::CreativeFolder::Outcome::NotWritten) engine::log::Info("Fail to cache ads{}", name);
+        if (outcome == platform::CreativeFolder::Outcome::NotWritten) {
+            engine::log::Info("Fail to cache ads: \"{}\" could not be written", name);
+        }
         AfterReal(0, [this] { DownloadNext(); });  // a refusal answers at once, and a long list must not recurse
     });
 }
@@ -130,8 +135,7 @@ void TovoAdsController::UpdateAdsCampaign(const AdsElement& element, AdsCampaign
                                    .os = OsNumber(),
                                    .act = act,
                                    .type = engine::ParseInt(element.type).value_or(0)};
-    platform::Fetch(*this,
-                    platform::HttpRequest::Json("POST", AddressOf("/api/camp/update"), engine::json::Write(status)),
+    platform::Fetch(*this, platform::HttpRequest::Json("POST", AddressOf(UPDATE_CAMP_URL), engine::json::Write(status)),
                     [](const HttpResponse& answer) { engine::log::Info("Status Code: {}", answer.status); });
 }
 

@@ -37,8 +37,8 @@ constexpr std::array TYPE_NAMES{"None",       "package",    "Energ",      "IceCr
 std::optional<int> StarterPackTimeLeft() {
     const platform::Preferences& prefs = platform::Prefs();
     const double age = platform::UtcNow().SecondsSince2000() - prefs.GetFloat(core::pref::STARTER_PACK);
-    const bool isOnOffer =
-        age < STARTER_PACK_LIFE && STARTER_PACK_UNLOCK.IsPassed() && prefs.GetInt(core::pref::HAS_BUY_STARTER_PACK) == 0;
+    const bool isOnOffer = age < STARTER_PACK_LIFE && STARTER_PACK_UNLOCK.IsPassed() &&
+                           prefs.GetInt(core::pref::HAS_BUY_STARTER_PACK) == 0;
     constexpr double LONGEST = std::numeric_limits<int>::max();
     return isOnOffer ? std::optional(int(std::min(STARTER_PACK_LIFE - age, LONGEST))) : std::nullopt;
 }
@@ -78,11 +78,15 @@ void PushNotification::OnStart() {
 }
 
 void PushNotification::SetUpNotification() {
-    static constexpr Slot SLOTS[] = {{Type::DailyMorning, 8, 8}, {Type::DailyLogin, 12, 12}, {Type::DailyNight, 19, 19},
-                                     {Type::Next12hour, 8, 32},  {Type::Next24Hour, 12, 60}, {Type::Next48hour, 8, 80}};
     if (hasInit || !core::Data().IsLoaded()) return;
     hasInit = true;
     platform::GetLocalNotifications().CancelAll();
+    SetUpAndroidNotification();
+}
+
+void PushNotification::SetUpAndroidNotification() {
+    static constexpr Slot SLOTS[] = {{Type::DailyMorning, 8, 8}, {Type::DailyLogin, 12, 12}, {Type::DailyNight, 19, 19},
+                                     {Type::Next12hour, 8, 32},  {Type::Next24Hour, 12, 60}, {Type::Next48hour, 8, 80}};
     pushNotificationTypes = {Type::package, Type::Energ, Type::IceCream};
     for (const Slot& slot : SLOTS) SetPush(slot);
 }
@@ -92,7 +96,7 @@ void PushNotification::SetPush(const Slot& slot) {
     const engine::DateTime now = platform::LocalNow();
     const int hours = slot.hoursFromMidnight + (now.Hour() >= slot.pushHour ? DAY_HOURS : 0);
     const double delay = now.Midnight().AddSeconds(hours * HOUR) - now;
-    if (!AddPush(delay)) SetPushNotification(int(delay), countID, LocalNotificationType::Normal, slot.type);
+    if (!AddPush(delay)) SetPushNotification(delay, countID, LocalNotificationType::Normal, slot.type);
 }
 
 bool PushNotification::AddPush(double time) {
@@ -107,7 +111,11 @@ bool PushNotification::AddPush(double time) {
     return false;
 }
 
-void PushNotification::SetPushNotification(int secondPush, int id, LocalNotificationType style, Type type) {
+void PushNotification::SetPushNotification(double delay, int id, LocalNotificationType style, Type type) {
+    GetTitleAndDescreptionSimple(int(delay), id, style, type);
+}
+
+void PushNotification::GetTitleAndDescreptionSimple(int secondPush, int id, LocalNotificationType style, Type type) {
     if (style == LocalNotificationType::None) return;
     const std::string key = fmt::format("PushNotificationType_{}", TYPE_NAMES.at(int(type)));
     LocalNotification notification = Styled(style, id);

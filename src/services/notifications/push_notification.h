@@ -30,12 +30,17 @@ class PushNotification : public core::Service<PushNotification, core::LaterCopy:
 public:
     /// Once a run. Before the save is loaded it does nothing, so the previous run's schedule stands.
     void SetUpNotification() override;
-    static void SetPushNotification(int secondPush, int id, LocalNotificationType style, PushNotificationType type);
+    /// The delay is cut to whole seconds.
+    static void SetPushNotification(double delay, int id, LocalNotificationType style, PushNotificationType type);
+    /// Schedules one notification with the texts of its type.
+    static void GetTitleAndDescreptionSimple(int secondPush, int id, LocalNotificationType style,
+                                             PushNotificationType type);
 
 private:
     struct Slot;
 
     void OnStart() override;
+    void SetUpAndroidNotification();
     void SetPush(const Slot& slot);
     bool AddPush(double time);
 
