@@ -5,6 +5,7 @@
 #include "events/super_chef/data_super_chef_list_name.h"
 #include "guidance/menu_tutorials/menu_tutor.h"
 #include "guidance/triggered/event_manager.h"
+#include "guidance/goals.h"
 #include "menu/account/account_alert.h"
 #include "services/services.h"
 #include "shop/cards/money_cards.h"
@@ -19,6 +20,7 @@ void AddGameServices(App& app) {
     app.AddService<guidance::EventManager>("EventManager");
     app.AddService<guidance::MenuTutor>("MenuTutor");
     app.AddService<events::DataSuperChefListName>("DataSuperChefListName");
+    guidance::AddGoalServices();
     app.AddService<menu::AccountAlertHost>("AccountAlertHost");
 }
 

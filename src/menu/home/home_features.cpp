@@ -2,6 +2,7 @@
 
 #include "economy/wiring.h"
 #include "events/event_2day_manager.h"
+#include "guidance/goals.h"
 #include "menu/event_map/event_level_selector_controller.h"
 #include "menu/home/idle_hint.h"
 #include "menu/home/main_menu_controller.h"
@@ -45,6 +46,7 @@ void AddHomeFeatures(MainMenuController& home) {
     passes::AddHomeFeatures(home);
     AddItalyEventButton(home);
     AddTicketCheats(home);
+    guidance::AddGoalButtons(home);
     home.GetObject().Add<IdleHint>(home);
 }
 

@@ -131,6 +131,7 @@ void LevelResultCollector::ReturnToRestaurant() {
 void LevelResultCollector::Greet() {
     if (Data().GetStateScene() == PlayStateScene::changeScene) return;
     if (GetObject().Get<PopupChains>()->TrySessionChain()) return;
+    if (IsAchievementDue()) return engine::log::Info("Show Achivement");
     EndSessionPopups();
     home.ShowHighestRestaurant();
 }

@@ -11,6 +11,7 @@
 #include "core/ui_controller.h"
 #include "core/zones.h"
 #include "engine/engine.h"
+#include "guidance/tasks/task_and_achievement_manager.h"
 #include "level/panels/quit_panel_controller.h"
 #include "menu/account/login_panel_controller.h"
 #include "menu/detail/detail_panel_controller.h"
@@ -219,6 +220,16 @@ void MainMenuController::SetShowUI() {
     isHudHidden = false;
     for (auto* element : view.hud->GetAllInChildren<core::AnimHideUI>()) element->SetMoveBackOrigin();
     EndSessionPopups();
+    SetPopupDailyTask();
+}
+
+void MainMenuController::SetPopupDailyTask() {
+    auto* tasks = guidance::TaskAndAchievementManager::TryInstance();
+    if (!tasks) return;
+    tasks->RefreshButton();  // a win is credited after the button is made
+    if (Data().GetTempDailyTaskProgress().empty()) return;
+    log::Info("SetPopupDailyTask");
+    tasks->OnSpawnDailyTaskProgress();
 }
 
 void MainMenuController::SetShowTutEvent2Day() {

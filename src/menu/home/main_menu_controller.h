@@ -93,6 +93,7 @@ private:
     void BindControls();
     engine::Sequence IEStart();
     void OfferUpdate();
+    void SetPopupDailyTask();
     void HoldVideoButton();
     void BuildStrip();
     bool IsLeaving() const;

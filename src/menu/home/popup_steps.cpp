@@ -9,6 +9,7 @@
 #include "economy/lucky_spin/lucky_spin_controller.h"
 #include "economy/piggy_bank/piggy_bank_btn_controller.h"
 #include "events/event_2day_manager.h"
+#include "guidance/tasks/task_and_achievement_manager.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/sandwich_panel_controller.h"
@@ -106,6 +107,13 @@ bool ShowDailyReward(MainMenuController& home) {
     return true;
 }
 
+bool MakeWayForAchievement(MainMenuController& home) {
+    if (!IsAchievementDue()) return false;
+    engine::log::Error(" log Show task and achivement");
+    home.SetHideUI();
+    return true;
+}
+
 bool IntroduceLuckySpin(MainMenuController&) {
     return economy::LuckySpinController::Instance().TryIntroduce();
 }
@@ -142,6 +150,11 @@ bool IntroduceEvent(MainMenuController&) {
 
 }  // namespace
 
+bool IsAchievementDue() {
+    return core::DataController::DAILY_TASK_GATE.IsPassed() &&
+           guidance::TaskAndAchievementManager::Instance().CheckShowAchievementCompleted();
+}
+
 bool RunCreditedSteps(MainMenuController& home) {
     return RunFirst({AskForRating, IntroducePiggyBank, ShowDuePack}, home);
 }
@@ -164,6 +177,7 @@ bool RunAfterWinSteps(MainMenuController& home) {
             IntroduceDecemberCalendar,
             ShowDailyReward,
             IntroduceEvent<core::TypeEvent2Day::SuperChef>,
+            MakeWayForAchievement,
             IntroduceLuckySpin,
         },
         home);

@@ -15,4 +15,7 @@ bool RunAfterWinSteps(MainMenuController& home);
 /// On arriving without a win. Each step shows at most once in a visit.
 bool RunSessionSteps(MainMenuController& home);
 
+/// Whether a reached achievement waits to be announced.
+bool IsAchievementDue();
+
 }  // namespace menu

@@ -1,0 +1,183 @@
+#include "guidance/quests/quest.h"
+
+#include "core/data/data_controller.h"
+#include "core/data/saturating.h"
+#include "engine/json.h"
+#include "engine/string_tools.h"
+#include "guidance/goal_parts.h"
+#include "platform/files.h"
+
+namespace guidance {
+
+using core::Message;
+using engine::json::Fields;
+
+namespace {
+
+constexpr const char* SAVE_FOLDER = "GameEvent/Quests/";
+
+/// Counts the gold earned; spending takes none of it back.
+class CoinQuest : public Quest {
+    using Quest::Quest;
+
+    int Score(const Message& message) const override { return std::max(message.Int(0), 0); }
+};
+
+/// Counts every message of its type.
+class CommonQuest : public Quest {
+    using Quest::Quest;
+
+    int Score(const Message&) const override { return 1; }
+};
+
+/// Counts the uses of one item, and is offered only once that item is unlocked.
+class ItemQuest : public Quest {
+    using Quest::Quest;
+
+    bool MeetUnlockRequirement() const override { return core::Data().IsItemUnlocked(definition.itemType); }
+    int Score(const Message& message) const override { return message.Int(0) == definition.itemType; }
+    void DescribeOwnField(Fields& field) override { field("itemType", definition.itemType); }
+};
+
+/// Counts the wins that meet a condition.
+class LevelQuest : public Quest {
+    using Quest::Quest;
+
+    enum WinValue { STARS_BEFORE, BURNED, THROWN, UNSERVED };
+
+    int Score(const Message& win) const override {
+        switch (definition.questType) {
+            case LevelQuestType::AnyWin:
+                return 1;
+            case LevelQuestType::NoBurning:
+                return win.Int(BURNED) == 0;
+            case LevelQuestType::NoThrowing:
+                return win.Int(THROWN) == 0;
+            case LevelQuestType::NobodyUnserved:
+                return win.Int(UNSERVED) == 0;
+            case LevelQuestType::ReplayThreeStars:
+                return win.Int(STARS_BEFORE) == core::MAX_STARS;
+        }
+        return 0;
+    }
+    void DescribeOwnField(Fields& field) override { field("questType", definition.questType); }
+};
+
+/// Counts the upgrades to the top level, or else the gold spent on upgrades.
+class UpgradeQuest : public Quest {
+    using Quest::Quest;
+
+    enum UpgradeValue { NEW_LEVEL, COST };
+
+    int Score(const Message& upgrade) const override {
+        return definition.isLevelQuest ? upgrade.Int(NEW_LEVEL) == core::MAX_UPGRADE_LEVEL : upgrade.Int(COST);
+    }
+    void DescribeOwnField(Fields& field) override { field("isLevelQuest", definition.isLevelQuest); }
+};
+
+}  // namespace
+
+std::unique_ptr<Quest> Quest::Create(QuestDefinition definition) {
+    if (definition.kind == "CoinQuest") return std::make_unique<CoinQuest>(std::move(definition));
+    if (definition.kind == "CommonQuest") return std::make_unique<CommonQuest>(std::move(definition));
+    if (definition.kind == "ItemQuest") return std::make_unique<ItemQuest>(std::move(definition));
+    if (definition.kind == "LevelQuest") return std::make_unique<LevelQuest>(std::move(definition));
+    if (definition.kind == "UpgradeQuest") return std::make_unique<UpgradeQuest>(std::move(definition));
+    return nullptr;
+}
+
+std::string Quest::Name() const {
+    return TextOr(State().nameKey, State().defaultName);
+}
+
+std::string Quest::Description() const {
+    return engine::FillIn(TextOr(State().descriptionKey, State().description), {std::to_string(RewardThreshold())});
+}
+
+std::string Quest::Progress() const {
+    return IsCompleted() ? TextOr("achi_complete", "Completed")
+                         : fmt::format("{}/{}", State().count, RewardThreshold());
+}
+
+int Quest::CompareTo(const Quest* other) const {
+    if (!other || State().id > other->State().id) return 1;
+    return State().id < other->State().id ? -1 : 0;
+}
+
+void Quest::Register() {
+    core::MessageManager::Instance().AddSubcriber(State().messageType, *this);
+}
+
+void Quest::UnRegister() {
+    core::MessageManager::Instance().RemoveSubcriber(State().messageType, *this);
+}
+
+void Quest::Handle(const Message& message) {
+    definition.data.count = core::SaturatedSum(State().count, Score(message));
+}
+
+void Quest::Active() {
+    definition.data.isActivated = true;
+    SaveToJson();
+}
+
+void Quest::Deactive() {
+    UnRegister();
+    Reset();
+    SaveToJson();
+}
+
+void Quest::Claim() {
+    definition.data.isClaimed = true;
+    SaveToJson();
+}
+
+void Quest::Reset() {
+    QuestData& data = definition.data;
+    data.count = data.tmpCount = 0;
+    data.isClaimed = data.isActivated = false;
+}
+
+std::string Quest::FileName() const {
+    return SAVE_FOLDER + engine::ReplaceAll(definition.assetName, " ", "_") + ".quest";
+}
+
+void Quest::SaveToJson() const {
+    platform::GetFiles().WriteBehind(FileName(), engine::json::Write(*this));
+}
+
+bool Quest::LoadFromJson() {
+    const auto text = platform::GetFiles().Read(FileName());
+    if (!text) return false;
+    std::string error;
+    const auto stored = engine::json::Parse<QuestData>(*text, &error);
+    if (!stored) {
+        engine::log::Warning("Ignoring the damaged file {}: {}", FileName(), error);
+        return false;
+    }
+    QuestData& data = definition.data;
+    data.isActivated = stored->isActivated;
+    data.isClaimed = stored->isClaimed;
+    data.count = data.tmpCount = std::max(stored->count, 0);
+    return true;
+}
+
+void Quest::Describe(Fields& field) {
+    definition.data.Describe(field);
+    DescribeOwnField(field);
+}
+
+void QuestData::Describe(Fields& field) {
+    field("id", id)("tier", tier)("coinReward", coinReward)("rewardThreshold", rewardThreshold)("count", count);
+    field("tmpCount", tmpCount)("isClaimed", isClaimed)("isActivated", isActivated)("nameKey", nameKey);
+    field("defaultName", defaultName)("descriptionKey", descriptionKey)("description", description);
+    field("messageType", messageType);
+}
+
+void QuestDefinition::Describe(Fields& field) {
+    field("assetName", assetName)("kind", kind)("icon", icon);
+    data.Describe(field);
+    field("itemType", itemType)("questType", questType)("isLevelQuest", isLevelQuest);
+}
+
+}  // namespace guidance

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/item_type.h"
+#include "core/message_manager.h"
+
+namespace engine::json {
+class Fields;
+}
+
+namespace guidance {
+
+/// What every quest's file holds. Only `isActivated`, `isClaimed` and `count` are ever read back from it.
+struct QuestData {
+    int id = 0;
+    int tier = 1;
+    int coinReward = 0;
+    int rewardThreshold = 0;
+    int count = 0;
+    int tmpCount = 0;  ///< the count that the player last saw on the floating card
+    bool isClaimed = false;
+    bool isActivated = false;
+    std::string nameKey, defaultName;
+    std::string descriptionKey, description;  ///< "{0}" takes `rewardThreshold`
+    core::CookingMessageType messageType{};
+
+    void Describe(engine::json::Fields& field);
+};
+
+/// The wins that a `LevelQuest` counts.
+enum class LevelQuestType { AnyWin = 0, NoBurning = 1, NoThrowing = 2, NobodyUnserved = 3, ReplayThreeStars = 4 };
+
+/// One entry of "quests.json".
+struct QuestDefinition {
+    std::string assetName;  ///< names the quest's file
+    std::string kind;       ///< the class: "CoinQuest", "LevelQuest", ...
+    std::string icon;
+    QuestData data;
+    // Each of these belongs to one kind.
+    int itemType = core::ItemType::Anti_OverCook;
+    LevelQuestType questType = LevelQuestType::AnyWin;
+    bool isLevelQuest = false;
+
+    void Describe(engine::json::Fields& field);
+};
+
+/// A short goal that counts one kind of message from the bus. Counting changes memory only.
+class Quest : public core::IMessageHandle {
+public:
+    explicit Quest(QuestDefinition definition) : definition(std::move(definition)) {}
+    /// Null for an unknown kind.
+    static std::unique_ptr<Quest> Create(QuestDefinition definition);
+
+    const QuestData& State() const { return definition.data; }
+    const std::string& Icon() const { return definition.icon; }
+    int RewardThreshold() const { return State().rewardThreshold; }
+    std::string Name() const;
+    std::string Description() const;
+    /// "3/10", or "Completed".
+    std::string Progress() const;
+    bool IsCompleted() const { return State().count >= RewardThreshold(); }
+    /// By id; positive when there is no `other`.
+    int CompareTo(const Quest* other) const;
+    /// Whether it may be offered now.
+    virtual bool MeetUnlockRequirement() const { return true; }
+
+    void Register();
+    void UnRegister();
+    void Handle(const core::Message& message) final;
+
+    /// These three write the file.
+    void Active();
+    void Deactive();
+    void Claim();
+    void Reset();
+    void MarkProgressSeen() { definition.data.tmpCount = State().count; }
+
+    void SaveToJson() const;
+    /// False, changing nothing, when the file is missing or cannot be parsed.
+    bool LoadFromJson();
+
+    void Describe(engine::json::Fields& field);
+
+protected:
+    QuestDefinition definition;
+
+private:
+    /// What the message adds to the count.
+    virtual int Score(const core::Message& message) const = 0;
+    virtual void DescribeOwnField(engine::json::Fields&) {}
+
+    std::string FileName() const;
+};
+
+}  // namespace guidance
