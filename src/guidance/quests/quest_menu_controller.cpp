@@ -59,7 +59,7 @@ Sequence QuestFloatUpNotification::IEShow(int from, int to, int threshold) {
 void QuestMenuController::OnCreate() {
     view = BuildQuestButtonView(GetObject());
     view.questBtn->onClick.Connect(*this, [this] { OnClickQuestBtn(); });
-    floatUpNotification = AddQuestCardPlace(home.OverlayCanvas()).Add<QuestFloatUpNotification>();
+    floatUpNotification = AddQuestCardPlace(home.CameraCanvas()).Add<QuestFloatUpNotification>();
     DisplayQuestIcon();
     QuestController::Instance().InitiateQuest();
     Start(IEShowCards());

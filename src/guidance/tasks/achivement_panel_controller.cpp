@@ -13,7 +13,7 @@ using core::TypeAchievement;
 namespace {
 
 constexpr std::array SKINS{"bronze", "silver", "gold"};
-constexpr float START_SCALE = 0.3f, GROW_SECONDS = 0.5f, CELEBRATION_SECONDS = 1;
+constexpr float TROPHY_START_SCALE = 0.3f, TROPHY_GROW_SECONDS = 0.5f, CELEBRATION_SECONDS = 1;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void PopupShowAchievement::SetSkin(int levelSkin) {
 }
 
 Sequence PopupShowAchievement::IEShow() {
-    Tweens().Scale(view.animAchievement->GetObject().Scaled(START_SCALE), 1, GROW_SECONDS).Eased(Ease::OutBack);
+    Tweens().Scale(view.animAchievement->GetObject().Scaled(TROPHY_START_SCALE), 1, TROPHY_GROW_SECONDS).Eased(Ease::OutBack);
     view.animAchievement->Play("active", false);
     co_await Seconds(CELEBRATION_SECONDS);
     view.animAchievement->Play("idle", true);

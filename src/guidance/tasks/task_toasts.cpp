@@ -47,6 +47,8 @@ Sequence TaskToasts::IEPlay() {
     for (const core::TaskProgressPtr& before : changes) {
         for (int slot = 0; slot < std::ssize(tasks); ++slot) {
             if (tasks[slot]->ID != before->ID) continue;
+            // Between two popups the buttons come back only for an instant, and the toast would play out of sight.
+            co_await Until([this] { return Screen().Bounds().Contains(GetObject().WorldPosition()); });
             place->AddChild("task_toast", {}, GOAL_CARD_SIZE)
                 .Add<ItemProgressDaily>()
                 .Init(*before, *tasks[slot], slot);
