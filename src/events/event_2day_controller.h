@@ -25,6 +25,8 @@ public:
     virtual engine::Object& TransformIcon() const = 0;
     /// Shows the introduction when it is due, and says whether it did.
     virtual bool CanShowTut() = 0;
+    /// Its panel is open or about to be, so a restart now would take the progress from under it.
+    virtual bool IsInUse() const = 0;
 
 protected:
     Event2DayController(TypeEvent2Day type, const char* startKey, const char* hasShowKey)

@@ -55,7 +55,7 @@ void Event2DayManager::SetDataRemote() {
     } else if (Prefs().GetInt(ROTATION_STARTED) == 0) {
         event2Days.front()->StartEvent();
         Prefs().SetInt(ROTATION_STARTED, 1);
-    } else if (!GetCurrentEventActive().CheckActiveEvent()) {
+    } else if (!GetCurrentEventActive().CheckActiveEvent() && !NextInTurn().IsInUse()) {
         GetNextEventActive().StartEvent();
     }
 }
@@ -64,8 +64,12 @@ Event2DayController& Event2DayManager::GetCurrentEventActive() const {
     return GetEventActiveByID(Event2DayDataManager::Instance().GetCurrentEvent2Day());
 }
 
+Event2DayController& Event2DayManager::NextInTurn() const {
+    return *event2Days[(int(GetCurrentEventActive().Type()) + 1) % core::EVENT_2DAY_COUNT];
+}
+
 Event2DayController& Event2DayManager::GetNextEventActive() {
-    Prefs().SetInt(pref::CURRENT_EVENT_2_DAY, (int(GetCurrentEventActive().Type()) + 1) % core::EVENT_2DAY_COUNT);
+    Prefs().SetInt(pref::CURRENT_EVENT_2_DAY, int(NextInTurn().Type()));
     return GetCurrentEventActive();
 }
 

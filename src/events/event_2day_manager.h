@@ -10,7 +10,8 @@ namespace events {
 /// Puts the events on the home screen and decides whose turn it is. It lives only as long as that screen.
 class Event2DayManager : public engine::Component, public engine::Single<Event2DayManager> {
 public:
-    /// The rotation: when the current event is no longer live, starts the next one.
+    /// The rotation: when the current event is no longer live, starts the next one. While that is in use, as when
+    /// it is paying a box of its last run, the rotation waits for the next visit.
     void SetDataRemote();
     Event2DayController& GetCurrentEventActive() const;
     /// Moves the rotation on by one.
@@ -27,6 +28,7 @@ public:
 
 private:
     void OnCreate() override;
+    Event2DayController& NextInTurn() const;
 
     std::array<engine::Ref<Event2DayController>, core::EVENT_2DAY_COUNT> event2Days;
     bool hasIntroduced = false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/data/saturating.h"
 #include "core/item_type.h"
 #include "engine/graphics.h"
+#include "engine/random.h"
 
 namespace events {
 namespace {
@@ -41,6 +43,12 @@ constexpr Name NAMES[]{
     {"Avatar CN 2", Kind::SeasonalAvatar, 60},
 };
 
+/// A draw from ten picks the first band that it lies below, and the rubies come from that band's range.
+struct ChestBand {
+    int drawBelow, least, most;
+};
+constexpr std::array<ChestBand, 3> CHEST_BANDS{{{8, 50, 200}, {9, 201, 300}, {10, 301, 400}}};
+
 const Name* Lookup(std::string_view text) {
     const auto found = std::ranges::find(NAMES, text, &Name::text);
     return found == std::end(NAMES) ? nullptr : found;
@@ -74,15 +82,22 @@ void RewardNames::SetTypeReward(std::string_view typeReward, engine::Image& imag
 void RewardNames::AddTo(economy::Reward& reward, const core::Item& entry) const {
     const Name* name = Lookup(entry.typeReward);
     if (!name) return;
-    if (name->id == RewardId::Gold) reward.gold += entry.number;
-    if (name->id == RewardId::Ruby) reward.ruby += entry.number;
-    if (name->id == RewardId::UnlimitedEnergy) reward.energyMinutes += entry.number;
+    const auto addTo = [&](int& total) { total = core::SaturatedSum(total, entry.number); };
+    if (name->id == RewardId::Gold) addTo(reward.gold);
+    if (name->id == RewardId::Ruby) addTo(reward.ruby);
+    if (name->id == RewardId::UnlimitedEnergy) addTo(reward.energyMinutes);
     if (const int id = SetReward(entry.typeReward)) reward.items.push_back({id, entry.number});
 }
 
 std::string AmountLabel(const core::Item& entry) {
     const std::string number = std::to_string(entry.number);
     return entry.typeReward == UNLIMITED_ENERGY ? number + "m" : "x" + number;
+}
+
+int SetGemForLastReward() {
+    const int draw = engine::Random().Range(0, CHEST_BANDS.back().drawBelow);
+    const ChestBand& band = *std::ranges::upper_bound(CHEST_BANDS, draw, {}, &ChestBand::drawBelow);
+    return engine::Random().Range(band.least, band.most + 1);
 }
 
 }  // namespace events

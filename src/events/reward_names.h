@@ -39,4 +39,7 @@ extern const RewardNames EASTER_PASS_NAMES;
 /// "30m" for unlimited energy, else "x30".
 std::string AmountLabel(const core::Item& entry);
 
+/// Draws the rubies of the chest at the end of a track.
+int SetGemForLastReward();
+
 }  // namespace events

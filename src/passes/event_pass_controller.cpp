@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "core/data/data_controller.h"
-#include "core/item_type.h"
 #include "core/live/event_stores.h"
-#include "core/pref_keys.h"
 #include "economy/coach_mark.h"
 #include "economy/countdown.h"
-#include "economy/energy/energy_controller.h"
 #include "economy/home_access.h"
+#include "events/common/event_clock.h"
 #include "passes/track/event_pass_panel_controller.h"
 #include "platform/clock.h"
-#include "platform/preferences.h"
 
 namespace passes {
 
@@ -47,13 +43,11 @@ void EventPassController::OnStart() {
 
 void EventPassController::OnUpdate() {
     const double left = packTimeStamp - economy::LocalSeconds();
-    if (left <= 0 || pass.IsDone()) {
-        SetActive(epBtn, false);
-        CheckTimeEndEvent();
-        return;
-    }
-    if (epBtn->IsRunning()) epBtn->label->Set(time_text::OnButton(left, " "));
-    if (epBtn0->IsRunning()) epBtn0->label->Set(time_text::OnButton(left, ""));
+    if (left <= 0 || pass.IsDone()) SetActive(epBtn, false);
+    // A cap that is claimed in the days of grace lasts as long as they do.
+    if (left <= 0) return CheckTimeEndEvent();
+    if (epBtn->IsRunning()) epBtn->label->Set(events::countdown::TwoUnits(left));
+    if (epBtn0->IsRunning()) epBtn0->label->Set(events::countdown::TwoUnitsTight(left));
 }
 
 bool EventPassController::TryIntroduce() {
@@ -79,6 +73,9 @@ void EventPassController::OnTapIntro() {
 
 bool EventPassController::TryOpenOnArrival() {
     if (!pass.IsOpenToPlayer() || !pass.WasIntroduced()) return false;
+    pass.GrantGrace();
+    // Long after the end even the grace lies in the past, and the track would close as soon as it had opened.
+    if (pass.IsPastEnd()) return false;
     Home().SetOpenEventPanel(true);
     OpenPackPanel();
     return true;
@@ -92,6 +89,7 @@ void EventPassController::OpenPackPanel() {
     if (panel && panel->IsOpen()) return;
     panel = ui::AddPanel<EventPassPanelController>(Home().CameraCanvas(), fmt::format("{}_panel", pass.Record().name),
                                                    pass);
+    packTimeStamp = pass.PersonalEnd();
     RefreshNoti();
 }
 
@@ -109,15 +107,11 @@ void EventPassController::CalculateTimeAndDisplay() {
     const bool hasStarted = platform::LocalNow() > pass.Record().settings().StartTime();
     const bool isRunning = pass.IsActive() && hasStarted && pass.WasIntroduced() && !pass.IsDone();
     SetActive(epBtn, isRunning);
-    if (isRunning) pass.ArmEnergyRevert();
+    if (isRunning) pass.CapRevert().Arm();
 }
 
 void EventPassController::CheckTimeEndEvent() {
-    if (!pass.TakeEnergyRevert()) return;
-    platform::Prefs().SetInt(core::pref::MAX_ENERGY, core::DEFAULT_MAX_ENERGY);
-    if (core::Data().Energy() > core::DEFAULT_MAX_ENERGY) core::Data().SetEnergy(core::DEFAULT_MAX_ENERGY);
-    if (auto* energy = economy::EnergyController::TryInstance()) energy->SetTextEnergyCount();
-    core::Data().SaveData(true);
+    pass.CapRevert().RunIfArmed();
 }
 
 void EventPassController::RefreshNoti() {

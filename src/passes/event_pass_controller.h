@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passes/countdown.h"
+#include "core/tap_guard.h"
 #include "passes/pass.h"
 #include "ui/kit.h"
 
@@ -9,7 +9,7 @@ namespace passes {
 class EventPassPanelController;
 
 /// One pass on the home screen: its button with the countdown and the dot, its introduction, and its end.
-class EventPassController : public engine::Component {
+class EventPassController : public engine::Component, public events::EnergyCapHolder {
 public:
     explicit EventPassController(const PassRecord& record) : pass(record) {}
 
@@ -22,6 +22,7 @@ public:
 
     void OpenPackPanel();
     void CheckDoneEvent();
+    bool HoldsEnergyCap() const override { return pass.HoldsEnergyCap(); }
     /// Lights or puts out the dot after the rewards have changed.
     void RefreshNoti();
     /// Shows the tickets of a win on their way to the button.
@@ -49,8 +50,11 @@ private:
     engine::Ref<engine::Object> noti;
     engine::Ref<ui::Panel> intro;
     engine::Ref<EventPassPanelController> panel;
-    TapDebounce taps;
+    core::TapGuard taps;
     float packTimeStamp = 0;
 };
+
+using ChristmasNightController = EventPassController;
+using EasterEPController = EventPassController;
 
 }  // namespace passes

@@ -5,13 +5,14 @@
 #include "core/item_type.h"
 #include "core/live/event_stores.h"
 #include "economy/countdown.h"
-#include "engine/random.h"
+#include "events/common/event_keys.h"
 #include "events/reward_names.h"
 #include "platform/preferences.h"
 
 namespace passes {
 
 using economy::LocalSeconds;
+using events::IsSet;
 using platform::Prefs;
 
 namespace {
@@ -23,13 +24,6 @@ constexpr float DURATION = 20 * DAY;
 /// With less of the window left than this, a new player's pass ends with the window.
 constexpr float LAST_CALL = 2 * DAY;
 constexpr float GRACE = 2 * DAY;
-
-constexpr int TUTORIAL_DUE = 1, TUTORIAL_DONE = 2;
-constexpr int REVERT_ARMED = 1, REVERT_DONE = 2;
-
-bool IsSet(std::string_view flag) {
-    return Prefs().GetInt(flag) == 1;
-}
 
 void Set(std::string_view flag) {
     Prefs().SetInt(flag, 1);
@@ -61,41 +55,51 @@ void Pass::Begin() const {
 }
 
 void Pass::Join() const {
-    Prefs().SetInt(Keys().tutorialStep, TUTORIAL_DUE);
+    Prefs().SetInt(Keys().tutorialStep, events::lesson::DUE);
     Set(Keys().introduced);
 }
 
 bool Pass::IsTutorialDue() const {
-    return Prefs().GetInt(Keys().tutorialStep) == TUTORIAL_DUE;
+    return Prefs().GetInt(Keys().tutorialStep) == events::lesson::DUE;
 }
 
 void Pass::FinishTutorial() const {
-    Prefs().SetInt(Keys().tutorialStep, TUTORIAL_DONE);
+    Prefs().SetInt(Keys().tutorialStep, events::lesson::SHOWN);
 }
 
 float Pass::PersonalEnd() const {
     return Prefs().GetFloat(Keys().personalEnd);
 }
 
+bool Pass::IsPastEnd() const {
+    return LocalSeconds() >= PersonalEnd();
+}
+
 void Pass::EndIfDue() const {
-    if (!WasIntroduced() || LocalSeconds() < PersonalEnd()) return;
+    if (!WasIntroduced() || !IsPastEnd()) return;
     Set(Keys().endedForShop);
     Set(Keys().done);
     Prefs().SetInt(Keys().tickets, 0);
 }
 
 void Pass::GrantGrace() const {
-    if (LocalSeconds() >= PersonalEnd()) Prefs().SetFloat(Keys().personalEnd, PersonalEnd() + GRACE);
+    if (IsPastEnd()) Prefs().SetFloat(Keys().personalEnd, PersonalEnd() + GRACE);
 }
 
-void Pass::ArmEnergyRevert() const {
-    Prefs().SetInt(Keys().energyRevert, REVERT_ARMED);
+bool Pass::HoldsEnergyCap() const {
+    if (!IsActive() || IsPastEnd() || !CapRevert().IsArmed()) return false;
+    for (int level = 0; level < LEVELS; ++level) {
+        for (const Side side : {Side::Free, Side::Paid}) {
+            if (StatusOf(side, level) == Status::Claimed && RaisesEnergyCap(side, level)) return true;
+        }
+    }
+    return false;
 }
 
-bool Pass::TakeEnergyRevert() const {
-    if (Prefs().GetInt(Keys().energyRevert) != REVERT_ARMED) return false;
-    Prefs().SetInt(Keys().energyRevert, REVERT_DONE);
-    return true;
+bool Pass::RaisesEnergyCap(Side side, int level) const {
+    return std::ranges::any_of(ItemsOf(side, level), [this](const core::Item& item) {
+        return record->rewardNames.SetReward(item.typeReward) == core::RewardId::EnergyCap;
+    });
 }
 
 bool Pass::IsBought() const {
@@ -111,8 +115,8 @@ void Pass::AddTickets(int count) const {
 }
 
 bool Pass::ShowsTickets(bool isFirstWin) const {
-    return WasIntroduced() && IsActive() && !IsSet(Keys().trackComplete) &&
-           Prefs().GetInt(Keys().energyRevert) == REVERT_ARMED && (isFirstWin || !record->countsFirstWinsOnly);
+    return WasIntroduced() && IsActive() && !IsDone() && !IsSet(Keys().trackComplete) && CapRevert().IsArmed() &&
+           (isFirstWin || !record->countsFirstWinsOnly);
 }
 
 int Pass::Threshold(int level) const {
@@ -185,19 +189,13 @@ std::span<const core::Item> Pass::ItemsOf(Side side, int level) const {
 
 economy::Reward Pass::Claim(Side side, int level) const {
     Raise(side, level, Status::Claimed);
-    if (level == CHEST) return {.ruby = SetGemForLastReward()};
+    if (level == CHEST) return {.ruby = events::SetGemForLastReward()};
 
     economy::Reward reward;
     for (const core::Item& item : ItemsOf(side, level)) record->rewardNames.AddTo(reward, item);
     // An ended pass has had its revert, and must not leave a raised cap behind for good.
-    if (std::ranges::count(reward.items, core::RewardId::EnergyCap, &core::ItemsPack::itemId) > 0) ArmEnergyRevert();
+    if (RaisesEnergyCap(side, level)) CapRevert().Arm();
     return reward;
-}
-
-int SetGemForLastReward() {
-    const int tenth = engine::Random().Range(0, 10);
-    const auto [least, most] = tenth < 8 ? std::pair(50, 200) : tenth == 8 ? std::pair(201, 300) : std::pair(301, 400);
-    return engine::Random().Range(least, most + 1);
 }
 
 }  // namespace passes

@@ -2,6 +2,7 @@
 
 #include "core/live/event_records.h"
 #include "economy/rewards/reward.h"
+#include "events/common/energy_revert.h"
 #include "passes/pass_record.h"
 
 namespace passes {
@@ -50,13 +51,14 @@ public:
     bool IsTutorialDue() const;
     void FinishTutorial() const;
     float PersonalEnd() const;
+    bool IsPastEnd() const;
     void EndIfDue() const;
     /// Past the personal end, moves it two days on, so that what was earned can still be claimed.
     void GrantGrace() const;
-    /// From now on the end of this pass takes the raised energy cap away.
-    void ArmEnergyRevert() const;
-    /// True once after each arming.
-    bool TakeEnergyRevert() const;
+    /// Armed while the pass runs.
+    events::EnergyRevert CapRevert() const { return {Keys().energyRevert}; }
+    /// It has paid the raised cap, and its end has yet to take that back.
+    bool HoldsEnergyCap() const;
 
     // ---- The gold pass
 
@@ -87,13 +89,11 @@ public:
 
 private:
     int Threshold(int level) const;
+    bool RaisesEnergyCap(Side side, int level) const;
     std::string StatusKey(Side side, int level) const;
     void Raise(Side side, int level, Status status) const;
 
     const PassRecord* record;
 };
-
-/// The rubies in the chest.
-int SetGemForLastReward();
 
 }  // namespace passes

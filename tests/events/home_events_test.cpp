@@ -40,6 +40,14 @@ TEST_F(HomeEventsTest, TheRotationStaysWithALiveEventAndWrapsAround) {
     EXPECT_EQ(Turn(), 0);
 }
 
+TEST_F(HomeEventsTest, TheRotationLetsAnEventPayItsBoxBeforeRestartingIt) {
+    Play("join event puzzle\nhome\npref pz_CountLevelPlay 4\npref Event2DayData 3\nscene MainMenu");
+    Play("until visible puzzle_panel\nwait 5\ntap reward_claim\nexpect pref pz_claimReward 1");
+    EXPECT_EQ(Turn(), 3);
+    Play("restart\nhome");
+    EXPECT_EQ(Turn(), 4);
+}
+
 TEST_F(HomeEventsTest, APlayerWhoWinsTwiceADayMeetsEveryEventAgainAndAgain) {
     std::map<std::string, int> introductions;
     Play("home");
@@ -71,6 +79,11 @@ TEST_F(HomeEventsTest, TheLastHeartRowEndsTheEvent) {
     Play("join event heart\npref ch_CountLevelPlay 999\nhome\ntap heart_event\ntap reward_claim\nwait 0.5");
     Play(
         "expect label All prizes won!\nexpect pref ch_done_event 1\ntap close\nwait 2\nexpect not visible heart_event");
+}
+
+TEST_F(HomeEventsTest, APaidHeartRowStaysPaidWhenItIsOutOfReachAgain) {
+    Play("join event heart\npref ch_VipItemStatus0 2\nhome\ntap heart_event\nwait 1");
+    EXPECT_EQ(heart_track::StatusOf(0), heart_track::Status::Claimed);
 }
 
 TEST_F(HomeEventsTest, AHeartRowCanBeClaimedByItself) {

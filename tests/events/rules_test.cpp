@@ -27,10 +27,20 @@ TEST(Countdown, ChoosesItsUnitsByTheTimeLeft) {
         double seconds;
         const char* text;
     } cases[]{
-        {countdown::TwoUnits, 93'784, " 01d 02h"}, {countdown::TwoUnitsTight, 3'599, " 59m59s"},
-        {countdown::Hours, 88'200, " 24h 30m"},    {countdown::HoursInFull, 3'661, " 01h 01m 01s"},
-        {countdown::ThreeUnits, 59, "00h00m59s"},  {countdown::UpToThreeUnits, 93'784, " 01d02h03m"},
-        {countdown::Digital, 93'784, " 26:03:04"}, {countdown::Digital, -5, " 00:00"},
+        {countdown::TwoUnits, 93'784, " 01d 02h"},
+        {countdown::TwoUnitsTight, 3'599, " 59m59s"},
+        {countdown::Hours, 88'200, " 24h 30m"},
+        {countdown::HoursInFull, 3'661, " 01h 01m 01s"},
+        {countdown::ThreeUnits, 59, "00h00m59s"},
+        {countdown::UpToThreeUnits, 93'784, " 01d02h03m"},
+        {countdown::Digital, 93'784, " 26:03:04"},
+        {countdown::Digital, -5, " 00:00"},
+        {countdown::TwoUnits, 3'661, " 01h 01m"},
+        {countdown::UpToThreeUnits, 3'599, " 59m59s"},
+        {countdown::WithColons, 86'400, " 01d:00h:00m:00s"},
+        {countdown::WithColons, 3'661, " 01h:01m:01s"},
+        {countdown::WithColons, 3'599, " 59m:59s"},
+        {countdown::ThreeUnits, 86'400, "01d00h00m"},
     };
     for (const auto& [format, seconds, text] : cases) EXPECT_EQ(format(seconds), text);
 }

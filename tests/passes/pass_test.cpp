@@ -3,8 +3,9 @@
 #include "core/data/data_controller.h"
 #include "economy/countdown.h"
 #include "engine/random.h"
+#include "events/reward_names.h"
 #include "passes/barbecue/barbecue.h"
-#include "passes/countdown.h"
+#include "passes/event_pass_controller.h"
 #include "passes/gold/shop_tiles.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -69,7 +70,7 @@ TEST_F(Passes, TheChestsRollPicksItsRange) {
     for (const auto& [roll, rubies] : {std::pair(0, 50), {7, 200}, {8, 201}, {8, 300}, {9, 301}, {9, 400}}) {
         engine::Random().Force(roll);
         engine::Random().Force(rubies);
-        EXPECT_EQ(SetGemForLastReward(), rubies);
+        EXPECT_EQ(events::SetGemForLastReward(), rubies);
     }
 }
 
@@ -118,6 +119,49 @@ TEST_F(PassScreens, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
             tap close
             until visible level_list
             expect pref ep_done_event 1)");
+}
+
+TEST_F(PassScreens, ATrackThatEndedLongAgoDoesNotOpenOnlyToClose) {
+    Play("progress 2_5\njoin event_pass 20\nhome\nclock +5000000\nrestart\nhome");
+    EXPECT_FALSE(EventPassController::Of(EVENT_PASS).TryOpenOnArrival());
+    Play("expect not visible event_pass_panel");
+}
+
+TEST_F(PassScreens, AnEnergyCapClaimedInTheGraceLastsUntilTheGraceEnds) {
+    Play(R"(progress 2_5
+            join event_pass 3
+            pref ep_BuyPack 1
+            home
+            tap event_pass
+            tap close
+            clock +1730000
+            pref showDailyoffer 0
+            restart
+            tap play
+            reach pass_go
+            tap claim_paid_0
+            tap reward_claim
+            home
+            expect pref MAX_ENERGY 8
+            clock +180000
+            wait 0.5
+            expect pref MAX_ENERGY 5)");
+}
+
+TEST_F(PassScreens, TheEndOfAnotherEventLeavesThePassItsEnergyCap) {
+    Play(R"(progress 2_5
+            join event_pass 3
+            join event heart
+            pref ep_BuyPack 1
+            home
+            tap event_pass
+            tap claim_paid_0
+            tap reward_claim
+            home
+            clock +173000
+            wait 0.5
+            expect pref EnergyRevertETD 2
+            expect pref MAX_ENERGY 8)");
 }
 
 TEST_F(PassScreens, TheSpringTrackCountsItsOwnSeconds) {
@@ -201,21 +245,6 @@ TEST_F(PassScreens, TheBarbecuesEndClosesItsOpenPackPanelOnce) {
             expect not visible barbecue_panel
             until tappable barbecue_pack
             expect not visible barbecue_event)");
-}
-
-TEST(PassTimeTexts, EachPlaceHasItsOwnFormat) {
-    struct Case {
-        int seconds;
-        const char *button, *track, *colons, *barbecue;
-    };
-    for (const Case& c : {Case{DAY, " 01d 00h", " 01d00h00m", " 01d:00h:00m:00s", "01d00h00m"},
-                          {3661, " 01h 01m", " 01h01m01s", " 01h:01m:01s", "01h01m01s"},
-                          {3599, " 59m 59s", " 59m59s", " 59m:59s", "00h59m59s"}}) {
-        EXPECT_EQ(time_text::OnButton(c.seconds, " "), c.button);
-        EXPECT_EQ(time_text::OnTrack(c.seconds), c.track);
-        EXPECT_EQ(time_text::WithColons(c.seconds), c.colons);
-        EXPECT_EQ(time_text::OfBarbecue(c.seconds), c.barbecue);
-    }
 }
 
 }  // namespace

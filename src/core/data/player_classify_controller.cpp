@@ -40,6 +40,7 @@ void PlayerClassifyController::LoadData() {
     Load(luckySpinData, remote.GetLuckySpinData());
     Load(bbqEventData, remote.GetBbqEventData());
     Load(diceEventData, remote.GetDiceEventData());
+    spinEventData.active = false;  // its wheel has no prizes
     Load(salePackData, remote.GetSalePackData());
     Load(reviewIOSData, remote.GetReviewIOSData());
     Load(levelBackNotMain, remote.GetLevelBackToMainData());

@@ -8,6 +8,7 @@ namespace events {
 class BoxEventController : public CollectionEventController {
 public:
     void StartEvent() override;
+    bool IsInUse() const override { return IsPanelOpen() || awaitsTurn; }
 
     /// The boxes that the panel has room for.
     int BoxCount() const;

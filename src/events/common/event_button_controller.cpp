@@ -9,12 +9,6 @@ namespace events {
 
 using platform::Prefs;
 
-namespace {
-
-constexpr double TAP_QUIET_SECONDS = 0.5;
-
-}  // namespace
-
 EventButtonController::EventButtonController(TypeEvent2Day type, const Keys& keys, const EventLook& look,
                                              core::HomeSlot slot)
     : Event2DayController(type, keys.start, keys.hasShow), keys(keys), look(look), slot(slot) {}
@@ -61,10 +55,7 @@ void EventButtonController::AddCount(int amount) {
 }
 
 void EventButtonController::OnClickOpenPanel() {
-    const double now = engine::Time().game;
-    if (clickTimeStamp && now - *clickTimeStamp < TAP_QUIET_SECONDS) return;
-    clickTimeStamp = now;
-    OpenPackPanel();
+    if (taps.Accept()) OpenPackPanel();
 }
 
 void EventButtonController::OpenPackPanel() {

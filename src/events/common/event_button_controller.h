@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/live/event_stores.h"
+#include "core/tap_guard.h"
 #include "events/common/event_panel.h"
 #include "events/event_2day_controller.h"
 
@@ -37,6 +38,7 @@ public:
     /// Does nothing while the panel is open.
     virtual void OpenPackPanel();
     bool IsPanelOpen() const { return panel && panel->IsOpen(); }
+    bool IsInUse() const override { return IsPanelOpen(); }
 
 protected:
     EventButtonController(TypeEvent2Day type, const Keys& keys, const EventLook& look, core::HomeSlot slot);
@@ -68,7 +70,7 @@ private:
     core::HomeSlot slot;
     EventButtonView button, firstTimeButton;
     engine::Ref<EventPanel> panel;
-    std::optional<double> clickTimeStamp;
+    core::TapGuard taps;
 };
 
 /// The three events in which won levels fill a counter: hearts, puzzle pieces and oranges.

@@ -72,5 +72,13 @@ std::string Digital(double seconds) {
     return fmt::format(" {:02}:{:02}", left.minutes, left.seconds);
 }
 
+std::string WithColons(double seconds) {
+    const TimeSpan left(seconds);
+    std::string text = " ";
+    if (left.days > 0) text += fmt::format("{:02}d:", left.days);
+    if (left.TotalHours() > 0) text += fmt::format("{:02}h:", left.hours);
+    return text + fmt::format("{:02}m:{:02}s", left.minutes, left.seconds);
+}
+
 }  // namespace countdown
 }  // namespace events

@@ -32,6 +32,8 @@ std::string ThreeUnits(double seconds);
 std::string UpToThreeUnits(double seconds);
 /// " 26:03:04" or " 03:04".
 std::string Digital(double seconds);
+/// " 01d:02h:03m:04s", " 02h:03m:04s" or " 03m:04s".
+std::string WithColons(double seconds);
 
 }  // namespace countdown
 }  // namespace events

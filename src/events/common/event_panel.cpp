@@ -43,9 +43,15 @@ void EventPanel::ShowCountdown(const std::string& text) const {
 
 void EventPanel::ShowFirstTutorial(const char* lessonKey, Object& first, Object& second) {
     if (Prefs().GetInt(lessonKey) != lesson::DUE) return;
-    ShowTip("tip_1", first, [this, lessonKey, second = Ref(second)] {
-        ShowTip("tip_2", *second, [lessonKey] { Prefs().SetInt(lessonKey, lesson::SHOWN); });
-    });
+    ShowTip("tip_1", first, [this, lessonKey, second = Ref(second)] { BTN_Click_FirstTut0_DONE(lessonKey, *second); });
+}
+
+void EventPanel::BTN_Click_FirstTut0_DONE(const char* lessonKey, Object& second) {
+    ShowTip("tip_2", second, [lessonKey] { BTN_Click_FirstTut1_DONE(lessonKey); });
+}
+
+void EventPanel::BTN_Click_FirstTut1_DONE(const char* lessonKey) {
+    Prefs().SetInt(lessonKey, lesson::SHOWN);
 }
 
 void EventPanel::ShowTip(std::string_view what, Object& subject, engine::Action onDone) {

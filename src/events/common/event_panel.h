@@ -33,6 +33,9 @@ protected:
     virtual void OnAction() {}
 
 private:
+    void BTN_Click_FirstTut0_DONE(const char* lessonKey, Object& second);
+    static void BTN_Click_FirstTut1_DONE(const char* lessonKey);
+
     const EventLook& look;
     EventFrame frame;
 };

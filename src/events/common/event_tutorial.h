@@ -31,4 +31,9 @@ private:
     engine::Ref<engine::Object> focus;
 };
 
+using SuperChefTutorial = EventTutorial;
+using CollectHeartTutorial = EventTutorial;
+using CollectPuzzleTutorial = EventTutorial;
+using OrangeHarvestTutorial = EventTutorial;
+
 }  // namespace events

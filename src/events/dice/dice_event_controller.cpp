@@ -78,7 +78,7 @@ void DiceEventController::CheckNotification() {
 
 void DiceEventController::OnOpenDiceEventUI() {
     firstTutorialObject->SetActive(false);
-    if (screen && screen->IsOpen()) return;
+    if (IsInUse()) return;
     DiceBoards boards = DiceBoards::Load();
     if (!boards.IsValid()) return;
     screen = ui::AddPanel<DiceEventUIController>(Home().CameraCanvas(), "dice_panel", *this, std::move(boards));

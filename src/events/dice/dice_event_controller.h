@@ -16,6 +16,7 @@ public:
     double GetTimeActive() const override;
     engine::Object& TransformIcon() const override { return view.button->GetObject(); }
     bool CanShowTut() override;
+    bool IsInUse() const override { return screen && screen->IsOpen(); }
 
     /// Of the player's run; 0 while the event is closed to them.
     double SecondsLeft() const;

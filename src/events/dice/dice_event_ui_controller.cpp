@@ -41,7 +41,7 @@ void DiceEventUIController::OnStart() {
     ShowTutorial();
 }
 
-void DiceEventUIController::OnUpdate() {
+void DiceEventUIController::CountdownTimeEvent() {
     if (event->SecondsLeft() <= 0) return OnHide();
     ShowCountdown(countdown::ThreeUnits(event->SecondsLeft()));
 }
@@ -61,7 +61,11 @@ void DiceEventUIController::Init() {
 
 void DiceEventUIController::ShowTutorial() {
     if (dice::SecondTutorialShowed.Get() == 1) return;
-    ShowTip("tip", view.normalDiceButton->GetObject(), [] { dice::SecondTutorialShowed.Set(1); });
+    ShowTip("tip", view.normalDiceButton->GetObject(), CompleteTutorial);
+}
+
+void DiceEventUIController::CompleteTutorial() {
+    dice::SecondTutorialShowed.Set(1);
 }
 
 void DiceEventUIController::ShowDiceCounts() {

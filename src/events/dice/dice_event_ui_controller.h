@@ -23,10 +23,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnUpdate() override { CountdownTimeEvent(); }
 
     void Init();
     void ShowTutorial();
+    static void CompleteTutorial();
+    /// Closes the screen once the player's run is over.
+    void CountdownTimeEvent();
     void ShowDiceCounts();
 
     void Roll(Die die);

@@ -1,17 +1,13 @@
 #include "events/hearts/collect_heart_controller.h"
 
-#include "core/data/data_controller.h"
-#include "core/item_type.h"
 #include "core/pref_keys.h"
-#include "economy/energy/energy_controller.h"
+#include "events/common/energy_revert.h"
 #include "events/common/event_clock.h"
 #include "events/common/event_keys.h"
 #include "events/hearts/collect_heart_panel_controller.h"
 
 namespace events {
 
-using core::Data;
-using platform::Prefs;
 namespace pref = core::pref;
 
 namespace {
@@ -24,17 +20,7 @@ constexpr EventButtonController::Keys KEYS{
     .count = pref::CH_COUNT_LEVEL_PLAY,
     .firstTutorial = "ch_FirstTutorial",
 };
-constexpr const char* ENERGY_REVERT = "EnergyRevertETD";
-constexpr int REVERT_ARMED = 1, REVERTED = 2;
-
-void RevertEnergyCap() {
-    if (Prefs().GetInt(ENERGY_REVERT) != REVERT_ARMED) return;
-    Prefs().SetInt(ENERGY_REVERT, REVERTED);
-    Prefs().SetInt(pref::MAX_ENERGY, core::DEFAULT_MAX_ENERGY);
-    if (Data().Energy() > core::DEFAULT_MAX_ENERGY) Data().SetEnergy(core::DEFAULT_MAX_ENERGY);
-    if (auto* energy = economy::EnergyController::TryInstance()) energy->SetTextEnergyCount();
-    Data().SaveData(true);
-}
+constexpr EnergyRevert ENERGY_REVERT{"EnergyRevertETD"};
 
 }  // namespace
 
@@ -58,7 +44,7 @@ void CollectHeartController::OnCreate() {
 void CollectHeartController::OnUpdate() {
     if (!IsOver()) return ShowCountdown(countdown::TwoUnits);
     ShowButton(false);
-    RevertEnergyCap();
+    ENERGY_REVERT.RunIfArmed();
 }
 
 void CollectHeartController::StartEvent() {
@@ -71,7 +57,7 @@ void CollectHeartController::OnIntroduce() {
 }
 
 void CollectHeartController::OnButtonShown() {
-    Prefs().SetInt(ENERGY_REVERT, REVERT_ARMED);
+    ENERGY_REVERT.Arm();
     const heart_track::Segment segment = heart_track::SegmentOf(Count());
     prgImg->Show(segment.fillNow, segment.fillMax);
     SetActive(ButtonView().noti, !heart_track::UnclaimedRows(Count()).empty());

@@ -84,9 +84,9 @@ void CollectHeartPanelController::CheatCount() {
 
 void CollectHeartPanelController::MarkReachedRows() {
     const std::vector<int> unclaimed = heart_track::UnclaimedRows(event->Count());
-    for (const int row : unclaimed) heart_track::SetStatus(row, Status::Reached);
+    for (const int row : unclaimed) heart_track::Raise(row, Status::Reached);
     if (!unclaimed.empty()) Prefs().SetInt(CAN_COLLECT, 1);
-    if (const auto current = heart_track::CurrentRow(event->Count())) heart_track::SetStatus(*current, Status::Reached);
+    if (const auto current = heart_track::CurrentRow(event->Count())) heart_track::Raise(*current, Status::Reached);
     ShowRows();
 }
 
@@ -169,7 +169,7 @@ void CollectHeartPanelController::CollectItem() {
     economy::Reward reward;
     for (const int row : rows) {
         COLLECT_HEART_NAMES.AddTo(reward, heart_track::Prize(row));
-        heart_track::SetStatus(row, Status::Claimed);
+        heart_track::Raise(row, Status::Claimed);
     }
     if (rows.back() == LAST_ROW) Prefs().SetInt(event->GetKeys().done, 1);
     economy::ShowReward(reward, {.onClose = Guarded([this] {

@@ -53,12 +53,12 @@ Status StatusOf(int row) {
     return Status(platform::Prefs().GetInt(StatusKey(row)));
 }
 
-void SetStatus(int row, Status status) {
-    platform::Prefs().SetInt(StatusKey(row), int(status));
+void Raise(int row, Status status) {
+    if (StatusOf(row) < status) platform::Prefs().SetInt(StatusKey(row), int(status));
 }
 
 void ClearStatuses() {
-    for (int row = 0; row < STATUS_KEYS; ++row) SetStatus(row, Status::Locked);
+    for (int row = 0; row < STATUS_KEYS; ++row) platform::Prefs().SetInt(StatusKey(row), int(Status::Locked));
 }
 
 std::vector<int> UnclaimedRows(int hearts) {

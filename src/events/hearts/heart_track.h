@@ -32,7 +32,8 @@ std::optional<int> CurrentRow(int hearts);
 Segment SegmentOf(int hearts);
 
 Status StatusOf(int row);
-void SetStatus(int row, Status status);
+/// Within a run a status only rises, so a row stays paid even if the configuration moves it out of reach again.
+void Raise(int row, Status status);
 void ClearStatuses();
 /// The rows that these hearts reach and that have not been paid, in order.
 std::vector<int> UnclaimedRows(int hearts);

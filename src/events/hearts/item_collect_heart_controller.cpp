@@ -14,14 +14,6 @@ constexpr std::size_t FIRST_ROW_ITEMS = 3;
 /// The ruby chest's status is kept beyond the track's own rows.
 constexpr int CHEST_ROW = 30;
 
-int DrawChestRubies() {
-    constexpr int COMMON_DRAWS = 8, ALL_DRAWS = 10;
-    engine::RandomSource& random = engine::Random();
-    const int draw = random.Range(0, ALL_DRAWS);
-    if (draw < COMMON_DRAWS) return random.Range(50, 201);
-    return draw == COMMON_DRAWS ? random.Range(201, 301) : random.Range(301, 401);
-}
-
 }  // namespace
 
 void ItemCollectHeartController::OnCreate() {
@@ -52,13 +44,14 @@ void ItemCollectHeartController::BTN_Claim_Vip_Reward() {
         for (std::size_t i = 1; i < std::min(entries.size(), FIRST_ROW_ITEMS); ++i)
             COLLECT_HEART_NAMES.AddTo(reward, entries[i]);
     }
-    heart_track::SetStatus(countRw, Status::Claimed);
+    heart_track::Raise(countRw, Status::Claimed);
     economy::ShowReward(reward, {.logEvent = false, .onClose = Guarded([this] { SetupData(); })});
 }
 
 void ItemCollectHeartController::BTN_Claim_Fruit_Chess_Reward() {
-    heart_track::SetStatus(CHEST_ROW, Status::Claimed);
-    economy::ShowReward({.ruby = DrawChestRubies()}, {.logEvent = false, .onClose = Guarded([this] { SetupData(); })});
+    heart_track::Raise(CHEST_ROW, Status::Claimed);
+    economy::ShowReward({.ruby = SetGemForLastReward()},
+                        {.logEvent = false, .onClose = Guarded([this] { SetupData(); })});
 }
 
 }  // namespace events

@@ -43,7 +43,7 @@ void SuperChefPanelController::OnCreate() {
 void SuperChefPanelController::OnStart() {
     const bool climbs = Ranking().isUpdateRank;
     ShowRows(climbs ? Ranking().PreviousRank() : Ranking().Rank());
-    if (climbs) Start(IEClimb());
+    if (climbs) Start(Move1());
     ShowFirstTutorial(event->GetKeys().firstTutorial, *view.pinnedRow, rows.front()->GetObject());
 }
 
@@ -118,13 +118,16 @@ void SuperChefPanelController::ScrollTo(int rank) {
     Tweens().Value(list.Offset(), offset, SCROLL_SECONDS, [this](float y) { view.contentSpawn->SetOffset(y); });
 }
 
-Sequence SuperChefPanelController::IEClimb() {
-    const int from = Ranking().PreviousRank(), to = Ranking().Rank();
+Sequence SuperChefPanelController::Move1() {
     view.contentSpawn->userScrolls = false;
     co_await Seconds(APPEAR_SECONDS);
-    ScrollTo(from);
+    ScrollTo(Ranking().PreviousRank());
     co_await Seconds(SCROLL_SECONDS);
+    Start(ActionUpdateRank());
+}
 
+Sequence SuperChefPanelController::ActionUpdateRank() {
+    const int from = Ranking().PreviousRank(), to = Ranking().Rank();
     ownRow->GetObject().BringToFront();
     Tweens().Scale(ownRow->GetObject(), Vec2{STRETCH, 1}, STRETCH_SECONDS).Eased(Ease::Linear);
     co_await Seconds(STRETCH_SECONDS);

@@ -32,7 +32,9 @@ private:
     bool IsOwnRowInView() const;
 
     void ScrollTo(int rank);
-    engine::Sequence IEClimb();
+    /// Scrolls to where the player stood, and climbs from there.
+    engine::Sequence Move1();
+    engine::Sequence ActionUpdateRank();
     engine::Sequence IECountRanks(int from, int to);
 
     engine::Ref<SuperChefController> event;

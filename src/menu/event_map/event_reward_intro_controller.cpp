@@ -47,7 +47,7 @@ void EventRewardIntroController::Init(const EventPreview& preview, int chapter) 
 
 void EventRewardIntroController::StartCountDownTimeEvent(Object& stage, double eventTime) {
     Text& countDownText = ui::Counter(stage, "icons/clock", {}, {10, -120}, {340, 62});
-    auto& countdown = GetObject().Add<passes::Countdown>(countDownText, passes::time_text::OfBarbecue);
+    auto& countdown = GetObject().Add<passes::Countdown>(countDownText, events::countdown::ThreeUnits);
     countdown.Run(eventTime, Guarded([this] { OnClickClose(); }));
 }
 

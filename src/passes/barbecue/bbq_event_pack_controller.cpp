@@ -30,11 +30,11 @@ ui::KitButton& AddButton(HomeSlot slot, const char* name, const char* picture, u
 void BBQEventPackController::OnCreate() {
     eventBtn = AddButton(HomeSlot::BarbecueEvent, "barbecue_event", "passes/barbecue/grill", ui::Tone::Green);
     eventBtn->onClick.Connect(*this, [] { Home().OnClickOpenEventLevelPanel(barbecue::CHAPTER); });
-    eventCountdown = GetObject().Add<Countdown>(eventBtn->label, time_text::OfBarbecue);
+    eventCountdown = GetObject().Add<Countdown>(eventBtn->label, events::countdown::ThreeUnits);
 
     packBtn = AddButton(HomeSlot::BarbecuePack, "barbecue_pack", "passes/barbecue/pack_1", ui::Tone::Red);
     packBtn->onClick.Connect(*this, [this] { OnClickOpenPanel(); });
-    packCountdown = GetObject().Add<Countdown>(packBtn->label, time_text::OfBarbecue);
+    packCountdown = GetObject().Add<Countdown>(packBtn->label, events::countdown::ThreeUnits);
 }
 
 void BBQEventPackController::OnStart() {
@@ -50,7 +50,7 @@ void BBQEventPackController::CheckOffer() {
     if (!barbecue::ArePacksUnlocked()) return SetActive(packBtn, false);
     const barbecue::Offer offer = barbecue::CurrentOffer();
     SetActive(packBtn, offer.card != nullptr);
-    packCountdown->Run(offer.secondsLeft, Guarded([this] { CheckBuyPack(); }));
+    StartCountDownTimePack(offer.secondsLeft);
 }
 
 void BBQEventPackController::CheckEvent() {
@@ -63,9 +63,17 @@ void BBQEventPackController::CheckEvent() {
         Home().HideEventLevelPanel(barbecue::CHAPTER);
         return;
     }
-    eventCountdown->Run(eventTime, Guarded([this] { CheckBuyPack(); }));
+    StartCountDownTimeEvent(eventTime);
     if (platform::Prefs().GetInt(core::pref::HAS_SHOW_BBQ_INTRO) == 0)
         Home().ShowEventRewardIntro(0, 0, PREVIEW_ENERGY_MINUTES, PREVIEW_ITEMS);
+}
+
+void BBQEventPackController::StartCountDownTimePack(double seconds) {
+    packCountdown->Run(seconds, Guarded([this] { CheckBuyPack(); }));
+}
+
+void BBQEventPackController::StartCountDownTimeEvent(double seconds) {
+    eventCountdown->Run(seconds, Guarded([this] { CheckBuyPack(); }));
 }
 
 void BBQEventPackController::OnClickOpenPanel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tap_guard.h"
 #include "core/ui_view.h"
 #include "passes/countdown.h"
 #include "ui/kit.h"
@@ -18,13 +19,15 @@ private:
 
     void CheckOffer();
     void CheckEvent();
+    void StartCountDownTimePack(double seconds);
+    void StartCountDownTimeEvent(double seconds);
     void OnClickOpenPanel();
     void OpenPackPanel();
 
     engine::Ref<ui::KitButton> packBtn, eventBtn;
     engine::Ref<Countdown> packCountdown, eventCountdown;
     engine::Ref<core::UIView> panel;
-    TapDebounce taps;
+    core::TapGuard taps;
 };
 
 }  // namespace passes

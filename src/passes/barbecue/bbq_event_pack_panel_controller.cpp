@@ -14,7 +14,7 @@ constexpr float PANEL_CLOSE_SECONDS = 0.3f;
 void BBQEventPackPanelController::OnCreate() {
     view = BuildBarbecuePanelView(GetObject());
     view.close->onClick.Connect(*this, [this] { OnHide(); });
-    countdown = GetObject().Add<Countdown>(view.countDownText, time_text::OfBarbecue);
+    countdown = GetObject().Add<Countdown>(view.countDownText, events::countdown::ThreeUnits);
     Open();
     Init();
 }

@@ -23,7 +23,7 @@ void GoldPassPanelController::SpawnFromShop(Pass pass) {
 
 void GoldPassPanelController::OnCreate() {
     const GoldPassView view = BuildGoldPassView(GetObject(), pass);
-    view.close->onClick.Connect(*this, [this] { OnHide(); });
+    view.close->onClick.Connect(*this, [this] { OnClickClosePanel(); });
     view.buy->onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });
     Open();
 }
@@ -37,7 +37,7 @@ void GoldPassPanelController::OnClickBuy() {
     OnHide();
 }
 
-void GoldPassPanelController::OnHide() {
+void GoldPassPanelController::OnClickClosePanel() {
     if (!Close() || !isOpenInShop) return;
     // The button waits for it, since this panel is gone by then.
     EventPassController::Of(pass.Record()).AfterReal(CLOSE_SECONDS, economy::OpenRubyShop);

@@ -17,15 +17,19 @@ public:
     /// Closing it leads back to the shop.
     static void SpawnFromShop(Pass pass);
 
-    void OnHide() override;
+    void OnHide() override { OnClickClosePanel(); }
 
 private:
     void OnCreate() override;
     void OnClickBuy();
+    void OnClickClosePanel();
 
     Pass pass;
     engine::Ref<EventPassPanelController> track;
     bool isOpenInShop;
 };
+
+using ChristmasNightGoldPanelController = GoldPassPanelController;
+using EasterEPGoldPassPanelController = GoldPassPanelController;
 
 }  // namespace passes

@@ -42,6 +42,9 @@ private:
     bool isFullShop;
 };
 
+using PackShopChristmasNightController = PackShopSeasonPassController;
+using PackShopEasterEPController = PackShopSeasonPassController;
+
 /// Moves such a page past the place of the event pass's tile while that is not for sale.
 class ScrollForShopRubyController : public engine::Component {
 public:

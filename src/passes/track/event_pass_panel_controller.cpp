@@ -6,6 +6,7 @@
 #include "economy/countdown.h"
 #include "economy/home_access.h"
 #include "engine/rig.h"
+#include "passes/countdown.h"
 #include "passes/event_pass_controller.h"
 #include "passes/gold/gold_pass_panel_controller.h"
 #include "passes/track/item_event_pass_controller.h"
@@ -37,7 +38,9 @@ void EventPassPanelController::OnCreate() {
     if (pass.IsTutorialDue()) ShowTutorial();
     if (pass.Record().countsOwnSeconds) {
         const double left = std::round(packTimeStamp - economy::LocalSeconds());
-        GetObject().Add<Countdown>(view.countDownText, time_text::WithColons).Run(left, Guarded([this] { Expire(); }));
+        GetObject().Add<Countdown>(view.countDownText, events::countdown::WithColons).Run(left, Guarded([this] {
+                                                                                              Expire();
+                                                                                          }));
     }
 }
 
@@ -83,13 +86,14 @@ void EventPassPanelController::ShowGoldPassState() {
 }
 
 void EventPassPanelController::ShowTutorial() {
-    const auto explainGoldPass = [this] {
-        engine::Object& button = view.btnOpenGoldPassPanel->GetObject();
-        CoachMark::Show(GetObject(), {"pass_tutorial_done", "pass_tutorial_gold"_tr, button, true},
-                        Guarded([this] { pass.FinishTutorial(); }));
-    };
     CoachMark::Show(GetObject(), {"pass_tutorial_next", "pass_tutorial_tickets"_tr, view.progress->GetObject(), true},
-                    Guarded(explainGoldPass));
+                    Guarded([this] { BTN_Click_FirstTut0_DONE(); }));
+}
+
+void EventPassPanelController::BTN_Click_FirstTut0_DONE() {
+    engine::Object& button = view.btnOpenGoldPassPanel->GetObject();
+    CoachMark::Show(GetObject(), {"pass_tutorial_done", "pass_tutorial_gold"_tr, button, true},
+                    Guarded([this] { BTN_Click_FirstTut1_DONE(); }));
 }
 
 engine::Sequence EventPassPanelController::IEMascot() {
@@ -104,7 +108,7 @@ engine::Sequence EventPassPanelController::IEMascot() {
 void EventPassPanelController::OnUpdate() {
     if (pass.Record().countsOwnSeconds) return;
     const double left = packTimeStamp - economy::LocalSeconds();
-    view.countDownText->Set(time_text::OnTrack(left));
+    view.countDownText->Set(events::countdown::UpToThreeUnits(left));
     if (left <= 0) Expire();
 }
 

@@ -30,6 +30,8 @@ private:
     void ShowCompleteTrack();
     void ShowGoldPassState();
     void ShowTutorial();
+    void BTN_Click_FirstTut0_DONE();
+    void BTN_Click_FirstTut1_DONE() { pass.FinishTutorial(); }
     engine::Sequence IEMascot();
 
     void BTN_Click_GO();
@@ -46,5 +48,8 @@ private:
     int demLevelReward = 0;
     float packTimeStamp = 0;
 };
+
+using ChristmasNightPanelController = EventPassPanelController;
+using EasterEPPanelController = EventPassPanelController;
 
 }  // namespace passes

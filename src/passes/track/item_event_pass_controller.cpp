@@ -10,25 +10,31 @@ namespace passes {
 
 using namespace engine::literals;
 using engine::SetActive;
+using services::APIController;
 
 void ItemEventPassController::OnCreate() {
     if (countRw == CHEST) {
         view = BuildChestRow(GetObject(), pass.Record());
-        view.btnBuyGoldPass->onClick.Connect(
-            *this, [this] { GetObject().GetInParents<EventPassPanelController>()->OpenPackPanel(); });
+        view.btnBuyGoldPass->onClick.Connect(*this, [this] { BTN_OpenGoldPackPanel(); });
+        view.paid.claim->onClick.Connect(*this, [this] { BTN_Claim_Fruit_Chess_Reward(); });
     } else {
         view = BuildLevelRow(GetObject(), pass.Record(), countRw);
-        ShowItems(Side::Free);
-        ShowItems(Side::Paid);
-        Bind(Side::Free);
+        InitFreeItem();
+        InitVipItem();
     }
-    Bind(Side::Paid);
+    view.paid.card->onClick.Connect(*this, [this] { BTN_SetACtiveToolTips(); });
     SetupData();
 }
 
-void ItemEventPassController::Bind(Side side) {
-    CardOf(side).claim->onClick.Connect(*this, [this, side] { Claim(side); });
-    CardOf(side).card->onClick.Connect(*this, [this, side] { Explain(side); });
+void ItemEventPassController::InitFreeItem() {
+    ShowItems(Side::Free);
+    view.free.claim->onClick.Connect(*this, [this] { BTN_Claim_Free_Reward(); });
+    view.free.card->onClick.Connect(*this, [this] { BTN_SetActiveToolTipsFree(); });
+}
+
+void ItemEventPassController::InitVipItem() {
+    ShowItems(Side::Paid);
+    view.paid.claim->onClick.Connect(*this, [this] { BTN_Claim_Vip_Reward(); });
 }
 
 void ItemEventPassController::ShowItems(Side side) {
@@ -52,29 +58,40 @@ void ItemEventPassController::ShowStatus(Side side) {
     CardOf(side).Show(pass.CanClaim(side, countRw), pass.StatusOf(side, countRw) == Status::Claimed);
 }
 
-void ItemEventPassController::Claim(Side side) {
-    if (!pass.CanClaim(side, countRw)) return;
+bool ItemEventPassController::Claim(Side side) {
+    if (!pass.CanClaim(side, countRw)) return false;
     // The status is written in the frame of the grant, so quitting with the popup open cannot repeat the claim.
     economy::ShowReward(pass.Claim(side, countRw));
-    countRw == CHEST ? ui::PlaySound("chest_open") : ReportClaim(side);
     SetupData();
     EventPassController::Of(pass.Record()).RefreshNoti();
+    return true;
 }
 
-void ItemEventPassController::ReportClaim(Side side) const {
-    auto& analytics = services::APIController::Instance();
-    const std::string level = std::to_string(countRw + 1);
-    side == Side::Free ? analytics.LogEventPassClaimFreeItemLevel(level, pass.Record().family)
-                       : analytics.LogEventPassClaimVipItemLevel(level, pass.Record().family);
+void ItemEventPassController::BTN_Claim_Free_Reward() {
+    if (!Claim(Side::Free)) return;
+    APIController::Instance().LogEventPassClaimFreeItemLevel(std::to_string(countRw + 1), pass.Record().family);
 }
 
-void ItemEventPassController::Explain(Side side) {
-    ToolTipForEventPass& tooltip = *CardOf(side).tooltip;
-    if (side == Side::Paid && !pass.IsBought()) {
-        tooltip.Show("pass_needs_gold"_tr);
-    } else if (pass.StatusOf(side, countRw) == Status::Locked) {
-        tooltip.Show("pass_needs_tickets"_tr);
-    }
+void ItemEventPassController::BTN_Claim_Vip_Reward() {
+    if (!Claim(Side::Paid)) return;
+    APIController::Instance().LogEventPassClaimVipItemLevel(std::to_string(countRw + 1), pass.Record().family);
+}
+
+void ItemEventPassController::BTN_Claim_Fruit_Chess_Reward() {
+    if (Claim(Side::Paid)) ui::PlaySound("chest_open");
+}
+
+void ItemEventPassController::BTN_OpenGoldPackPanel() {
+    GetObject().GetInParents<EventPassPanelController>()->OpenPackPanel();
+}
+
+void ItemEventPassController::BTN_SetACtiveToolTips() {
+    if (!pass.IsBought()) return view.paid.tooltip->Show("pass_needs_gold"_tr);
+    ExplainIfLocked(Side::Paid);
+}
+
+void ItemEventPassController::ExplainIfLocked(Side side) {
+    if (pass.StatusOf(side, countRw) == Status::Locked) CardOf(side).tooltip->Show("pass_needs_tickets"_tr);
 }
 
 void ItemEventPassController::ShowLock() {

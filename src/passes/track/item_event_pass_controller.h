@@ -29,16 +29,26 @@ private:
     void OnCreate() override;
 
     const RewardCardView& CardOf(Side side) const { return side == Side::Free ? view.free : view.paid; }
-    void Bind(Side side);
+    void InitFreeItem();
+    void InitVipItem();
     void ShowItems(Side side);
     void ShowStatus(Side side);
-    void Claim(Side side);
-    void ReportClaim(Side side) const;
-    void Explain(Side side);
+    /// False when there is nothing to claim.
+    bool Claim(Side side);
+    void BTN_Claim_Free_Reward();
+    void BTN_Claim_Vip_Reward();
+    void BTN_Claim_Fruit_Chess_Reward();
+    void BTN_OpenGoldPackPanel();
+    void BTN_SetACtiveToolTips();
+    void BTN_SetActiveToolTipsFree() { ExplainIfLocked(Side::Free); }
+    void ExplainIfLocked(Side side);
 
     Pass pass;
     int countRw;
     RowView view;
 };
+
+using ItemChristmasNightController = ItemEventPassController;
+using ItemEasterEPController = ItemEventPassController;
 
 }  // namespace passes

@@ -64,14 +64,17 @@ const Command POINTS("points", "N", "set-up: the player's points in the ranking 
                          ranking.UpdateRank();
                      });
 
-const Command OPEN_SPIN_EVENT("open spin event", "SECONDS", "set-up: on the home screen, gives the spin event a run that long",
-    [](Driver&, Arguments& arguments) {
-        core::SpinEventData& record = core::PlayerClassifyController::Instance().spinEventData;
-        record.timeStart = "2020/01/01";
-        record.timeEnd = "2060/01/01";
-        record.eventTime = arguments.Int();
-        engine::Ref(engine::Find<events::SpinEventController>())->Init();
-    });
+const Command OPEN_SPIN_EVENT("open spin event", "SECONDS",
+                              "set-up: on the home screen, gives the spin event a run that long",
+                              [](Driver&, Arguments& arguments) {
+                                  core::SpinEventData& record =
+                                      core::PlayerClassifyController::Instance().spinEventData;
+                                  record.active = true;
+                                  record.timeStart = "2020/01/01";
+                                  record.timeEnd = "2060/01/01";
+                                  record.eventTime = arguments.Int();
+                                  engine::Ref(engine::Find<events::SpinEventController>())->Init();
+                              });
 
 }  // namespace
 }  // namespace playtest
