@@ -107,6 +107,7 @@ void Navigator::MakeWay(int triesInVain) {
 
 void Navigator::TapAnythingHarmless() {
     std::vector<std::string> names = driver.TappableNames();
+    for (int taps = 0; taps < 2 && names.empty(); ++taps) driver.TapAt({});  // a failed purchase asks for a double tap
     std::erase_if(names, [](const std::string& name) { return std::ranges::count(HARMFUL, name) > 0; });
     // With the home screen's own buttons in reach nothing is in the way, and the screen only needs time.
     if (names.empty() || driver.Reach("zones")) return driver.Wait(MOMENT);
