@@ -61,6 +61,12 @@ xdotool windowfocus "$window" mousemove --window "$window" 40 60 click 1
 await "Press at -899 449 "
 xdotool key Escape
 await "Back key"
+# Play, once the splash screen has gone, opens the first kitchen.
+for _ in $(seq 120); do
+    grep -qs "Press at .* on play" "$log" && break
+    xdotool mousemove --window "$window" 640 513 click 1 sleep 0.5
+done
+await "Loading scene: Restaurant19_1"
 # A square window shows the 4:3 canvas between bars.
 xdotool windowsize --sync "$window" 720 720 mousemove --window "$window" 60 135 click 1
 await "Press at -599 449 "

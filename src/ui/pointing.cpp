@@ -1,6 +1,7 @@
 #include "ui/pointing.h"
 
 #include "engine/rig.h"
+#include "engine/world.h"
 
 namespace ui {
 
@@ -11,6 +12,7 @@ namespace {
 constexpr float UNITS_PER_PIXEL = 4;  // the veil is smooth, so a coarse picture of it is enough
 constexpr float HOLE_RADIUS = 48;
 constexpr float FEATHER = 16;
+constexpr float GLOVE_REACH = 150;
 
 /// Negative inside a rounded rectangle.
 float DistanceOutside(Rect rect, Vec2 point) {
@@ -57,6 +59,7 @@ void Hand::PointAt(Object& object, Vec2 offset) {
 void Hand::PointAt(Vec2 world) {
     target = nullptr;
     GetObject().SetWorldPosition(world);
+    OnUpdate();
 }
 
 void Hand::Play(std::string_view clip) {
@@ -65,6 +68,11 @@ void Hand::Play(std::string_view clip) {
 
 void Hand::OnUpdate() {
     if (target) GetObject().SetWorldPosition(TapRect(*target).Centre() + targetOffset);
+
+    // The glove lies below and to the right of its fingertip, so near those edges it comes from the other side.
+    const Vec2 fingertip = GetObject().WorldPosition();
+    const Rect room = Screen().Bounds().Grown(-GLOVE_REACH);
+    GetObject().pose.scale = {fingertip.x > room.max.x ? -1.f : 1.f, fingertip.y < room.min.y ? -1.f : 1.f};
 }
 
 Hand& AddHand(Object& parent) {

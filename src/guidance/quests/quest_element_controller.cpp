@@ -59,10 +59,11 @@ void QuestElementController::UpdateElementDetail() {
 void QuestElementController::OnClickClaim() {
     const int gold = GetQuest().State().coinReward;
     home.IncreaseCoin(view.claimBtn->GetObject().WorldPosition(), gold);
-    QuestController::Instance().ClaimQuest(questIndex);
     Data().AddGold(gold);
     services::LogGoldFlow(services::FlowType::Source, "quest_panel", gold);
     Data().SaveData(true);
+    Data().FlushSave();  // the claim is in the quest's own file, which must not reach the disk before the gold
+    QuestController::Instance().ClaimQuest(questIndex);
     ui::PlaySound("reward");
     // The gold may have moved another row's quest on.
     for (auto* row : GetObject().Parent()->GetAllInChildren<QuestElementController>()) row->UpdateElementDetail();
