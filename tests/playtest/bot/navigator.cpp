@@ -21,6 +21,15 @@ constexpr const char* WAYS_ON[] = {"ad_close", "store_cancel", "reward_claim", "
 /// What costs money or progress, or leaves the game.
 constexpr const char* HARMFUL[] = {"store_buy", "delete_yes", "quit_app", "test_clear", "account_continue"};
 
+/// As opposed to an idle hint, which points for ever, or a lesson that another panel has opened over.
+bool BelongsToLesson(const ui::Hand& hand) {
+    const engine::PointerTarget* front = engine::GetInput().TargetAt(engine::Screen().Bounds().Grown(-4).min);
+    return front && std::ranges::any_of(engine::FindAll<ui::Spotlight>(), [&](const ui::Spotlight* spotlight) {
+               const engine::Object& lesson = *spotlight->GetObject().Parent();
+               return hand.GetObject().IsUnder(lesson) && front->GetObject().IsUnder(lesson);
+           });
+}
+
 }  // namespace
 
 bool Navigator::MakeWayUntil(const std::function<bool()>& arrived) {
@@ -80,8 +89,8 @@ bool Navigator::FollowHands() {
 }
 
 bool Navigator::FollowHand() {
-    if (!engine::Find<ui::Spotlight>()) return false;
     for (const ui::Hand* hand : engine::FindAll<ui::Hand>()) {
+        if (!BelongsToLesson(*hand)) continue;
         const engine::Vec2 fingertip = hand->GetObject().WorldPosition();
         const engine::PointerTarget* target = engine::GetInput().TargetAt(fingertip);
         if (!target || !target->IsTappable()) continue;
