@@ -7,12 +7,6 @@ namespace economy {
 
 using namespace engine;
 
-namespace {
-
-constexpr float GLOVE_REACH = 200;
-
-}  // namespace
-
 CoachMark& CoachMark::Show(Object& parent, const Content& content, Action onTap) {
     auto& mark = ui::AddPanel<CoachMark>(parent, "coach_mark");
     mark.Build(content);
@@ -44,10 +38,7 @@ void CoachMark::Build(const Content& content) {
     button = ui::TapAnywhere(root, content.name);
     if (!target) return;
     spotlight.Reveal(*target);
-    ui::Hand& hand = ui::AddHand(root);
-    hand.PointAt(*target);
-    // The glove reaches to the right of its fingertip, so it is mirrored where it would leave the screen.
-    if (target->WorldPosition().x > Screen().Bounds().max.x - GLOVE_REACH) hand.GetObject().scale.x = -1;
+    ui::AddHand(root).PointAt(*target);
     if (!content.tapAnywhere) tapTarget = target;
 }
 
