@@ -4,6 +4,7 @@
 #include "core/ui_controller.h"
 #include "guidance/overlays/hints.h"
 #include "guidance/triggered/event_manager.h"
+#include "level/dishes/product.h"
 #include "menu/levels/tutorial_scenes.h"
 #include "menu/progress.h"
 #include "platform/files.h"
@@ -48,7 +49,9 @@ TEST_F(TriggeredTutorial, OverlaysThatComeTogetherTakeTurnsAndHoldTheGameUntilTh
 
 TEST_F(TriggeredTutorial, HeartsTakeTwoSentences) {
     Open("1_1", R"("objectiveType":[2])");
-    Play("until text collect hearts\nwait 0.4\ntap tutorial_tap\nexpect text still green\nexpect frozen");
+    Play("until text collect hearts");
+    EXPECT_TRUE(engine::Find<level::Product>()) << "the order bubble is still empty";
+    Play("wait 0.4\ntap tutorial_tap\nexpect text still green\nexpect frozen");
     Play("tap tutorial_tap\nexpect not frozen\nuntil seated 2\nexpect not frozen");
 }
 

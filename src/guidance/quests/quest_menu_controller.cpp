@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double TAP_QUIET_SECONDS = 0.5;
 constexpr float HINT_DELAY = 1;
 constexpr float CARD_SECONDS = 2.25f, CARD_LEAD_IN = 0.5f, CARD_FILL_SECONDS = 0.75f, CARD_HOLD = 0.25f;
 
@@ -80,9 +79,7 @@ void QuestMenuController::OnClickQuestBtn() {
     SetActive(view.questCompletedNoti, false);
     if (hint) hint->Destroy();
 
-    if (clickTimeStamp && Time().game - *clickTimeStamp < TAP_QUIET_SECONDS) return;
-    clickTimeStamp = Time().game;
-    if (home.IsRewarding() || quests.ActiveQuests().empty()) return;
+    if (!taps.Accept() || home.IsRewarding() || quests.ActiveQuests().empty()) return;
     ui::AddPanel<QuestPanelController>(home.CameraCanvas(), "quest_panel", home);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tap_guard.h"
 #include "guidance/quests/quest_views.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ private:
     QuestButtonView view;
     engine::Ref<QuestFloatUpNotification> floatUpNotification;
     engine::Ref<engine::Object> hint;
-    std::optional<double> clickTimeStamp;
+    core::TapGuard taps;
 };
 
 }  // namespace guidance

@@ -5,6 +5,7 @@
 #include "level/boosters/ice_cream_item.h"
 #include "level/boosters/pudding_item_controller.h"
 #include "level/customers/customer_controller.h"
+#include "level/game_controller.h"
 #include "level/hud/combo_bar_controller.h"
 #include "level/hud/level_hud.h"
 #include "platform/analytics.h"
@@ -41,7 +42,7 @@ Ref<Treat> FindTreat() {
 
 }  // namespace
 
-Script FirstPlayTutorial(Stage& stage) {
+Script FirstPlayTutorial::WriteScript(Stage& stage) const {
     const Dish &bread = stage.DishAt(0), &juice = stage.DishAt(1);
     const Guest guest = stage.Seat({bread, juice});
     Step serveJuice = Saying("tut_first_juice"_tr, stage.Serve(1, guest, juice));
@@ -66,20 +67,18 @@ Script FirstPlayTutorial(Stage& stage) {
     };
 }
 
-Script SecondTutTutorial(Stage& stage) {
+Script SecondTutTutorial::WriteScript(Stage& stage) const {
     const Dish& sandwich = stage.DishAt(0);
     const Guest guest = stage.Seat({sandwich});
-    Step toast = Saying("tut_second_bread"_tr, stage.Feed(1.5, sandwich[0]));
-    toast.prompt.lit = {guest.place};
     return {
-        toast,
+        Showing(guest, Saying("tut_second_bread"_tr, stage.Feed(1.5, sandwich[0]))),
         stage.Collect(stage.FullCooking(sandwich[0], 0), sandwich[0]),
         stage.AddTopping(0.25, stage.ToppingOf(sandwich)),
         stage.Serve(0.25, guest, sandwich),
     };
 }
 
-Script ComboTutorialController(Stage& stage) {
+Script ComboTutorialController::WriteScript(Stage& stage) const {
     const Dish &drink = stage.DishAt(0), &bread = stage.DishAt(1), &sandwich = stage.DishAt(2);
     const Guest guest = stage.Seat({drink, bread, sandwich});
     stage.Part<kitchen::FoodPlate>(kitchen::PlateName(bread[0], 0)).StoreCookedFood(stage.IdOf(bread));
@@ -97,7 +96,7 @@ Script ComboTutorialController(Stage& stage) {
     };
 }
 
-Script IceCreamSelectTutorial(Stage& stage) {
+Script IceCreamSelectTutorial::WriteScript(Stage& stage) const {
     using core::ItemType::IceCream;
     const Ref iceCreamItem = FindTreat<level::IceCreamItem>();
     const Guest guest = stage.Seat({stage.DishAt(0)}, IMPATIENT);
@@ -121,7 +120,7 @@ Script IceCreamSelectTutorial(Stage& stage) {
     };
 }
 
-Script PuddingTutorialController(Stage& stage) {
+Script PuddingTutorialController::WriteScript(Stage& stage) const {
     const Ref puddingItem = FindTreat<level::PuddingItemController>();
     const Ref iceCreamItem = FindTreat<level::IceCreamItem>();
     const Guest first = stage.Seat({stage.DishAt(0)}, IMPATIENT), second = stage.Seat({stage.DishAt(1)}, IMPATIENT);
@@ -131,6 +130,8 @@ Script PuddingTutorialController(Stage& stage) {
          .prompt = {"tut_pudding"_tr, Locate(puddingItem->GetObject()), {first.place, second.place}},
          .onTap =
              [=] {
+                 // First, so that the level's clock is there for the pudding to stop.
+                 level::GameController::Instance().ManualStartGameLoop();
                  puddingItem->OnClickPudding();
                  iceCreamItem->SetTut(false);
              }},

@@ -52,6 +52,10 @@ Script StartAndServe(Stage& stage, decltype(&Stage::Feed) start, double startDel
     };
 }
 
+Script TapAndServe(Stage& stage) {
+    return StartAndServe(stage, &Stage::StartStation, 0.1, 0.25);
+}
+
 /// Order, bun, holder, add-on station, plate.
 Script BunAndAddOn(Stage& stage) {
     const Dish& dish = stage.DishAt(0);
@@ -68,11 +72,12 @@ Script BunAndAddOn(Stage& stage) {
 Script WithSecondOrder(Stage& stage, Script first, double walkingTime) {
     const Dish& dish = stage.DishAt(1);
     const Guest guest = stage.Expect({dish});
-    return Ending(std::move(first), Stage::CallIn(guest)) + Script{
-                                                                stage.Order(walkingTime, guest, dish),
-                                                                stage.StartStation(0.2, dish[0]),
-                                                                stage.Serve(stage.Cooking(dish[0], 0.3), guest, dish),
-                                                            };
+    const Script second{
+        stage.Order(walkingTime, guest, dish),
+        Showing(guest, stage.StartStation(0.2, dish[0])),
+        stage.Serve(stage.Cooking(dish[0], 0.3), guest, dish),
+    };
+    return Ending(std::move(first), Stage::CallIn(guest)) + second;
 }
 
 /// Order, holder, and a station that serves straight to the customer.
@@ -81,49 +86,49 @@ Script GrillAndServe(const Stage& stage, const Guest& guest, const Dish& dish, d
     return {
         stage.Order(orderDelay, guest, dish),
         stage.Feed(holderDelay, dish[0]),
-        stage.Collect(stage.Cooking(dish[0], margin), dish[0], "tut_serve_from_station"),
+        Showing(guest, stage.Collect(stage.Cooking(dish[0], margin), dish[0], "tut_serve_from_station")),
     };
 }
 
 }  // namespace
 
-Script MachineTutorialController(Stage& stage) {
+Script MachineTutorialController::WriteScript(Stage& stage) const {
     return CookAndPlate(stage, 1);
 }
 
-Script MachineTutorialController16(Stage& stage) {
+Script MachineTutorialController16::WriteScript(Stage& stage) const {
     return CookAndPlate(stage, 1.5);
 }
 
-Script ApplePieTutController(Stage& stage) {
+Script ApplePieTutController::WriteScript(Stage& stage) const {
     return CookAndPlate(stage, 1);
 }
 
-Script KingCrabTutController(Stage& stage) {
+Script KingCrabTutController::WriteScript(Stage& stage) const {
     return CookAndPlate(stage, 1);
 }
 
-Script FoieGrasMachineTutorialController(Stage& stage) {
+Script FoieGrasMachineTutorialController::WriteScript(Stage& stage) const {
     return CookAndPlate(stage, 1, 0.2);
 }
 
-Script YakitoriTutorialController(Stage& stage) {
+Script YakitoriTutorialController::WriteScript(Stage& stage) const {
     return StartAndServe(stage, &Stage::Feed, 0.1, 0.25);
 }
 
-Script CheeseCakeTutController(Stage& stage) {
+Script CheeseCakeTutController::WriteScript(Stage& stage) const {
     return StartAndServe(stage, &Stage::Feed, 0.25, 0.1, 0.3);
 }
 
-Script OrangeMachineTutorial(Stage& stage) {
-    return StartAndServe(stage, &Stage::StartStation, 0.1, 0.25);
+Script OrangeMachineTutorial::WriteScript(Stage& stage) const {
+    return TapAndServe(stage);
 }
 
-Script IceCreamTutorialController(Stage& stage) {
-    return Ending(OrangeMachineTutorial(stage), LogFirstDish("3112"));
+Script IceCreamTutorialController::WriteScript(Stage& stage) const {
+    return Ending(TapAndServe(stage), LogFirstDish("3112"));
 }
 
-Script PizzaMachineTutorialController(Stage& stage) {
+Script PizzaMachineTutorialController::WriteScript(Stage& stage) const {
     const Dish& pizza = stage.DishAt(0);
     const Guest guest = stage.Seat({pizza});
     const Ref pizzaHolder = stage.Part<kitchen::IngredientsPizzaHolder>(kitchen::HolderName(pizza[0]));
@@ -134,15 +139,15 @@ Script PizzaMachineTutorialController(Stage& stage) {
         {.after = 0.25,
          .prompt = {"tut_pizza_bake"_tr, Locate(pizzaPlate->GetObject())},
          .onTap = [=] { pizzaPlate->PizzaTut(); }},
-        stage.Collect(stage.Cooking(pizza[0], 0.1, 0.1), pizza[0], "tut_serve_from_station"),
+        Showing(guest, stage.Collect(stage.Cooking(pizza[0], 0.1, 0.1), pizza[0], "tut_serve_from_station")),
     };
 }
 
-Script BurgerTutorialController(Stage& stage) {
+Script BurgerTutorialController::WriteScript(Stage& stage) const {
     return Ending(BunAndAddOn(stage), LogFirstDish("2106"));
 }
 
-Script AsparagusMachineTutorialController(Stage& stage) {
+Script AsparagusMachineTutorialController::WriteScript(Stage& stage) const {
     const Dish &side = stage.DishAt(0), &main = stage.DishAt(1);
     const Guest guest = stage.Seat({side, main});
     const Ref asparagusMachine = stage.Station(side[0]);
@@ -163,19 +168,23 @@ Script AsparagusMachineTutorialController(Stage& stage) {
     };
 }
 
-Script HauChickenTutController(Stage& stage) {
-    const Dish &chicken = stage.DishAt(0), &hau = stage.DishAt(1);
-    const Guest first = stage.Seat({chicken}), second = stage.Expect({hau});
-    return Ending(GrillAndServe(stage, first, chicken, 1, 0.25, 0.1), Stage::CallIn(second)) +
-           GrillAndServe(stage, second, hau, 5.5, 0.2, 0.3);
+Script MachineTutorialRestaurant6::WriteScript(Stage& stage) const {
+    return WithSecondOrder(stage, MachineTutorialController::WriteScript(stage), 4);
 }
 
-Script MachineTutorialRestaurant6(Stage& stage) {
-    return WithSecondOrder(stage, CookAndPlate(stage, 1), 4);
-}
-
-Script MachineTutorialRestaurant10(Stage& stage) {
+Script MachineTutorialRestaurant10::WriteScript(Stage& stage) const {
     return WithSecondOrder(stage, BunAndAddOn(stage), 5);
+}
+
+Script BaseMachineTutController::WriteScript(Stage& stage) const {
+    const Dish& chicken = stage.DishAt(0);
+    return OnFinishTut(stage, GrillAndServe(stage, stage.Seat({chicken}), chicken, 1, 0.25, 0.1));
+}
+
+Script HauChickenTutController::OnFinishTut(Stage& stage, Script firstDish) const {
+    const Dish& hau = stage.DishAt(1);
+    const Guest guest = stage.Expect({hau});
+    return Ending(std::move(firstDish), Stage::CallIn(guest)) + GrillAndServe(stage, guest, hau, 5.5, 0.2, 0.3);
 }
 
 }  // namespace guidance

@@ -8,6 +8,8 @@ class Machine;
 
 namespace guidance {
 
+class Stage;
+
 /// The game time that passes before a step.
 struct Delay {
     Delay(double fixed) : seconds([fixed] { return fixed; }) {}
@@ -35,7 +37,12 @@ using Script = std::vector<Step>;
 /// the real kitchen. No other tap reaches the level meanwhile. The last tap starts the level's loop.
 class ScriptedTutorialController : public engine::Component {
 public:
-    explicit ScriptedTutorialController(Script script) : script(std::move(script)) {}
+    /// Before the scene starts. Throws as the stage does; without a script the level starts at once.
+    void Prepare(Stage& stage) { script = WriteScript(stage); }
+
+protected:
+    /// Places the tutorial's customers and lists its steps.
+    virtual Script WriteScript(Stage&) const { return {}; }
 
 private:
     void OnCreate() override;
@@ -46,7 +53,7 @@ private:
     void ShowStep();
     void OnTap();
 
-    const Script script;
+    Script script;
     std::size_t current = 0;
     engine::Ref<TutorialOverlay> overlay;
 };

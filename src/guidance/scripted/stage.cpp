@@ -140,12 +140,16 @@ Step Stage::Serve(Delay after, const Guest& guest, const Dish& dish, int plate) 
     Step step =
         TapOn(std::move(after), "tut_serve"_tr.With(NameOf(dish.front())),
               Part<kitchen::FoodPlate>(kitchen::PlateName(dish.front(), plate)), &kitchen::FoodPlate::ServeFood);
-    step.prompt.lit = {guest.place};
-    return step;
+    return Showing(guest, std::move(step));
 }
 
 Step Saying(engine::Caption says, Step step) {
     step.prompt.says = std::move(says);
+    return step;
+}
+
+Step Showing(const Guest& guest, Step step) {
+    step.prompt.lit = {guest.place};
     return step;
 }
 

@@ -74,6 +74,8 @@ private:
 
 /// The same step, with other words.
 Step Saying(engine::Caption says, Step step);
+/// The same step, with the guest and their order in plain sight.
+Step Showing(const Guest& guest, Step step);
 /// The same step, whose tap also does `more`.
 Step AndThen(Step step, engine::Action more);
 

@@ -20,44 +20,51 @@ struct SceneRecord {
     void Describe(engine::json::Fields& field) { field("kitchen", kitchen)("tutorial", tutorial)("dishes", dishes); }
 };
 
-struct NamedScript {
+struct TutorialClass {
     std::string_view name;
-    Script (*write)(Stage&);
+    ScriptedTutorialController& (*addTo)(engine::Object&);
 };
 
-constexpr NamedScript SCRIPTS[]{
-    {"FirstPlayTutorial", FirstPlayTutorial},
-    {"SecondTutTutorial", SecondTutTutorial},
-    {"ComboTutorialController", ComboTutorialController},
-    {"IceCreamSelectTutorial", IceCreamSelectTutorial},
-    {"PuddingTutorialController", PuddingTutorialController},
-    {"MachineTutorialController", MachineTutorialController},
-    {"MachineTutorialController16", MachineTutorialController16},
-    {"ApplePieTutController", ApplePieTutController},
-    {"KingCrabTutController", KingCrabTutController},
-    {"FoieGrasMachineTutorialController", FoieGrasMachineTutorialController},
-    {"YakitoriTutorialController", YakitoriTutorialController},
-    {"CheeseCakeTutController", CheeseCakeTutController},
-    {"OrangeMachineTutorial", OrangeMachineTutorial},
-    {"IceCreamTutorialController", IceCreamTutorialController},
-    {"PizzaMachineTutorialController", PizzaMachineTutorialController},
-    {"BurgerTutorialController", BurgerTutorialController},
-    {"AsparagusMachineTutorialController", AsparagusMachineTutorialController},
-    {"HauChickenTutController", HauChickenTutController},
-    {"MachineTutorialRestaurant6", MachineTutorialRestaurant6},
-    {"MachineTutorialRestaurant10", MachineTutorialRestaurant10},
+template <class Tutorial>
+ScriptedTutorialController& Add(engine::Object& object) {
+    return object.Add<Tutorial>();
+}
+
+constexpr TutorialClass TUTORIAL_CLASSES[]{
+    {"FirstPlayTutorial", Add<FirstPlayTutorial>},
+    {"SecondTutTutorial", Add<SecondTutTutorial>},
+    {"ComboTutorialController", Add<ComboTutorialController>},
+    {"IceCreamSelectTutorial", Add<IceCreamSelectTutorial>},
+    {"PuddingTutorialController", Add<PuddingTutorialController>},
+    {"MachineTutorialController", Add<MachineTutorialController>},
+    {"MachineTutorialController16", Add<MachineTutorialController16>},
+    {"ApplePieTutController", Add<ApplePieTutController>},
+    {"KingCrabTutController", Add<KingCrabTutController>},
+    {"FoieGrasMachineTutorialController", Add<FoieGrasMachineTutorialController>},
+    {"YakitoriTutorialController", Add<YakitoriTutorialController>},
+    {"CheeseCakeTutController", Add<CheeseCakeTutController>},
+    {"OrangeMachineTutorial", Add<OrangeMachineTutorial>},
+    {"IceCreamTutorialController", Add<IceCreamTutorialController>},
+    {"PizzaMachineTutorialController", Add<PizzaMachineTutorialController>},
+    {"BurgerTutorialController", Add<BurgerTutorialController>},
+    {"AsparagusMachineTutorialController", Add<AsparagusMachineTutorialController>},
+    {"HauChickenTutController", Add<HauChickenTutController>},
+    {"MachineTutorialRestaurant6", Add<MachineTutorialRestaurant6>},
+    {"MachineTutorialRestaurant10", Add<MachineTutorialRestaurant10>},
 };
 
-/// Empty after a mistake in the file, so that the level starts at once, without its lesson.
-Script WriteScript(const SceneRecord& record, kitchen::Kitchen& kitchen, const std::string& file) {
+/// After a mistake in the file the level starts at once, without its lesson.
+void AddTutorial(engine::Object& object, const SceneRecord& record, kitchen::Kitchen& kitchen, const std::string& file) {
+    const auto* found = std::ranges::find(TUTORIAL_CLASSES, record.tutorial, &TutorialClass::name);
+    if (found == std::end(TUTORIAL_CLASSES)) {
+        object.Add<ScriptedTutorialController>();
+        return engine::log::Error("{}: there is no \"{}\"", file, record.tutorial);
+    }
     try {
-        const auto* script = std::ranges::find(SCRIPTS, record.tutorial, &NamedScript::name);
-        if (script == std::end(SCRIPTS)) throw std::runtime_error("there is no \"" + record.tutorial + "\"");
         Stage stage(kitchen, record.dishes);
-        return script->write(stage);
+        found->addTo(object).Prepare(stage);
     } catch (const std::runtime_error& mistake) {
         engine::log::Error("{}: {}", file, mistake.what());
-        return {};
     }
 }
 
@@ -73,7 +80,7 @@ void RegisterTutorialScenes() {
         }
         engine::GetScenes().Register(std::filesystem::path(file).stem(), [record, file](engine::Scene& scene) {
             kitchen::Kitchen& kitchen = kitchen::LoadKitchen(scene, record->kitchen, {.isTut = true});
-            scene.AddRoot("Tutorial").Add<ScriptedTutorialController>(WriteScript(*record, kitchen, file));
+            AddTutorial(scene.AddRoot("Tutorial"), *record, kitchen, file);
         });
     }
 }

@@ -24,11 +24,12 @@ void AchivementPanelController::OnCreate() {
 }
 
 void AchivementPanelController::OnEnable() {
-    const bool isFirstTime = !std::exchange(hasRows, true);
-    for (const TypeAchievement kind : {TypeAchievement::Dishes, TypeAchievement::General}) {
-        if (isFirstTime) InitType(kind);
-        SortList(kind);
+    if (!std::exchange(hasRows, true)) {
+        InitTypeDishes();
+        InitTypeGeneral();
     }
+    SortListGeneral();
+    SortListDishes();
 }
 
 ScrollView& AchivementPanelController::ListOf(TypeAchievement kind) const {

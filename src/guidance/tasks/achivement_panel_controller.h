@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/task_records.h"
 #include "core/ui_view.h"
 #include "guidance/tasks/task_views.h"
 
@@ -17,6 +18,10 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void InitTypeGeneral() { InitType(core::TypeAchievement::General); }
+    void InitTypeDishes() { InitType(core::TypeAchievement::Dishes); }
+    void SortListGeneral() { SortList(core::TypeAchievement::General); }
+    void SortListDishes() { SortList(core::TypeAchievement::Dishes); }
     void InitType(core::TypeAchievement kind);
     void Activate(bool general);
     engine::ScrollView& ListOf(core::TypeAchievement kind) const;

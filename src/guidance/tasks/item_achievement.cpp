@@ -31,9 +31,9 @@ bool ItemAchievement::IsUnlock() const {
 }
 
 void ItemAchievement::Init() {
-    ShowTaskTexts(view.lines, Record());
-    ShowTaskProgress(view.lines, Record(), IsFinished());
-    view.rank.ShowStars(Record().curentLevel);
+    SetTextDesc();
+    SetProgressPerTier();
+    SetStarState();
     SetItemState();
     SetActive(view.btnCheat, Data().IsTestUser());
 }

@@ -26,6 +26,9 @@ private:
     void OnCreate() override;
     void OnEnable() override { Init(); }
     void Init();
+    void SetTextDesc() { ShowTaskTexts(view.lines, Record()); }
+    void SetProgressPerTier() { ShowTaskProgress(view.lines, Record(), IsFinished()); }
+    void SetStarState() { view.rank.ShowStars(Record().curentLevel); }
     void SetItemState();
     void AnimNewStar();
 

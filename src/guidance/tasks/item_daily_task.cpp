@@ -26,8 +26,8 @@ void ItemDailyTask::Init() {
     if (!hasTask) return;
     view.icon->picture = TaskIcon(Task().ID);
     view.txt_countReward->Set(fmt::format("x{}", ConfigOf(Task()).Reward_1));
-    ShowTaskTexts(view.lines, Task());
-    ShowTaskProgress(view.lines, Task(), IsComplete());
+    SetTextDesc();
+    SetProgressPerTier();
     SetActiveButton();
     SetActive(view.btnCheat, Data().IsTestUser());
 }

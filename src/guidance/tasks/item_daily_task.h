@@ -27,6 +27,8 @@ public:
 private:
     void OnCreate() override;
     TaskRecord& Task() const;
+    void SetTextDesc() { ShowTaskTexts(view.lines, Task()); }
+    void SetProgressPerTier() { ShowTaskProgress(view.lines, Task(), IsComplete()); }
     void SetActiveButton();
 
     int caseDailyTask;

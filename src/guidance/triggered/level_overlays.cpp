@@ -19,6 +19,8 @@ constexpr Vec2 VIOLATION_HOLE{300, 340}, ORDER_HOLE{130, 130};
 /// The heart with the bubble and the patience bar below it, from the heart.
 constexpr Rect HEART_HOLE{{-165, -155}, {40, 40}};
 constexpr float SERVE_DELAY = 0.1f;
+/// The heart comes with a bubble that is still empty; this is how long the order takes to appear in it.
+constexpr float ORDER_DELAY = 0.6f;
 
 template <class Overlay, class... Args>
 Overlay& Interrupt(const char* name, Args&&... arguments) {
@@ -138,10 +140,15 @@ void WaterFoodTutorialPanel::OnClick() {
 }
 
 void HeartTutorialPanel::Spawn(Vec2 heartPos) {
-    auto& panel = Interrupt<HeartTutorialPanel>("heart_tutorial");
+    auto& panel = Create<HeartTutorialPanel>("heart_tutorial", LEVEL_OVERLAY_LAYER);
     panel.BlockBackKey();
     panel.maskPos = heartPos;
-    panel.Show({.says = "tut_heart_1"_tr, .lit = {Locate(level::LevelHud::Instance().ObjectiveBoard())}});
+    panel.After(ORDER_DELAY, [&panel] { panel.Init(); });
+}
+
+void HeartTutorialPanel::Init() {
+    Freeze();
+    Show({.says = "tut_heart_1"_tr, .lit = {Locate(level::LevelHud::Instance().ObjectiveBoard())}});
 }
 
 void HeartTutorialPanel::OnClick() {

@@ -106,6 +106,7 @@ public:
     static void Spawn(engine::Vec2 heartPos);
 
 private:
+    void Init();
     void OnClick() override;
 
     engine::Vec2 maskPos;

@@ -54,6 +54,7 @@ ParticleStyle Spray(const CookingStyle& cooking) {
 
 ParticleStyle Glints() {
     ParticleStyle style = Rising("stations/glint", 36, 0.5f, 0.3f);
+    style.realTime = true;  // a tutorial freezes the game at this very moment, and they would hide the dish
     style.spread = 360;
     style.minSpeed = 110;
     style.maxSpeed = 170;
