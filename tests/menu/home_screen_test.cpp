@@ -78,6 +78,28 @@ TEST_F(HomeScreenTest, AsksForARatingOnlyAfterTheFirstWinOfItsLevel) {
     Play("wait 4\nexpect not visible rate_us");
 }
 
+TEST_F(HomeScreenTest, GreetsWithOneThingAtATime) {
+    Play("progress 6_3\npref zone_index 1\npref HasShowBBQEventIntroPopup 0\nrestart\ntap play");
+    Play("until visible zone_introduction");
+    while (driver.IsVisible("zone_introduction")) {
+        ASSERT_FALSE(Find<ui::Panel>());
+        driver.Step(1);
+    }
+    Play("until tappable daily_claim\nexpect not visible event_intro\nreach event_intro_play\nwait 3");
+    EXPECT_EQ(OpenPanels(), 1);
+    Play("back\nuntil tappable event_play");
+}
+
+TEST_F(HomeScreenTest, TheKeyBannerStaysClearOfTheButtons) {
+    Play("progress 2_9\ninclude join_every_event\npref CurrentChapter 2\nhome");
+    for (const int width : {1440, 1920, 2340}) {
+        driver.Resize(width, 1080);
+        driver.Step(3);
+        const Rect banner = driver.Named("key_banner/sign/Counter").front()->WorldRect();
+        EXPECT_LT(banner.max.x, driver.Named("italy_event").front()->WorldRect().min.x) << width;
+    }
+}
+
 TEST_F(HomeScreenTest, NeverStaysBlockedOrWithoutItsHud) {
     // The first-box hint is still owed, but the box it was meant for is long gone.
     Play("progress 1_3\npref MysteryBox1_2 1\nhome");

@@ -85,7 +85,11 @@ void PiggyBankPanelController::ShowPayout() {
     if (!payout) return;
     const int rubies = *std::exchange(payout, std::nullopt);
     Close();
-    ShowReward({.ruby = rubies}, {.logEvent = false, .claimReward = false});
+    // The introduction holds the home screen's popups until this window hands the turn back.
+    const auto endIntroduction = [] {
+        if (auto* home = Find<core::HomeScreen>(); home && home->IsRewarding()) home->DisplayMenuPanel();
+    };
+    ShowReward({.ruby = rubies}, {.logEvent = false, .claimReward = false, .onClose = endIntroduction});
     ResumeEventPopups();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/effects/hud_parts.h"
+#include "engine/engine.h"
 
 namespace menu {
 
@@ -18,6 +19,10 @@ constexpr Vec2 FIRST_AT_SIDE{95, -190};
 constexpr Vec2 FIRST_AT_BOTTOM{95, 82};
 constexpr float SIDE_SLIDE = 900;
 constexpr float BOTTOM_SLIDE = 300;
+
+bool ShowsButton(const Object& cell) {
+    return std::ranges::any_of(cell.Children(), &Object::IsActiveSelf);
+}
 
 }  // namespace
 
@@ -49,8 +54,19 @@ void ButtonRails::Arrange() {
         if (!cell.object) continue;
         const Edge edge = EdgeOf(cell.slot);
         cell.object->At(PlaceOn(edge, taken[edge]));
-        if (std::ranges::any_of(cell.object->Children(), &Object::IsActiveSelf)) ++taken[edge];
+        if (ShowsButton(*cell.object)) ++taken[edge];
     }
+}
+
+engine::Rect ButtonRails::ClearArea() const {
+    engine::Rect area = engine::Screen().Bounds();
+    for (const Cell& cell : cells) {
+        if (!cell.object || !ShowsButton(*cell.object)) continue;
+        const engine::Rect taken = cell.object->WorldRect();
+        if (EdgeOf(cell.slot) == LEFT) area.min.x = std::max(area.min.x, taken.max.x);
+        if (EdgeOf(cell.slot) == RIGHT) area.max.x = std::min(area.max.x, taken.min.x);
+    }
+    return area;
 }
 
 ButtonRails::Edge ButtonRails::EdgeOf(HomeSlot slot) {

@@ -16,6 +16,8 @@ public:
     /// The first cell of that slot; null when no feature asked for one.
     engine::Object* FindCell(core::HomeSlot slot) const;
     void Arrange();
+    /// The part of the screen between the buttons that show on its left and right.
+    engine::Rect ClearArea() const;
 
 private:
     struct Cell {

@@ -59,6 +59,7 @@ void LevelResultCollector::OnDestroy() {
 engine::Sequence LevelResultCollector::IECollect() {
     home.SetRewarding(true);
     co_await Seconds(0.75);
+    while (home.Strip().IsIntroducingZone()) co_await engine::NextFrame();
 
     const core::LevelPtr won = Levels().lastestPassedLevel;
     if (won) Prefs().DeleteKey(core::pref::ACCOUNT_STATUS_CHANGED);
@@ -129,11 +130,14 @@ void LevelResultCollector::ReturnToRestaurant() {
 }
 
 void LevelResultCollector::Greet() {
-    if (Data().GetStateScene() == PlayStateScene::changeScene) return;
-    if (GetObject().Get<PopupChains>()->TrySessionChain()) return;
+    if (Data().GetStateScene() == PlayStateScene::changeScene) {
+        home.ShowWaitingEventIntro();
+        return;
+    }
+    PopupChains& chains = *GetObject().Get<PopupChains>();
+    if (chains.TrySessionChain()) return;
     if (IsAchievementDue()) return engine::log::Info("Show Achivement");
-    EndSessionPopups();
-    home.ShowHighestRestaurant();
+    chains.FinishSession();
 }
 
 engine::Sequence LevelResultCollector::IEComplete() {

@@ -16,7 +16,6 @@
 #include "menu/account/login_panel_controller.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/event_map/event_level_selector_controller.h"
-#include "menu/event_map/event_reward_intro_controller.h"
 #include "menu/home/button_rails.h"
 #include "menu/home/home_features.h"
 #include "menu/home/level_result_collector.h"
@@ -202,6 +201,10 @@ Object* MainMenuController::FindButtonSlot(HomeSlot slot) const {
     return rails->FindCell(slot);
 }
 
+Rect MainMenuController::ClearArea() const {
+    return rails->ClearArea();
+}
+
 void MainMenuController::ArrangeButtons() {
     rails->Arrange();
 }
@@ -350,8 +353,16 @@ void MainMenuController::HideEventLevelPanel(int chapter) {
 }
 
 void MainMenuController::ShowEventRewardIntro(int gold, int ruby, int unlimitedEnergyMinutes, int items) {
-    if (Find<EventRewardIntroController>()) return;
-    EventRewardIntroController::Spawn({gold, ruby, unlimitedEnergyMinutes, items}, BARBECUE_CHAPTER, CameraCanvas());
+    // It is asked for as the screen loads. Opened now, it would be buried under the popups that follow.
+    waitingEventIntro = {gold, ruby, unlimitedEnergyMinutes, items};
+}
+
+bool MainMenuController::ShowWaitingEventIntro() {
+    const auto preview = std::exchange(waitingEventIntro, std::nullopt);
+    if (!preview || Prefs().GetInt(core::pref::HAS_SHOW_BBQ_INTRO) != 0) return false;
+    EventRewardIntroController::Spawn(*preview, BARBECUE_CHAPTER, CameraCanvas());
+    tabIndex = home_tab::POPUP;
+    return true;
 }
 
 RestaurantCollection& MainMenuController::Strip() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/home_screen.h"
+#include "menu/event_map/event_reward_intro_controller.h"
 #include "menu/home/home_view.h"
 #include "menu/progress.h"
 
@@ -70,6 +73,9 @@ public:
     /// Offers the login gift to a logged-in player who has not had it.
     void ShowClaimLoginFB();
 
+    /// Opens the introduction that `ShowEventRewardIntro` left waiting for its turn; false when there is none.
+    bool ShowWaitingEventIntro();
+
     int TabIndex() const { return tabIndex; }
     void SetRewarding(bool value) { isRewarding = value; }
     /// Opens the highest restaurant's level list, without counting as a tap.
@@ -78,6 +84,8 @@ public:
     bool IsEventMapOpen() const;
     /// The cell of a feature's button, for props to fly to; null when it has none.
     engine::Object* FindButtonSlot(core::HomeSlot slot) const;
+    /// The part of the screen between the buttons of its two sides.
+    engine::Rect ClearArea() const;
     const HomeView& View() const { return view; }
     RestaurantCollection& Strip() const;
     DetailPanelController& DetailPanel() const;
@@ -112,6 +120,7 @@ private:
     engine::Ref<core::UIView> quitPanel;
     std::vector<engine::Ref<EventLevelSelectorController>> eventLevelSelectorControllers;
 
+    std::optional<EventPreview> waitingEventIntro;
     TapGuard taps;
     int maxRes = 1;
     int tabIndex = core::home_tab::HOME;

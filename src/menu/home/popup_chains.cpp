@@ -5,7 +5,6 @@
 #include "core/pref_keys.h"
 #include "core/ui_controller.h"
 #include "menu/detail/detail_panel_controller.h"
-#include "menu/event_map/event_reward_intro_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/popup_steps.h"
 #include "menu/levels/key_box_btn_controller.h"
@@ -45,8 +44,7 @@ void PopupChains::BeginRun() {
 }
 
 bool PopupChains::MayOpenLevelList() const {
-    // The barbecue introduces itself outside the chains, and leads to a list of its own.
-    if (engine::Find<EventRewardIntroController>() || home.IsEventMapOpen()) return false;
+    if (home.IsEventMapOpen()) return false;
     const int harvestCount = Prefs().GetInt(core::pref::OH_COUNT_LEVEL_PLAY);
     return !home.IsOpenEventPanel() && std::ranges::count(HARVEST_MILESTONES, harvestCount) == 0;
 }
@@ -100,9 +98,13 @@ void PopupChains::SetDisplayMenuSession() {
     if (Levels().lastestPassedLevel || !isUnderWay) {
         home.SetShowUI();
     } else if (Data().GetStateScene() != core::PlayStateScene::changeScene && !TrySessionChain()) {
-        EndSessionPopups();
-        home.ShowHighestRestaurant();
+        FinishSession();
     }
+}
+
+void PopupChains::FinishSession() {
+    EndSessionPopups();
+    if (!home.ShowWaitingEventIntro()) home.ShowHighestRestaurant();
 }
 
 }  // namespace menu

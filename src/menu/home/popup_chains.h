@@ -20,6 +20,8 @@ public:
     /// Runs the session chain with the HUD out of its way, unless it has had its turns; says whether it ran.
     bool TrySessionChain();
     void SetDisplayMenuSession();
+    /// Ends the session's popups on a level list.
+    void FinishSession();
 
     bool CanShowPopup(const std::string& name) const { return !listShowPopups.contains(name); }
     void AddPopupSessionShowed(const std::string& name) { listShowPopups.insert(name); }

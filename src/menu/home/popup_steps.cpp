@@ -126,6 +126,11 @@ bool ShowLuckySpin(MainMenuController& home) {
     return true;
 }
 
+/// Leads to the barbecue's own level list, so it comes last.
+bool IntroduceBarbecue(MainMenuController& home) {
+    return home.ShowWaitingEventIntro();
+}
+
 bool ShowDuePack(MainMenuController& home) {
     if (!shop::ShowDuePack()) return false;
     home.SetRewarding(false);
@@ -179,6 +184,7 @@ bool RunAfterWinSteps(MainMenuController& home) {
             IntroduceEvent<core::TypeEvent2Day::SuperChef>,
             MakeWayForAchievement,
             IntroduceLuckySpin,
+            IntroduceBarbecue,
         },
         home);
 }
@@ -195,6 +201,7 @@ bool RunSessionSteps(MainMenuController& home) {
             {"chrismasnight", ShowPass<passes::DECEMBER_PASS>},
             {"easterEP", ShowPass<passes::SPRING_PASS>},
             {"luckyspin", ShowLuckySpin},
+            {"barbecue", IntroduceBarbecue},
         },
         home);
 }

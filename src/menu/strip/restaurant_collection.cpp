@@ -43,6 +43,10 @@ void RestaurantCollection::OnCreate() {
     if (IsTrain()) LoadData();
 }
 
+void RestaurantCollection::OnUpdate() {
+    if (view.keyBanner->IsActive()) KeepKeyBannerWithin(view, home.ClearArea());
+}
+
 void RestaurantCollection::LoadData() {
     CentreOn(platform::Prefs().GetInt(CURRENT_CAR_KEY, 1));
     GetInput().onAnyPress.Connect(*this, [this](Vec2) {
@@ -61,11 +65,11 @@ void RestaurantCollection::InitiateResBtns() {
 }
 
 Sequence RestaurantCollection::IEIntroduceZone() {
-    const Ref<Animator> banner = BuildZoneIntroduction(home.OverlayCanvas(), zone);
-    banner->Play("Appear");
+    zoneIntroduction = BuildZoneIntroduction(home.OverlayCanvas(), zone);
+    zoneIntroduction->Play("Appear");
     co_await Seconds(1.8);
-    banner->Play("Disappear");
-    banner->GetObject().Destroy(0.2f);
+    zoneIntroduction->Play("Disappear");
+    zoneIntroduction->GetObject().Destroy(0.2f);
 }
 
 RestaurantButton* RestaurantCollection::ButtonOf(int resIndex) const {

@@ -22,6 +22,7 @@ public:
 
     /// Gives each restaurant its locked or open look, and introduces the first island once.
     void InitiateResBtns();
+    bool IsIntroducingZone() const { return bool(zoneIntroduction); }
     /// Null for a restaurant of another zone.
     engine::Object* GetRestaurantById(int resIndex) const;
     engine::Object& IceCreamAnchor() const { return *view.iceCreamAnchor; }
@@ -39,6 +40,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     bool IsTrain() const;
     RestaurantButton* ButtonOf(int resIndex) const;
     void LoadData();
@@ -54,6 +56,7 @@ private:
     StripView view;
     std::vector<engine::Ref<RestaurantButton>> restaurantButtons;
     engine::Ref<core::AirPlaneAnimationController> plane;
+    engine::Ref<engine::Animator> zoneIntroduction;
     engine::Tween snap;
     int joinedCars = 1;
     bool checkScroll = false;

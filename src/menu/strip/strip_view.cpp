@@ -21,6 +21,10 @@ constexpr Vec2 BUILDING_SIZE{520, 460};
 /// What is left beyond the airfield, so that the HUD's buttons never cover it.
 constexpr float END_MARGIN = 900;
 constexpr float PARALLAX_TRAVEL = 520;
+constexpr Vec2 KEY_BANNER_SIZE{300, 76};
+constexpr float KEY_ARROW_X = 205;
+/// From the middle of the key banner to beyond its arrow.
+constexpr float KEY_BANNER_REACH = 245;
 
 std::string ZonePicture(int zone, const char* name) {
     return fmt::format("menu/zone_{}/{}", zone, name);
@@ -82,8 +86,11 @@ void AddAirfield(StripView& view, Object& content, float x, float groundY) {
 
 void AddKeyBanner(StripView& view, Object& content) {
     view.keyBanner = content.AddChild("key_banner", {0, 276});
-    view.keyCount = ui::Counter(*view.keyBanner, "icons/key", {}, {10, 0}, {300, 76});
-    ui::Animate(*view.keyBanner, "Bob").SetActive(false);
+    Object& sign = view.keyBanner->AddChild("sign");
+    view.keyCount = ui::Counter(sign, "icons/key", {}, {10, 0}, KEY_BANNER_SIZE);
+    view.keyArrow = ui::Icon(sign, "icons/arrow_right", {}, 64).GetObject();
+    ui::Animate(sign, "Bob");
+    view.keyBanner->SetActive(false);
 }
 
 void BuildRailway(StripView& view, Object& content, int joinedCars) {
@@ -138,6 +145,15 @@ StripView BuildStripView(Object& root, int zone, int joinedCars) {
 
 void PlaceFarView(const StripView& view, float scrolled) {
     view.farView->position.x = (0.5f - Clamp01(scrolled)) * PARALLAX_TRAVEL;
+}
+
+void KeepKeyBannerWithin(const StripView& view, Rect area) {
+    const float restaurantX = view.keyBanner->Parent()->WorldPosition().x;
+    const float x = std::min(std::max(restaurantX, area.min.x + KEY_BANNER_REACH), area.max.x - KEY_BANNER_REACH);
+    const float side = restaurantX > x ? 1 : -1;
+    view.keyBanner->position.x = x - restaurantX;
+    view.keyArrow->SetActive(std::abs(restaurantX - x) > BUILDING_SIZE.x / 4);
+    view.keyArrow->At(side * KEY_ARROW_X, 0).scale.x = side;
 }
 
 Animator& BuildZoneIntroduction(Object& parent, int zone) {

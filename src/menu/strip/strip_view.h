@@ -30,6 +30,7 @@ struct StripView {
     engine::Ref<engine::Object> plane;
     engine::Ref<engine::Object> keyBanner;
     engine::Ref<engine::Text> keyCount;
+    engine::Ref<engine::Object> keyArrow;
 };
 
 /// The zone's scenery with its restaurants. On the train, the cars beyond the first `joinedCars` stand apart.
@@ -37,6 +38,8 @@ StripView BuildStripView(engine::Object& root, int zone, int joinedCars);
 
 /// Moves the far hills a little as the strip scrolls from 0 to 1.
 void PlaceFarView(const StripView& view, float scrolled);
+/// The banner hangs over its restaurant. While that is outside `area`, it waits at the edge and points the way.
+void KeepKeyBannerWithin(const StripView& view, engine::Rect area);
 /// Where the car at `index` stands.
 engine::Vec2 CarPosition(int index, int joinedCars);
 
