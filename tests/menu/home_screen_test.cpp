@@ -78,6 +78,47 @@ TEST_F(HomeScreenTest, AsksForARatingOnlyAfterTheFirstWinOfItsLevel) {
     Play("wait 4\nexpect not visible rate_us");
 }
 
+TEST_F(HomeScreenTest, ThePopupsAfterAWinComeInOrderAndAlone) {
+    const auto expectAlone = [&](const std::string& name) {
+        Play(fmt::format("until visible {}\nwait 1", name));
+        EXPECT_EQ(engine::FindAll<ui::Panel>().size(), 1u) << name;
+    };
+    Play("progress 2_9\ninclude join_every_event\nhome");
+    for (const char* key : {"pack_timestamp", "FLASH_SALE", "fs_waittime", "showDailyoffer", "HasShowBBQEventIntroPopup"})
+        platform::Prefs().DeleteKey(key);
+
+    ReturnFromWinning(2, 10);
+    expectAlone("sale_panel");
+    Play("back");
+    expectAlone("flash_sale_panel");
+    Play("back\ntap offer_leave");
+    for (const char* name : {"daily_offer_panel", "daily_reward_panel", "lucky_spin_panel"}) {
+        expectAlone(name);
+        Play("back");
+    }
+
+    Play("pref last_monthly_login 20260615");
+    ReturnFromWinning(2, 11);
+    expectAlone("event_intro");
+    Play("back");
+    expectAlone("event_map");
+    ReturnFromWinning(2, 12);
+    expectAlone("level_list");
+}
+
+TEST_F(HomeScreenTest, BuyingThePiggyBankInItsIntroductionReleasesTheScreen) {
+    Play("progress 1_7\nhome\nset pbRuby 72");
+    ReturnFromWinning(1, 8);
+    Play("tap piggy_intro_1\ntap piggy_intro_2\ntap piggy_intro_3\nbuy piggy_buy\ntap reward_claim\nwait 3");
+    EXPECT_FALSE(Home().IsRewarding());
+}
+
+TEST_F(HomeScreenTest, TheFullPiggyBankLeadsBackHome) {
+    Play("progress 1_10\nhome\nset pbRuby 100000");
+    ReturnFromWinning(1, 11);
+    Play("until visible full_piggy\nhome\nexpect not visible full_piggy");
+}
+
 TEST_F(HomeScreenTest, GreetsWithOneThingAtATime) {
     Play("progress 6_3\npref zone_index 1\npref HasShowBBQEventIntroPopup 0\nrestart\ntap play");
     Play("until visible zone_introduction");
