@@ -84,14 +84,16 @@ TEST_F(HomeScreenTest, ThePopupsAfterAWinComeInOrderAndAlone) {
         EXPECT_EQ(engine::FindAll<ui::Panel>().size(), 1u) << name;
     };
     Play("progress 2_9\ninclude join_every_event\nhome");
-    for (const char* key : {"pack_timestamp", "FLASH_SALE", "fs_waittime", "showDailyoffer", "HasShowBBQEventIntroPopup"})
+    for (const char* key :
+         {"pack_timestamp", "FLASH_SALE", "fs_waittime", "showDailyoffer", "HasShowBBQEventIntroPopup"})
         platform::Prefs().DeleteKey(key);
 
+    Levels().playedLevelData.emplace();
     ReturnFromWinning(2, 10);
     expectAlone("sale_panel");
     Play("back");
     expectAlone("flash_sale_panel");
-    Play("back\ntap offer_leave");
+    Play("back");
     for (const char* name : {"daily_offer_panel", "daily_reward_panel", "lucky_spin_panel"}) {
         expectAlone(name);
         Play("back");
