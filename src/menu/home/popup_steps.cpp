@@ -126,7 +126,7 @@ bool ShowLuckySpin(MainMenuController& home) {
     return true;
 }
 
-/// Leads to the barbecue's own level list, so it comes last.
+/// Leads to the barbecue's own level list, so the chain ends with it.
 bool IntroduceBarbecue(MainMenuController& home) {
     return home.ShowWaitingEventIntro();
 }
@@ -200,8 +200,8 @@ bool RunSessionSteps(MainMenuController& home) {
             {"eventPas", ShowPass<passes::EVENT_PASS>},
             {"chrismasnight", ShowPass<passes::DECEMBER_PASS>},
             {"easterEP", ShowPass<passes::SPRING_PASS>},
+            {"barbecue", IntroduceBarbecue},  // before the wheel, which comes every session and ends the chain
             {"luckyspin", ShowLuckySpin},
-            {"barbecue", IntroduceBarbecue},
         },
         home);
 }
