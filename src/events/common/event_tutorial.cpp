@@ -11,8 +11,7 @@ namespace {
 
 constexpr int BUTTON_LAYER = layer::OVERLAY + 1;
 constexpr float HUD_CHECK_SECONDS = 0.6f;
-/// The glove reaches down and to the right of its fingertip, so at the screen's right edge it is mirrored.
-constexpr Vec2 HAND_OFFSET{-20, -30}, HAND_SCALE{-1, 1};
+constexpr Vec2 HAND_OFFSET{0, -30};
 
 }  // namespace
 
@@ -59,7 +58,6 @@ void EventTutorial::Present(const Content& content) {
 
     ui::Hand& hand = ui::AddHand(GetObject());
     hand.GetObject().layer = BUTTON_LAYER + 1;
-    hand.GetObject().scale = HAND_SCALE;
     hand.PointAt(button->GetObject(), HAND_OFFSET);
 }
 
