@@ -64,7 +64,7 @@ bool Navigator::IsHome() const {
 
 bool Navigator::IsInLevel() const {
     const auto* game = level::GameController::TryInstance();
-    return game && !game->IsEndGame();
+    return game && !game->IsEndGame() && !IsWaiting();
 }
 
 bool Navigator::TryTap(std::string_view name) {
