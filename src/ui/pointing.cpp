@@ -13,6 +13,7 @@ constexpr float UNITS_PER_PIXEL = 4;  // the veil is smooth, so a coarse picture
 constexpr float HOLE_RADIUS = 48;
 constexpr float FEATHER = 16;
 constexpr float GLOVE_REACH = 150;
+constexpr float GLOVE_SLANT = 50;  // degrees
 
 /// Negative inside a rounded rectangle.
 float DistanceOutside(Rect rect, Vec2 point) {
@@ -69,10 +70,12 @@ void Hand::Play(std::string_view clip) {
 void Hand::OnUpdate() {
     if (target) GetObject().SetWorldPosition(TapRect(*target).Centre() + targetOffset);
 
-    // The glove lies below and to the right of its fingertip, so near those edges it comes from the other side.
+    // The glove lies below and to the right of its fingertip, so near those edges it comes from the side instead.
     const Vec2 fingertip = GetObject().WorldPosition();
     const Rect room = Screen().Bounds().Grown(-GLOVE_REACH);
-    GetObject().pose.scale = {fingertip.x > room.max.x ? -1.f : 1.f, fingertip.y < room.min.y ? -1.f : 1.f};
+    const float side = fingertip.x > room.max.x ? -1 : 1;
+    GetObject().pose.scale.x = side;
+    GetObject().pose.rotation = fingertip.y < room.min.y ? side * GLOVE_SLANT : 0;
 }
 
 Hand& AddHand(Object& parent) {
