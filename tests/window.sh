@@ -8,6 +8,8 @@ log=$work/data/logs/griddlerush.log
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# D-Bus and the OpenGL driver each leave a few bytes at exit, so sanitizer builds look for leaks in the other tests.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "FAILED: $*"
