@@ -9,7 +9,7 @@ import random
 from collections import Counter
 from dataclasses import dataclass
 
-from menu import Flow
+from recipes import Flow
 
 GOLD, HEARTS, DISHES = 1, 2, 3
 SECONDS, CUSTOMERS = 1, 2

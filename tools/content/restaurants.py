@@ -4,8 +4,8 @@ A line reads: I(id, name, gold, unlock level), station class, station name, seco
 A dish's id is the sum of its ingredients' ids, so a restaurant's toppings count up in powers of two.
 """
 
-from menu import Ingredient as I
-from menu import Line, Restaurant
+from recipes import Ingredient as I
+from recipes import Line, Restaurant
 
 # fmt: off
 RESTAURANTS = [

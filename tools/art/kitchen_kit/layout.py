@@ -6,7 +6,7 @@ each with its plates in front of it. A kitchen with a single main line spreads i
 
 from dataclasses import dataclass, field
 
-from menu import Flow
+from recipes import Flow
 
 from .drinks import CUP_PITCH, CUP_Y
 

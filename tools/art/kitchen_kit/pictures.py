@@ -4,7 +4,7 @@ import re
 
 from draw import group
 
-from menu import Flow
+from recipes import Flow
 
 from .design import Finish, from_level
 from .foods import burned, twinkle, uncooked

@@ -5,7 +5,7 @@ import shutil
 
 from draw import ASSETS, save
 
-from menu import Flow
+from recipes import Flow
 from restaurants import BY_ID
 
 from .buildings import emblem
