@@ -1,10 +1,13 @@
 #include "app/app.h"
 
 #include "app/wiring.h"
+#include "core/data/data_controller.h"
+#include "core/data/event_data_controller.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "guidance/quests/quest.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -27,6 +30,10 @@ App::App(Host givenHost, Start start) : host(std::move(givenHost)) {
     world.Provide<platform::Device>(host.device);
     world.Provide<platform::Sound>(host.sound);
     Plug<engine::RandomSource>(host.seed);
+    // What a grant changes lands in one commit: a kill never leaves a reward without its "claimed" flag.
+    host.files.Group(
+        {core::DataController::FILE_NAME, core::EventDataController::FILE_NAME, platform::Preferences::FILE_NAME},
+        {guidance::Quest::SAVE_FOLDER});
     Plug<platform::Preferences>(host.files);
     LoadSettings();
     LoadLanguage();
@@ -46,7 +53,8 @@ App::~App() {
 void App::Step(double realSeconds) {
     engine::Contain([this] { host.files.Poll(); });
     world.Step(realSeconds);
-    platform::Prefs().CommitUnlessHeld();
+    platform::Prefs().Commit();
+    engine::Contain([this] { host.files.CommitGroup(); });
 }
 
 void App::Quit() {
@@ -54,7 +62,10 @@ void App::Quit() {
     engine::Contain([this] { host.files.Flush(); });
     world.DestroyAll();
     platform::Prefs().Commit();
-    engine::Contain([this] { host.files.Flush(); });
+    engine::Contain([this] {
+        host.files.CommitGroup();
+        host.files.Flush();
+    });
 }
 
 engine::Object& App::AddLastingObject(std::string name) {

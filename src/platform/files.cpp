@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace platform {
 
 Files& GetFiles() {
     return engine::Use<Files>();
+}
+
+bool SetAside(Files& files, const std::string& name) {
+    std::string aside = name + ".bad";
+    for (int number = 2; files.Exists(aside); ++number) aside = name + ".bad" + std::to_string(number);
+    if (!files.Rename(name, aside)) return false;
+    engine::log::Warning("\"{}\" is set aside as \"{}\"", name, aside);
+    return true;
 }
 
 bool IsPlainFileName(std::string_view name) {

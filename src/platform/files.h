@@ -30,8 +30,19 @@ public:
     /// The same without costing the frame a disk wait. Writes land in the order asked, every other operation sees
     /// them at once, and `done` runs on the main thread in a later frame.
     virtual void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) = 0;
-    /// From now on `follower` is never newer than `leader`: its writes fail for as long as the leader's last one has.
-    virtual void KeepBehind(const std::string& follower, const std::string& leader) = 0;
+
+    /// Binds files that change together: the given names, and every file in the given folders ("quests/"). From then
+    /// on their writes and removals wait, seen at once by every other operation, until `CommitGroup` lands all that
+    /// wait as one: after a kill at any instant, each of them holds what it held before, or all hold what they hold
+    /// after. A commit first keeps what each held as "<name>.bak", so that the copies agree with one another.
+    /// Binding finishes or undoes a commit that a kill cut short; when a file is not what the last commit left, it is
+    /// moved aside as "<name>.bad" (or ".bad2" and on, never over an earlier one) and the last good copies come back.
+    virtual void Group(std::vector<std::string> names, std::vector<std::string> folders) = 0;
+    /// While held, `CommitGroup` waits: a grant whose parts are still being written must not land in halves.
+    virtual void HoldGroup(bool held) = 0;
+    /// Lands the waiting changes of the group, unless it is held or nothing has changed since the last try. A commit
+    /// that fails lands nothing, and what it held waits for the next one.
+    virtual void CommitGroup() = 0;
     virtual bool Remove(const std::string& name) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     /// Waits for the writes under way and runs their callbacks.
@@ -41,6 +52,9 @@ public:
 };
 
 Files& GetFiles();
+
+/// Moves a damaged file aside as "<name>.bad", or ".bad2" and on, never over an earlier one. Returns whether it moved.
+bool SetAside(Files& files, const std::string& name);
 
 /// Whether a name from outside is safe to use as one file's name: not empty, "." or "..", not overlong, and without
 /// slashes, backslashes, colons or control characters.

@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-const std::string FILE_NAME = "preferences.json";
-
 struct StoredPreferences {
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
@@ -34,14 +32,19 @@ T Lookup(const Preferences::Values& values, std::string_view key, T fallback) {
 }  // namespace
 
 Preferences::Preferences(Files& files) : files(files) {
-    if (!files.Exists(FILE_NAME)) return;
-    std::string error;
-    const auto stored = engine::json::Parse<StoredPreferences>(files.Read(FILE_NAME).value_or(""), &error);
-    if (!stored) {
-        engine::log::Error("The preferences cannot be read and start afresh: {}", error);
-        files.Rename(FILE_NAME, FILE_NAME + ".bad");
-        return;
+    bool isDamaged = false;
+    std::optional<StoredPreferences> stored;
+    for (const bool isBackup : {false, true}) {
+        const std::string name = std::string(FILE_NAME) + (isBackup ? ".bak" : "");
+        if (stored || !files.Exists(name)) continue;
+        std::string error;
+        stored = engine::json::Parse<StoredPreferences>(files.Read(name).value_or(""), &error);
+        if (!stored) engine::log::Error("The preferences in \"{}\" cannot be read: {}", name, error);
+        isDamaged |= !stored && !isBackup;
+        changed = stored && isDamaged;  // the second copy is written back
     }
+    if (isDamaged) SetAside(files, FILE_NAME);
+    if (!stored) return;
     values.insert(stored->ints.begin(), stored->ints.end());
     values.insert(stored->floats.begin(), stored->floats.end());
     values.insert(stored->strings.begin(), stored->strings.end());
@@ -98,22 +101,13 @@ void Preferences::DeleteAll() {
     changed = true;
 }
 
-void Preferences::KeepBehind(const std::string& fileName) {
-    files.KeepBehind(FILE_NAME, fileName);
-}
-
 void Preferences::Commit() {
-    if (!std::exchange(changed, false) && !*hasWriteFailed) return;
+    if (!std::exchange(changed, false)) return;
     StoredPreferences stored;
     for (const auto& entry : values) {
         std::visit([&](const auto& value) { stored.Put(entry.first, value); }, entry.second);
     }
-    files.WriteBehind(FILE_NAME, engine::json::Write(stored),
-                      [failed = hasWriteFailed](bool written) { *failed = !written; });
-}
-
-void Preferences::CommitUnlessHeld() {
-    if (changed && !held) Commit();
+    files.WriteBehind(FILE_NAME, engine::json::Write(stored));
 }
 
 Preferences& Prefs() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,14 +11,16 @@ class Files;
 
 /// Small typed values by key, kept in "preferences.json". Reading a key as another type gives the fallback.
 ///
-/// Changes reach the disk at the end of their frame, unless they are held. The save holds them while it waits to be
-/// written, so that a "claimed" flag never lands without the reward that it stands for.
+/// The file is one of the data folder's group: changes are handed to it at the end of their frame and land with the
+/// save's next commit, so that a "claimed" flag never lands without the reward that it stands for.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// A damaged file is logged and moved aside.
+    static constexpr const char* FILE_NAME = "preferences.json";
+
+    /// A damaged file is logged and moved aside, and its second copy taken instead when that is sound.
     explicit Preferences(Files& files);
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -36,13 +37,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    void SetHeld(bool value) { held = value; }
-    /// Keeps changes off the disk for as long as writing that file fails.
-    void KeepBehind(const std::string& fileName);
-    /// Queues a write if anything changed or the last write failed, held or not.
+    /// Hands what changed to the data folder. Once a frame.
     void Commit();
-    /// Once a frame.
-    void CommitUnlessHeld();
 
 private:
     void Set(std::string_view key, Value value);
@@ -50,8 +46,6 @@ private:
     Files& files;
     Values values;
     bool changed = false;
-    bool held = false;
-    std::shared_ptr<bool> hasWriteFailed = std::make_shared<bool>();  ///< shared with the writes under way
 };
 
 Preferences& Prefs();

@@ -13,7 +13,7 @@ TEST_F(App, PreferencesKeepTheirTypesAndSurviveAKillUnlessHeld) {
     Prefs().SetFloat("stamp", 851'000'001.f);
     Prefs().SetString("name", "Zoë");
     driver.Step();
-    Prefs().SetHeld(true);
+    driver.Files().HoldGroup(true);
     Prefs().SetInt("claimed", 1);
     driver.Step();
     driver.Kill();
@@ -24,8 +24,9 @@ TEST_F(App, PreferencesKeepTheirTypesAndSurviveAKillUnlessHeld) {
     EXPECT_FALSE(Prefs().HasKey("claimed"));
 }
 
-TEST_F(App, DamagedPreferencesAreSetAside) {
-    driver.AllowError("preferences cannot be read");
+TEST_F(App, DamagedPreferencesWithNoSoundCopyAreSetAside) {
+    driver.AllowError("cannot be read");
+    driver.AllowError("set aside");
     driver.Files().Write("preferences.json", R"({"ints":{"count":)");
     driver.Kill();
     EXPECT_TRUE(Prefs().All().empty());

@@ -38,7 +38,7 @@ protected:
     }
 
     std::string SavedText(const char* file = DataController::FILE_NAME) {
-        return platform::DecodeStringRecord(driver.Files().Read(file).value()).value();
+        return platform::DecodeStringRecord(driver.Files().OnDisk(file).value()).value();
     }
     GameData Saved(const char* file = DataController::FILE_NAME) {
         return engine::json::Parse<GameData>(SavedText(file)).value();

@@ -15,11 +15,18 @@ using testing::HasSubstr;
 
 class Save : public CoreTest {
 protected:
+    /// Puts the file there as an earlier version of the game, which kept no second copies, would have left it.
     void RelaunchWith(const char* file, const std::string& bytes) {
-        const auto path = driver.Files().Root() / file;
         driver.Shutdown();
-        std::ofstream(path, std::ios::binary) << bytes;
+        remove(driver.Files().Root() / platform::DiskFiles::COMMIT_RECORD);
+        remove(driver.Files().Root() / (std::string(file) + ".bak"));
+        Overwrite(file, bytes);
         LaunchUnloaded();
+    }
+
+    /// Changes the file behind the game's back, as a failing disk would.
+    void Overwrite(const std::string& file, const std::string& bytes) {
+        std::ofstream(driver.Files().Root() / file, std::ios::binary | std::ios::trunc) << bytes;
     }
 
     /// Makes writes of that one file fail, or work again, by putting a folder where it is first written.
@@ -134,7 +141,7 @@ TEST_F(Save, ReloadKeepsTheRunsProgressWhenTheFilesAreBehindOrGone) {
     ASSERT_TRUE(Data().LoadData());
     Play("expect ruby 50\nexpect stars.51_1 1");
 
-    Obstruct(DataController::FILE_NAME, false);
+    for (const char* file : {DataController::FILE_NAME, EventDataController::FILE_NAME}) Obstruct(file, false);
     ASSERT_TRUE(Data().WaitUntilSaved());
     driver.Files().Remove(DataController::FILE_NAME);
     ASSERT_TRUE(Data().LoadLocalData());
@@ -144,6 +151,7 @@ TEST_F(Save, ReloadKeepsTheRunsProgressWhenTheFilesAreBehindOrGone) {
 
 TEST_F(Save, FileThatCannotBeExaminedIsNotTakenForMissing) {
     driver.AllowError("cannot be opened");
+    driver.AllowError("not a file");
     const auto path = driver.Files().Root() / DataController::FILE_NAME;
     driver.Shutdown();
     remove(path);
@@ -174,27 +182,86 @@ TEST_F(Save, NothingIsWrittenBeforeTheLoad) {
     EXPECT_EQ(Saved().ruby, 3);
 }
 
-TEST_F(Save, DamagedFileIsMovedAsideAndThePlayerStartsOverAsAGuest) {
+TEST_F(Save, DamagedFileIsSetAsideAndItsSecondCopyTaken) {
     Play("set ruby 3");
-    const std::string good = *driver.Files().Read(DataController::FILE_NAME);
+    playtest::WriteSaveNow();
+    const std::string good = *driver.Files().OnDisk(DataController::FILE_NAME);
     const std::string damaged[] = {
         "",
         good.substr(0, good.size() / 2),
         good.substr(0, 22) + "\xff\xff\xff\xff\x07" + good.substr(25),
+        good.substr(0, 40) + char(good[40] ^ 1) + good.substr(41),  // still a record, with another value
         EncodeStringRecord("[1, 2]"),
         EncodeStringRecord(R"({"gold": "plenty"})"),
+        EncodeStringRecord("{}"),
         EncodeStringRecord(std::string(100'000, '[')),
     };
     driver.AllowError("is damaged");
-    for (const std::string& bytes : damaged) {
-        SetLoginType(LoginType::LoggedIn);
-        RelaunchWith(DataController::FILE_NAME, bytes);
+    SetLoginType(LoginType::LoggedIn);
+    for (std::size_t round = 0; round < std::size(damaged); ++round) {
+        driver.Shutdown();
+        Overwrite(DataController::FILE_NAME, damaged[round]);
+        LaunchUnloaded();
         ASSERT_TRUE(Data().LoadLocalData());
-        EXPECT_EQ(Data().Energy(), 5);
-        EXPECT_EQ(Data().Ruby(), 0);
-        EXPECT_EQ(GetLoginType(), LoginType::Guest);
-        EXPECT_EQ(driver.Files().Read("data.dat.bad"), bytes);
+        EXPECT_EQ(Data().Ruby(), 3);
+        EXPECT_EQ(GetLoginType(), LoginType::LoggedIn);
+        // Every damaged copy is kept, none over another.
+        const std::string aside = round == 0 ? "data.dat.bad" : fmt::format("data.dat.bad{}", round + 1);
+        EXPECT_EQ(driver.Files().OnDisk(aside), damaged[round]) << round;
+        EXPECT_EQ(driver.Files().OnDisk(DataController::FILE_NAME), good);
     }
+}
+
+TEST_F(Save, BothCopiesDamagedStartOverAsAGuestAndAreKept) {
+    Play("set ruby 3");
+    playtest::WriteSaveNow();
+    driver.AllowError("damaged");
+    driver.AllowError("no sound copy");
+    SetLoginType(LoginType::LoggedIn);
+    driver.Shutdown();
+    Overwrite(DataController::FILE_NAME, "first");
+    Overwrite("data.dat.bak", "second");
+    LaunchUnloaded();
+    ASSERT_TRUE(Data().LoadLocalData());
+    EXPECT_EQ(Data().Ruby(), 0);
+    EXPECT_EQ(GetLoginType(), LoginType::Guest);
+    EXPECT_EQ(driver.Files().OnDisk("data.dat.bad"), "first");
+    EXPECT_EQ(driver.Files().OnDisk("data.dat.bak.bad"), "second");
+}
+
+TEST_F(Save, DamagedPreferencesComeBackFromTheCommitOfTheirSave) {
+    Prefs().SetInt("claimed", 1);
+    Data().SetRuby(50);
+    playtest::WriteSaveNow();
+    Prefs().SetInt("claimed", 2);  // a later change of the preferences alone
+    driver.Step();
+    driver.AllowError("is damaged");
+    driver.Shutdown();
+    Overwrite(platform::Preferences::FILE_NAME, R"({"ints":{"claimed":)");
+    LaunchUnloaded();
+    EXPECT_EQ(Prefs().GetInt("claimed"), 2);
+    EXPECT_EQ(driver.Files().OnDisk("preferences.json.bad"), R"({"ints":{"claimed":)");
+    ASSERT_TRUE(Data().LoadLocalData());
+    EXPECT_EQ(Data().Ruby(), 50);
+}
+
+TEST_F(Save, RecordWithoutTheKeysOfASaveIsDamaged) {
+    Play("set ruby 3");
+    driver.AllowError("is damaged");
+    RelaunchWith(DataController::FILE_NAME, EncodeStringRecord("{}"));
+    ASSERT_TRUE(Data().LoadLocalData());
+    EXPECT_EQ(Data().Ruby(), 0);
+    EXPECT_EQ(driver.Files().OnDisk("data.dat.bad"), EncodeStringRecord("{}"));
+    EXPECT_TRUE(driver.HasLogged("it has no \"gold\""));
+}
+
+TEST_F(Save, NegativeBalancesAreTakenAsNothing) {
+    driver.AllowError("");
+    RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(R"({"gold": -694, "ruby": -1, "energy": -5,
+        "xp": 3, "levelStates": [{"chapterId": 1, "id": 1, "level": 1}]})"));
+    ASSERT_TRUE(Data().LoadLocalData());
+    Play("expect gold 0\nexpect ruby 0\nexpect energy 0\nexpect stars.1_1 1");
+    EXPECT_TRUE(driver.HasLogged("gold is -694"));
 }
 
 TEST_F(Save, FileThatCannotBeSetAsideIsNeverOverwritten) {

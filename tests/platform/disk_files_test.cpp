@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/log.h"
 #include "platform/desktop/data_folder.h"
@@ -55,7 +56,7 @@ TEST_F(DiskFilesTest, QueuedWritesAreSeenAtOnceAndAnsweredLater) {
         files.WriteBehind("quests/d", "removed");
         EXPECT_TRUE(files.Remove("quests/d"));
         EXPECT_EQ(files.List("quests"), (Names{"quests/a", "quests/c"}));
-        EXPECT_FALSE(files.Exists("quests"));
+        EXPECT_TRUE(files.Exists("quests"));  // a folder is not taken for a missing file
         EXPECT_TRUE(answered.empty());
 
         files.Flush();
@@ -132,6 +133,73 @@ TEST_F(DiskFilesTest, AKillWhileSavingLeavesWholeFilesInTheOrderAsked) {
         ASSERT_GE(numberIn("save"), numberIn("flags"));
         ASSERT_EQ(files.List(""), (Names{"flags", "save"}));
     }
+}
+
+TEST_F(DiskFilesTest, AGroupLandsWholeOrNotAtAllWhereverAKillFalls) {
+    const auto commit = [&](playtest::TestFiles& files, const std::string& version) {
+        files.Group({"save", "flags"}, {"quests"});
+        files.WriteBehind("save", "save " + version);
+        files.WriteBehind("flags", "flags " + version);
+        files.WriteBehind("quests/a", "quest " + version);
+        if (version == "2") files.Remove("quests/gone");
+        files.CommitGroup();
+    };
+    const auto contents = [&] {
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {"quests"});
+        std::vector<std::string> texts;
+        for (const char* name : {"save", "flags", "quests/a"}) texts.push_back(files.Read(name).value_or("none"));
+        texts.push_back(files.Exists("quests/gone") ? "there" : "gone");
+        return texts;
+    };
+    const Names before{"save 1", "flags 1", "quest 1", "there"}, after{"save 2", "flags 2", "quest 2", "gone"};
+
+    int steps = 0;  // counted in the first round, which has no kill
+    for (int crash = 0; crash <= steps; ++crash) {
+        fs::remove_all(root);
+        {
+            playtest::TestFiles files(root, Durability::Immediate);
+            files.Group({}, {"quests"});
+            files.Write("quests/gone", "quest 1");
+            commit(files, "1");
+        }
+        {
+            playtest::TestFiles files(root, Durability::Immediate);
+            if (crash > 0) files.crashAt = crash;
+            commit(files, "2");
+            if (crash == 0) steps = files.steps;
+        }
+        const Names found = contents();
+        EXPECT_TRUE(found == before || found == after)
+            << testing::PrintToString(found) << " after a kill at step " << crash << " of " << steps;
+        // Both copies are whole again, so that either can be damaged next.
+        for (const std::string name : {"save", "flags", "quests/a"}) {
+            EXPECT_EQ(DiskFiles::ReadWhole(root / name), DiskFiles::ReadWhole(root / (name + ".bak"))) << crash;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            EXPECT_FALSE(entry.path().string().ends_with(".writing")) << entry.path() << " after step " << crash;
+        }
+    }
+    EXPECT_GT(steps, 10);
+}
+
+TEST_F(DiskFilesTest, ADamagedFileOfAGroupIsSetAsideAndItsCopyTaken) {
+    {
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {});
+        files.WriteBehind("save", "good save");
+        files.WriteBehind("flags", "good flags");
+        files.CommitGroup();
+    }
+    std::ofstream(root / "save", std::ios::trunc) << "good sAve";
+    std::ofstream(root / "flags.bak", std::ios::trunc) << "";
+    DiskFiles files(root, Durability::Immediate);
+    files.Group({"save", "flags"}, {});
+    EXPECT_EQ(files.Read("save"), "good save");
+    EXPECT_EQ(files.Read("flags"), "good flags");
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bad"), "good sAve");
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "flags.bak"), "good flags");
+    EXPECT_EQ(files.List(""), (Names{"flags", "flags.bak.bad", "save", "save.bad"}));
 }
 
 TEST_F(DiskFilesTest, OneGameAtATimeHoldsAFolder) {

@@ -24,18 +24,12 @@ void TestSound::CheckExists(const std::string& stem) {
     }
 }
 
-bool TestFiles::Write(const std::string& name, const std::string& bytes) {
-    return !frozen && DiskFiles::Write(name, bytes);
-}
-
-void TestFiles::WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) {
-    if (!frozen) return DiskFiles::WriteBehind(name, std::move(bytes), std::move(done));
-    if (done) refused.push_back(std::move(done));
-}
-
-void TestFiles::Poll() {
-    DiskFiles::Poll();
-    for (const auto& done : std::exchange(refused, {})) done(false);
+bool TestFiles::Proceed(platform::DiskStep step, std::size_t* keep) const {
+    if (frozen) return false;
+    if (++steps != crashAt) return true;
+    frozen = true;
+    if (step == platform::DiskStep::Write) *keep /= 2;  // the kill comes in the middle of the write
+    return false;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -78,16 +80,18 @@ class TestFiles : public platform::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
 
-    bool Write(const std::string& name, const std::string& bytes) override;
-    void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) override;
-    bool Remove(const std::string& name) override { return !frozen && DiskFiles::Remove(name); }
-    bool Rename(const std::string& from, const std::string& to) override { return !frozen && DiskFiles::Rename(from, to); }
-    void Poll() override;
+    /// Every change fails while this is set.
+    mutable std::atomic<bool> frozen = false;
+    /// The changes that have reached the disk, counted from 1.
+    mutable std::atomic<int> steps = 0;
+    /// When set, the change with this number dies halfway and freezes the folder, as a kill would.
+    std::optional<int> crashAt;
 
-    bool frozen = false;
+    /// What the disk holds, past the changes that wait for a commit.
+    std::optional<std::string> OnDisk(const std::string& name) const { return ReadWhole((Root() / name).string()); }
 
-private:
-    std::vector<std::function<void(bool)>> refused;
+protected:
+    bool Proceed(platform::DiskStep step, std::size_t* keep) const override;
 };
 
 /// A new, empty folder that is removed with all it holds.

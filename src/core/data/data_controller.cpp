@@ -13,6 +13,7 @@
 #include "core/pref_keys.h"
 #include "core/scene_controller.h"
 #include "core/scene_names.h"
+#include "engine/log.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -30,10 +31,6 @@ void SetUpNotifications() {
 }
 
 }  // namespace
-
-void DataController::OnRegister() {
-    Prefs().KeepBehind(FILE_NAME);
-}
 
 bool DataController::LoadData() {
     if (!LoadLocalData()) return false;
@@ -70,6 +67,12 @@ Catalogue DataController::GetCatalogue() const {
 
 void DataController::Adopt(GameData record) {
     gameData = std::move(record);
+    for (auto [name, balance] :
+         {std::pair{"gold", &gameData.gold}, {"ruby", &gameData.ruby}, {"energy", &gameData.energy}}) {
+        if (*balance >= 0) continue;
+        engine::log::Warning("The save's {} is {}, and is taken as 0", name, *balance);
+        *balance = 0;
+    }
     gameData.UpdateGameData(GetCatalogue());
     isLoaded = true;
     // These counts were of the record that has just been replaced.
@@ -112,7 +115,7 @@ void DataController::OpenFirstScene() {
 void DataController::SaveData(bool postData) {
     if (!isLoaded) return;  // the blank record must never replace the file
     saveRequests.push_back({engine::Time().real + SAVE_DELAY, postData});
-    Prefs().SetHeld(true);
+    platform::GetFiles().HoldGroup(true);  // what changes meanwhile lands with this record
 }
 
 void DataController::SaveData(GameData record) {
@@ -151,9 +154,10 @@ void DataController::Write(bool postData) {
                       hasWriteFailed = !written;
                       if (written && postData) DatabaseController::Instance().PostData();
                   }));
-    // Queued behind the save and refused if that fails, so that no "claimed" flag reaches the disk without its reward.
+    // In the same commit, so that no "claimed" flag reaches the disk without its reward.
     Prefs().Commit();
-    Prefs().SetHeld(!saveRequests.empty());
+    platform::GetFiles().HoldGroup(!saveRequests.empty());
+    platform::GetFiles().CommitGroup();
 }
 
 void DataController::OnAppPause(bool paused) {

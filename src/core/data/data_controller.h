@@ -287,7 +287,6 @@ private:
         bool postData;
     };
 
-    void OnRegister() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;

@@ -10,7 +10,7 @@ namespace core {
 
 /// What reading a save file came to.
 struct SaveFileRead {
-    /// None when the file is missing or damaged; a damaged one has been moved aside as "<name>.bad".
+    /// None when the file is missing, or damaged with no sound second copy; a damaged one has been set aside.
     std::optional<GameData> record;
     /// The file is there but could be neither read nor moved aside, so nothing may be written over it.
     bool isBlocked = false;

@@ -14,7 +14,6 @@ using engine::json::Fields;
 
 namespace {
 
-constexpr const char* SAVE_FOLDER = "GameEvent/Quests/";
 
 /// Counts the gold earned; spending takes none of it back.
 class CoinQuest : public Quest {

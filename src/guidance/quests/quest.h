@@ -49,6 +49,9 @@ struct QuestDefinition {
 /// A short goal that counts one kind of message from the bus. Counting changes memory only.
 class Quest : public core::IMessageHandle {
 public:
+    /// In the data folder. The files change with the save, in one commit.
+    static constexpr const char* SAVE_FOLDER = "GameEvent/Quests/";
+
     explicit Quest(QuestDefinition definition) : definition(std::move(definition)) {}
     /// Null for an unknown kind.
     static std::unique_ptr<Quest> Create(QuestDefinition definition);

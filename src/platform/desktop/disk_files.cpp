@@ -9,7 +9,9 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/json.h"
 #include "engine/log.h"
+#include "platform/crypto.h"
 #include "platform/desktop/file_descriptor.h"
 
 namespace platform {
@@ -18,7 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view UNFINISHED_ENDING = ".writing";
+constexpr std::string_view BACKUP_ENDING = ".bak";
+constexpr std::string_view DAMAGED_ENDING = ".bad";
 constexpr mode_t OWNER_FILE = S_IRUSR | S_IWUSR;
+
+struct CommitRecord {
+    std::map<std::string, std::string> files;  ///< the digest of each file's content
+
+    void Describe(engine::json::Fields& field) { field("files", files); }
+};
 
 bool StaysInside(std::string_view name) {
     for (std::size_t slash; (slash = name.find('/')) != name.npos; name.remove_prefix(slash + 1)) {
@@ -39,32 +49,36 @@ bool Refuse(std::string_view verb, const std::string& name) {
     return false;
 }
 
-bool WriteAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return true;
+/// Whether nothing, a file or a link is there: what a rename may replace.
+bool IsReplaceable(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
 }
 
-/// A new or renamed entry outlives a power cut only once its folder is synced too.
-void SyncFolderOf(const fs::path& path, Durability durability) {
-    if (durability != Durability::Durable) return;
-    if (const FileDescriptor folder(open(path.parent_path().c_str(), O_RDONLY | O_CLOEXEC)); folder) fsync(*folder);
+/// The files of the group are files: anything else in a place of theirs is left alone and stops their commits.
+bool IsFileOrNothing(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    return S_ISREG(status.st_mode);
 }
 
-/// A failure shows when the file inside is made.
-void MakeFolder(const fs::path& folder, Durability durability) {
-    if (folder.empty() || access(folder.c_str(), F_OK) == 0) return;
-    if (folder.has_relative_path()) MakeFolder(folder.parent_path(), durability);
-    if (mkdir(folder.c_str(), S_IRWXU) == 0) SyncFolderOf(folder, durability);
+std::string BackupOf(const std::string& name) {
+    return name + std::string(BACKUP_ENDING);
+}
+
+std::string UnfinishedOf(const std::string& name) {
+    return name + std::string(UNFINISHED_ENDING);
 }
 
 }  // namespace
 
 DiskFiles::DiskFiles(fs::path folder, Durability durability) : root(std::move(folder)), durability(durability) {
-    MakeFolder(root, durability);
+    std::error_code ignored;
+    if (!fs::exists(root, ignored)) {
+        fs::create_directories(root, ignored);
+        SyncFolders({root.parent_path()});
+    }
     if (durability == Durability::Durable) writer = std::thread(&DiskFiles::RunWriter, this);
 }
 
@@ -79,30 +93,24 @@ DiskFiles::~DiskFiles() {
 
 bool DiskFiles::Exists(const std::string& name) const {
     if (!StaysInside(name)) return false;
-    if (const std::lock_guard lock(mutex); Queued(name)) return true;
-    std::error_code ignored;
-    const fs::file_type type = fs::status(root / name, ignored).type();
-    return type == fs::file_type::regular || type == fs::file_type::none;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto change = waiting.find(name); change != waiting.end()) return change->second.bytes.has_value();
+        if (Queued(name)) return true;
+    }
+    struct stat status {};
+    return lstat((root / name).c_str(), &status) == 0 || errno != ENOENT;
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& name) const {
     if (!StaysInside(name)) return std::nullopt;
-    if (const std::lock_guard lock(mutex); const Job* job = Queued(name)) return job->bytes;
-
-    const FileDescriptor file(open((root / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!file || fstat(*file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-
-    std::string bytes(std::min<std::size_t>(status.st_size, MAX_SIZE + 1), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = read(*file, bytes.data() + filled, bytes.size() - filled);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) filled += count;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto change = waiting.find(name); change != waiting.end()) return change->second.bytes;
+        if (const Job* job = Queued(name)) return job->bytes;
     }
-    bytes.resize(filled);
-    return bytes;
+
+    return ReadWhole((root / name).string());
 }
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
@@ -112,8 +120,17 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
     WaitForWriter();
     std::error_code error, ignored;
     for (fs::directory_iterator entry(root / folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (entry->is_regular_file(ignored) && !name.ends_with(UNFINISHED_ENDING)) names.push_back(prefix + name);
+        const std::string name = prefix + entry->path().filename().string();
+        if (!entry->is_regular_file(ignored) || name.ends_with(UNFINISHED_ENDING) || name == COMMIT_RECORD) continue;
+        if (name.ends_with(BACKUP_ENDING) && IsGrouped(name.substr(0, name.size() - BACKUP_ENDING.size()))) continue;
+        names.push_back(name);
+    }
+    const std::lock_guard lock(mutex);
+    for (const auto& [name, change] : waiting) {
+        if (!name.starts_with(prefix) || name.find('/', prefix.size()) != name.npos) continue;
+        const auto listed = std::ranges::find(names, name);
+        if (change.bytes && listed == names.end()) names.push_back(name);
+        if (!change.bytes && listed != names.end()) names.erase(listed);
     }
     std::ranges::sort(names);
     return names;
@@ -121,34 +138,61 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
 
 bool DiskFiles::Write(const std::string& name, const std::string& bytes) {
     WaitForWriter();
-    return Store(name, bytes);
+    if (!IsGrouped(name)) return Replace(name, bytes);
+    Stage(name, bytes, {});
+    return CommitNow();
 }
 
 void DiskFiles::WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) {
+    if (IsGrouped(name)) return Stage(name, std::move(bytes), std::move(done));
     if (durability == Durability::Immediate) {
-        const bool succeeded = Store(name, bytes);
+        const bool succeeded = Replace(name, bytes);
         if (done) finished.push_back({.callbacks = {std::move(done)}, .succeeded = succeeded});
         return;
     }
     const std::lock_guard lock(mutex);
     // Only the last job may take newer bytes, or one file would overtake another.
-    const bool supersedes = queue.size() > 1 && queue.back().name == name;
+    const bool supersedes = queue.size() > 1 && !queue.back().isCommit && queue.back().name == name;
     Job& job = supersedes ? queue.back() : queue.emplace_back(Job{.name = name});
     job.bytes = std::move(bytes);
     if (done) job.callbacks.push_back(std::move(done));
     changed.notify_all();
 }
 
-void DiskFiles::KeepBehind(const std::string& follower, const std::string& leader) {
+void DiskFiles::Group(std::vector<std::string> names, std::vector<std::string> folders) {
+    WaitForWriter();
+    groupNames.insert(names.begin(), names.end());
+    for (std::string& folder : folders) {
+        if (!folder.ends_with('/')) folder += '/';
+        groupFolders.push_back(std::move(folder));
+    }
+    Recover();
+}
+
+void DiskFiles::CommitGroup() {
+    {
+        const std::lock_guard lock(mutex);
+        if (isGroupHeld || !hasNewChanges) return;
+    }
+    if (durability == Durability::Immediate) {
+        CommitNow();
+        return;
+    }
+    Job job = TakeCommit();
     const std::lock_guard lock(mutex);
-    leaders[follower] = leader;
+    queue.push_back(std::move(job));
+    changed.notify_all();
 }
 
 bool DiskFiles::Remove(const std::string& name) {
     if (!StaysInside(name)) return Refuse("remove", name);
+    if (IsGrouped(name)) {
+        Stage(name, std::nullopt, {});
+        return true;
+    }
     WaitForWriter();
-    if (unlink((root / name).c_str()) != 0) return errno == ENOENT || Fail("remove", name);
-    SyncFolderOf(root / name, durability);
+    if (!Unlink((root / name).string())) return errno == ENOENT || Fail("remove", name);
+    SyncFolders({(root / name).parent_path()});
     return true;
 }
 
@@ -156,9 +200,19 @@ bool DiskFiles::Rename(const std::string& from, const std::string& to) {
     if (!StaysInside(from)) return Refuse("rename", from);
     if (!StaysInside(to)) return Refuse("rename to", to);
     WaitForWriter();
-    MakeFolder((root / to).parent_path(), durability);
-    if (rename((root / from).c_str(), (root / to).c_str()) != 0) return Fail("rename", from);
-    SyncFolderOf(root / to, durability);
+    if (IsGrouped(from) || IsGrouped(to)) {
+        // Two steps, each durable: at worst a kill between them leaves both.
+        const auto bytes = Read(from);
+        if (!bytes) return Fail("rename", from);
+        if (!Write(to, *bytes)) return false;
+        if (!IsGrouped(from)) return Remove(from);
+        Stage(from, std::nullopt, {});
+        return CommitNow();
+    }
+    std::error_code ignored;
+    fs::create_directories((root / to).parent_path(), ignored);
+    if (!Move((root / from).string(), (root / to).string())) return Fail("rename", from);
+    SyncFolders({(root / to).parent_path()});
     return true;
 }
 
@@ -175,43 +229,325 @@ void DiskFiles::Flush() {
 void DiskFiles::Poll() {
     std::unique_lock lock(mutex);
     if (finished.empty()) return;
-    const std::deque<Job> jobs = std::exchange(finished, {});
+    std::deque<Job> jobs = std::exchange(finished, {});
     lock.unlock();
-    for (const Job& job : jobs) {
+    for (Job& job : jobs) {
+        if (job.isCommit) Settle(job);
         for (const auto& callback : job.callbacks) callback(job.succeeded);
     }
 }
 
-bool DiskFiles::Store(const std::string& name, const std::string& bytes) {
-    std::unique_lock lock(mutex);
-    if (leaders.contains(name) && outOfDate.contains(leaders.at(name))) return false;
-    lock.unlock();
-    const bool succeeded = Replace(name, bytes);
-    lock.lock();
-    if (succeeded) {
-        outOfDate.erase(name);
-    } else {
-        outOfDate.insert(name);
+bool DiskFiles::IsGrouped(const std::string& name) const {
+    if (groupNames.contains(name)) return true;
+    for (std::string_view ending : {UNFINISHED_ENDING, BACKUP_ENDING, DAMAGED_ENDING}) {
+        if (name.ends_with(ending)) return false;
     }
-    return succeeded;
+    return std::ranges::any_of(groupFolders, [&](const std::string& folder) {
+        return name.starts_with(folder) && name.find('/', folder.size()) == name.npos;
+    });
+}
+
+void DiskFiles::Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done) {
+    const std::lock_guard lock(mutex);
+    Waiting& change = waiting[name];
+    change.bytes = std::move(bytes);
+    change.version = ++versions;
+    if (done) change.callbacks.push_back(std::move(done));
+    hasNewChanges = true;
+}
+
+DiskFiles::Job DiskFiles::TakeCommit() {
+    const std::lock_guard lock(mutex);
+    Job job{.isCommit = true};
+    for (auto& [name, change] : waiting) {
+        job.commit.push_back({name, change.bytes, change.version});
+        std::ranges::move(change.callbacks, std::back_inserter(job.callbacks));
+        change.callbacks.clear();
+    }
+    hasNewChanges = false;
+    return job;
+}
+
+bool DiskFiles::CommitNow() {
+    Job job = TakeCommit();
+    job.succeeded = Commit(job.commit);
+    Settle(job);
+    const std::lock_guard lock(mutex);
+    if (!job.callbacks.empty()) finished.push_back({.callbacks = std::move(job.callbacks), .succeeded = job.succeeded});
+    return job.succeeded;
+}
+
+void DiskFiles::Settle(const Job& job) {
+    if (!job.succeeded) return;  // what failed waits for the next commit
+    const std::lock_guard lock(mutex);
+    for (const Change& change : job.commit) {
+        const auto found = waiting.find(change.name);
+        if (found != waiting.end() && found->second.version == change.version) waiting.erase(found);
+    }
+}
+
+bool DiskFiles::Commit(const std::vector<Change>& changes) {
+    if (changes.empty()) return true;
+    if (needsRedo && !Redo()) return false;
+
+    std::vector<std::string> made;
+    const auto abandon = [&] {
+        for (const std::string& path : made) Unlink(path);
+        return false;
+    };
+    std::set<fs::path> folders{root};
+    Contents next = committed;
+    for (const Change& change : changes) {
+        const fs::path path = root / change.name;
+        if (!IsFileOrNothing(path) || !IsFileOrNothing(BackupOf(path.string()))) {
+            engine::log::Error("Cannot write \"{}\": something that is not a file is in its place", change.name);
+            return abandon();
+        }
+        if (!change.bytes) {
+            next.erase(change.name);
+            continue;
+        }
+        std::error_code ignored;
+        fs::create_directories(path.parent_path(), ignored);
+        folders.insert(path.parent_path());
+        for (const std::string& copy : {UnfinishedOf(path.string()), UnfinishedOf(BackupOf(path.string()))}) {
+            made.push_back(copy);
+            if (!Store(copy, *change.bytes)) return abandon();
+        }
+        next[change.name] = Sha256Hex(*change.bytes);
+    }
+    SyncFolders(folders);
+
+    const Contents previous = std::exchange(committed, next);
+    if (!WriteRecord()) {
+        committed = previous;
+        return abandon();
+    }
+
+    // Committed: from here on a kill is made good by the next start.
+    bool succeeded = true;
+    for (const Change& change : changes) {
+        const std::string path = (root / change.name).string();
+        if (change.bytes) {
+            succeeded =
+                Move(UnfinishedOf(BackupOf(path)), BackupOf(path)) && Move(UnfinishedOf(path), path) && succeeded;
+        } else {
+            succeeded = (Unlink(path) || errno == ENOENT) && (Unlink(BackupOf(path)) || errno == ENOENT) && succeeded;
+        }
+    }
+    SyncFolders(folders);
+    if (succeeded) return true;
+    Fail("finish the commit of", COMMIT_RECORD);
+    needsRedo = !Redo();
+    return !needsRedo;
+}
+
+bool DiskFiles::WriteRecord() const {
+    const std::string path = (root / COMMIT_RECORD).string();
+    const CommitRecord record{.files = {committed.begin(), committed.end()}};
+    if (!Store(UnfinishedOf(path), engine::json::Write(record)) || !Move(UnfinishedOf(path), path)) {
+        Unlink(UnfinishedOf(path));
+        return Fail("write", COMMIT_RECORD);
+    }
+    SyncFolders({root});
+    return true;
+}
+
+bool DiskFiles::Redo() {
+    bool isWhole = true;
+    std::set<fs::path> folders{root};
+    std::vector<std::string> lost;
+    for (const auto& [name, digest] : committed) {
+        const std::string path = (root / name).string();
+        folders.insert(fs::path(path).parent_path());
+        const std::string places[] = {path, BackupOf(path)};
+        const std::string unfinished[] = {UnfinishedOf(path), UnfinishedOf(BackupOf(path))};
+        std::optional<std::string> sound;
+        for (const std::string& copy : {places[0], places[1], unfinished[0], unfinished[1]}) {
+            if (!sound && DigestOf(copy) == digest) sound = ReadWhole(copy);
+        }
+        bool isPlaced = true;
+        // Each place keeps what it holds when that is sound, and is filled from a sound copy otherwise.
+        for (const std::string& place : places) {
+            if (DigestOf(place) == digest) continue;
+            if (!IsFileOrNothing(place)) {
+                engine::log::Error("\"{}\" is not a file, and is left as it is", NameOf(place));
+                isPlaced = false;
+                continue;
+            }
+            if (access(place.c_str(), F_OK) == 0) {
+                const std::string aside = FreeName(place, DAMAGED_ENDING);
+                engine::log::Error("\"{}\" is damaged and is set aside as \"{}\"", NameOf(place), NameOf(aside));
+                if (!Move(place, aside)) isPlaced = false;
+            }
+            const std::string filling = UnfinishedOf(place) + "2";
+            if (sound && (!Store(filling, *sound) || !Move(filling, place))) isPlaced = false;
+        }
+        if (!sound) {
+            engine::log::Error("\"{}\" has no sound copy left, and starts afresh", name);
+            lost.push_back(name);
+        } else if (isPlaced) {
+            for (const std::string& copy : unfinished) Unlink(copy);
+        }
+        isWhole &= isPlaced;
+    }
+    for (const std::string& name : lost) committed.erase(name);
+    SyncFolders(folders);
+    return isWhole;
+}
+
+void DiskFiles::Recover() {
+    Unlink(UnfinishedOf((root / COMMIT_RECORD).string()));  // a commit that a kill cut short before it came to be
+    const auto text = ReadWhole((root / COMMIT_RECORD).string());
+    std::string error;
+    auto record = text ? engine::json::Parse<CommitRecord>(*text, &error) : std::nullopt;
+    if (text && !record) {
+        engine::log::Error("The commit record is damaged ({}); the saves are taken as they are", error);
+        Move((root / COMMIT_RECORD).string(), FreeName((root / COMMIT_RECORD).string(), DAMAGED_ENDING));
+    }
+    if (record) committed = {record->files.begin(), record->files.end()};
+
+    std::set<std::string> names(groupNames.begin(), groupNames.end());
+    for (const std::string& folder : groupFolders) {
+        std::error_code error;
+        for (fs::directory_iterator entry(root / folder, error), end; !error && entry != end; entry.increment(error)) {
+            std::string name = folder + entry->path().filename().string();
+            for (std::string_view ending : {UNFINISHED_ENDING, BACKUP_ENDING}) {
+                if (name.ends_with(ending)) name.resize(name.size() - ending.size());
+            }
+            names.insert(std::move(name));
+        }
+    }
+    for (const std::string& name : names) {
+        if (!IsGrouped(name) || committed.contains(name)) continue;
+        // Written by a commit that never came to be, or left by one that removed it.
+        const std::string path = (root / name).string();
+        for (const std::string& copy : {UnfinishedOf(path), UnfinishedOf(BackupOf(path))}) Unlink(copy);
+        if (record) {
+            for (const std::string& copy : {path, BackupOf(path)}) Unlink(copy);
+        } else if (const auto digest = DigestOf(path)) {
+            committed[name] = *digest;  // from an earlier version of the game, which kept no record
+        }
+    }
+    needsRedo = !Redo();
+}
+
+std::string DiskFiles::NameOf(const std::string& path) const {
+    return fs::path(path).lexically_relative(root).string();
 }
 
 bool DiskFiles::Replace(const std::string& name, const std::string& bytes) const {
     if (!StaysInside(name)) return Refuse("write", name);
     const fs::path path = root / name;
-    const std::string unfinished = path.string().append(UNFINISHED_ENDING);
-    MakeFolder(path.parent_path(), durability);
-
-    unlink(unfinished.c_str());  // left by a kill
-    const FileDescriptor file(open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_FILE));
-    const bool stored = file && WriteAll(*file, bytes) && (durability != Durability::Durable || fsync(*file) == 0);
-    if (!stored || rename(unfinished.c_str(), path.c_str()) != 0) {
-        Fail("write", name);
-        unlink(unfinished.c_str());
+    const std::string unfinished = UnfinishedOf(path.string());
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    if (!IsReplaceable(path)) {
+        engine::log::Error("Cannot write \"{}\": something that is not a file is in its place", name);
         return false;
     }
-    SyncFolderOf(path, durability);
+    if (!Store(unfinished, bytes) || !Move(unfinished, path.string())) {
+        Fail("write", name);
+        Unlink(unfinished);
+        return false;
+    }
+    SyncFolders({path.parent_path()});
     return true;
+}
+
+bool DiskFiles::Store(const std::string& path, std::string_view bytes) const {
+    if (!Unlink(path) && errno != ENOENT) return false;  // left by a kill
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_FILE));
+    if (!file) return false;
+    std::size_t keep = bytes.size();
+    const bool proceeds = Proceed(DiskStep::Write, &keep);
+    for (std::string_view rest = bytes.substr(0, std::min(keep, bytes.size())); !rest.empty();) {
+        const ssize_t written = write(*file, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) rest.remove_prefix(written);
+    }
+    if (!proceeds) {
+        errno = EIO;
+        return false;
+    }
+    return Sync(*file);
+}
+
+bool DiskFiles::Sync(int file) const {
+    if (!Proceed(DiskStep::Sync, nullptr)) {
+        errno = EIO;
+        return false;
+    }
+    return durability != Durability::Durable || fsync(file) == 0;
+}
+
+bool DiskFiles::Link(const std::string& from, const std::string& to) const {
+    if (!Proceed(DiskStep::Link, nullptr)) {
+        errno = EIO;
+        return false;
+    }
+    unlink(to.c_str());
+    if (link(from.c_str(), to.c_str()) == 0) return true;
+    // Some file systems have no hard links: a copy does as well.
+    const auto bytes = ReadWhole(from);
+    return bytes && Store(to, *bytes);
+}
+
+bool DiskFiles::Move(const std::string& from, const std::string& to) const {
+    if (!Proceed(DiskStep::Rename, nullptr)) {
+        errno = EIO;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool DiskFiles::Unlink(const std::string& path) const {
+    if (!Proceed(DiskStep::Remove, nullptr)) {
+        errno = EIO;
+        return false;
+    }
+    return unlink(path.c_str()) == 0;
+}
+
+/// A new or renamed entry outlives a power cut only once its folder is synced too.
+void DiskFiles::SyncFolders(const std::set<fs::path>& folders) const {
+    for (const fs::path& folder : folders) {
+        if (const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) {
+            Sync(*opened);
+        }
+    }
+}
+
+std::optional<std::string> DiskFiles::DigestOf(const std::string& path) {
+    const auto bytes = ReadWhole(path, O_NOFOLLOW);
+    if (!bytes || bytes->size() > MAX_SIZE) return std::nullopt;
+    return Sha256Hex(*bytes);
+}
+
+std::optional<std::string> DiskFiles::ReadWhole(const std::string& path, int flags) {
+    // Never waits: a pipe or a device in the file's place is not read.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | flags));
+    struct stat status {};
+    if (!file || fstat(*file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string bytes(std::min<std::size_t>(status.st_size, MAX_SIZE + 1), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(*file, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::string DiskFiles::FreeName(const std::string& path, std::string_view ending) const {
+    std::string name = path + std::string(ending);
+    for (int number = 2; access(name.c_str(), F_OK) == 0 || errno != ENOENT; ++number) {
+        name = path + std::string(ending) + std::to_string(number);
+    }
+    return name;
 }
 
 void DiskFiles::RunWriter() {
@@ -221,9 +557,9 @@ void DiskFiles::RunWriter() {
         if (queue.empty()) return;
         Job& job = queue.front();
         lock.unlock();
-        job.succeeded = Store(job.name, job.bytes);
+        job.succeeded = job.isCommit ? Commit(job.commit) : Replace(job.name, job.bytes);
         lock.lock();
-        finished.push_back({.callbacks = std::move(job.callbacks), .succeeded = job.succeeded});
+        finished.push_back(std::move(job));
         queue.pop_front();
         changed.notify_all();
     }
@@ -235,7 +571,8 @@ void DiskFiles::WaitForWriter() const {
 }
 
 const DiskFiles::Job* DiskFiles::Queued(const std::string& name) const {
-    const auto job = std::find_if(queue.rbegin(), queue.rend(), [&](const Job& each) { return each.name == name; });
+    const auto job = std::find_if(queue.rbegin(), queue.rend(),
+                                  [&](const Job& each) { return !each.isCommit && each.name == name; });
     return job == queue.rend() ? nullptr : &*job;
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -16,39 +17,112 @@ enum class Durability {
     Immediate,  ///< for tests: no syncing and no thread, with callbacks at the next `Poll`
 };
 
+/// The changes that reach the disk: what a kill can fall between.
+enum class DiskStep { Write, Sync, Rename, Link, Remove };
+
 /// The data folder on a real disk. A file is written beside its place, readable by its owner only, and then renamed.
+///
+/// A group's commit writes two copies of each changed file beside its place, "<name>.writing" and "<name>.bak.writing",
+/// and then replaces the commit record, which names the content of every file of the group by its digest. That
+/// replacement is the commit: the renames that follow are redone from the record by the next start when a kill cuts
+/// them short, and what was written before it is thrown away. So each file has a second copy, "<name>.bak", from the
+/// same commit as every other file's, to fall back on when the first is damaged.
 class DiskFiles : public Files {
 public:
+    /// Names the content of the group's files and of their backups.
+    static constexpr const char* COMMIT_RECORD = "saves.commit";
+
     DiskFiles(std::filesystem::path root, Durability durability);
     /// Finishes the queued writes without running their callbacks.
     ~DiskFiles() override;
 
     const std::filesystem::path& Root() const override { return root; }
+    /// Anything at that name counts, a folder or a broken link too, for it must not be taken for a missing file.
     bool Exists(const std::string& name) const override;
     std::optional<std::string> Read(const std::string& name) const override;
     std::vector<std::string> List(const std::string& folder) const override;
 
+    /// A file of the group is committed with the rest of what waits.
     bool Write(const std::string& name, const std::string& bytes) override;
     void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) override;
-    void KeepBehind(const std::string& follower, const std::string& leader) override;
-    /// A file that was not there counts as removed.
+    void Group(std::vector<std::string> names, std::vector<std::string> folders) override;
+    void HoldGroup(bool held) override { isGroupHeld = held; }
+    void CommitGroup() override;
+    /// A file that was not there counts as removed. For a file of the group the removal waits for its commit.
     bool Remove(const std::string& name) override;
     /// Replaces `to` when it exists.
     bool Rename(const std::string& from, const std::string& to) override;
     void Flush() override;
     void Poll() override;
 
+    /// The content of a regular file as it is on the disk, up to one byte past `MAX_SIZE`. Never waits on a pipe.
+    static std::optional<std::string> ReadWhole(const std::string& path, int flags = 0);
+
+protected:
+    /// Asked before each change reaches the disk; when it says no, that change and every later one fail as though
+    /// the process had died just then. A test may cut a write short after `keep` bytes.
+    virtual bool Proceed(DiskStep step, std::size_t* keep) const {
+        (void)step, (void)keep;
+        return true;
+    }
+
 private:
+    /// The digest of each file's content, by name; an absent file has no entry.
+    using Contents = std::map<std::string, std::string>;
+
+    struct Change {
+        std::string name;
+        std::optional<std::string> bytes;  ///< none removes the file
+        std::uint64_t version = 0;
+    };
+
     struct Job {
         std::string name;
         std::string bytes;
+        std::vector<Change> commit;  ///< for a group's commit, instead of the name and bytes
+        bool isCommit = false;
         std::vector<std::function<void(bool)>> callbacks;
         bool succeeded = false;
     };
 
-    /// `Replace`, unless the file's leader is out of date.
-    bool Store(const std::string& name, const std::string& bytes);
+    /// A change of the group that has not been committed yet.
+    struct Waiting {
+        std::optional<std::string> bytes;
+        std::uint64_t version = 0;
+        std::vector<std::function<void(bool)>> callbacks;
+    };
+
+    bool IsGrouped(const std::string& name) const;
+    void Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done);
+    /// The job of a commit of all that waits; its callbacks are taken from the waiting changes.
+    Job TakeCommit();
+    /// On the writer's side. Lands the changes as one.
+    bool Commit(const std::vector<Change>& changes);
+    /// Puts both copies of every file of the group in place from whichever copy holds what the record names, and
+    /// sets aside the copies that hold something else. A file with no sound copy left is dropped from the record.
+    /// False when a copy could not be put in place.
+    bool Redo();
+    /// At binding: reads the record and redoes it.
+    void Recover();
+    bool WriteRecord() const;
+    /// Commits what waits on this thread; the callbacks run at the next `Poll`.
+    bool CommitNow();
+    /// Drops the waiting changes that a successful commit has landed, unless they have changed again since.
+    void Settle(const Job& job);
+
     bool Replace(const std::string& name, const std::string& bytes) const;
+    bool Store(const std::string& path, std::string_view bytes) const;
+    bool Sync(int file) const;
+    bool Link(const std::string& from, const std::string& to) const;
+    bool Move(const std::string& from, const std::string& to) const;
+    bool Unlink(const std::string& path) const;
+    void SyncFolders(const std::set<std::filesystem::path>& folders) const;
+    static std::optional<std::string> DigestOf(const std::string& path);
+    /// The name in the data folder of a path inside it.
+    std::string NameOf(const std::string& path) const;
+    /// A name beside `name` that no file has yet.
+    std::string FreeName(const std::string& name, std::string_view ending) const;
+
     void RunWriter();
     void WaitForWriter() const;
     /// The latest queued write of a file. The caller holds the mutex.
@@ -61,10 +135,18 @@ private:
     mutable std::condition_variable changed;
     std::deque<Job> queue;  ///< its front stays in place while it is being written
     std::deque<Job> finished;
-    std::map<std::string, std::string> leaders;  ///< by follower
-    std::set<std::string> outOfDate;             ///< the files whose last write failed
     bool closing = false;
     std::thread writer;
+
+    // The group. What waits is the main thread's; the record of the last commit is the writer's.
+    std::set<std::string> groupNames;
+    std::vector<std::string> groupFolders;
+    std::map<std::string, Waiting> waiting;
+    std::uint64_t versions = 0;
+    bool isGroupHeld = false;
+    bool hasNewChanges = false;
+    Contents committed;
+    bool needsRedo = false;
 };
 
 }  // namespace platform
