@@ -133,6 +133,16 @@ TEST_F(HomeScreenTest, GreetsWithOneThingAtATime) {
     Play("back\nuntil tappable event_play");
 }
 
+TEST_F(HomeScreenTest, TheBarbecueIntroductionComesBackUntilItIsClosed) {
+    Play("progress 6_3\npref zone_index 1\npref HasShowBBQEventIntroPopup 0\nrestart\ntap play");
+    Play("reach event_intro_play\ntap event_intro_play\nuntil tappable event_play");
+    Play("expect pref HasShowBBQEventIntroPopup 0");
+
+    Play("restart\ntap play\nreach event_intro_play\ntap event_intro/Body/close\nuntil tappable event_play");
+    Play("expect pref HasShowBBQEventIntroPopup 1");
+    Play("restart\ntap play\nuntil scene MainMenu\nwait 6\nexpect not visible event_intro");
+}
+
 TEST_F(HomeScreenTest, TheKeyBannerStaysClearOfTheButtons) {
     Play("progress 2_9\ninclude join_every_event\npref CurrentChapter 2\nhome");
     for (const int width : {1440, 1920, 2340}) {

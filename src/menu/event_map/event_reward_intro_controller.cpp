@@ -52,8 +52,8 @@ void EventRewardIntroController::StartCountDownTimeEvent(Object& stage, double e
 }
 
 void EventRewardIntroController::OnClickPlay() {
+    // Only closing it puts the introduction away: after Play it greets the player again on the next visit.
     if (!Close()) return;
-    if (eventId == BARBECUE_CHAPTER) Prefs().SetInt(core::pref::HAS_SHOW_BBQ_INTRO, 1);
     for (auto* map : FindAll<EventLevelSelectorController>()) {
         if (map->EventResId() == eventId && !map->IsShowing()) map->Init();
     }

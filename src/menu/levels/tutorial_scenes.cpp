@@ -40,6 +40,7 @@ constexpr TutorialScene TUTORIAL_SCENES[]{
     {{10, 5}, 1111105, "Restaurant3_2"},
     {{10, 11}, 11111011, "Restaurant3_3"},
     {{11, 1}, 1111111, "Restaurant4_1"},
+    // Not 1111113 after the pattern: that one belongs to 1-13, which every player wins first.
     {{11, 3}, 11111103, "Restaurant4_2"},
     {{12, 1}, 1111121, "Restaurant5_1"},
     {{12, 8}, 1111128, "Restaurant5_2"},
