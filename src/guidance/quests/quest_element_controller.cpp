@@ -62,8 +62,8 @@ void QuestElementController::OnClickClaim() {
     Data().AddGold(gold);
     services::LogGoldFlow(services::FlowType::Source, "quest_panel", gold);
     Data().SaveData(true);
-    Data().FlushSave();  // the claim is in the quest's own file, which must not reach the disk before the gold
     QuestController::Instance().ClaimQuest(questIndex);
+    Data().FlushSave();  // the claim's file and the gold land at once, in one commit
     ui::PlaySound("reward");
     // The gold may have moved another row's quest on.
     for (auto* row : GetObject().Parent()->GetAllInChildren<QuestElementController>()) row->UpdateElementDetail();

@@ -363,8 +363,11 @@ bool DiskFiles::Redo() {
         const std::string places[] = {path, BackupOf(path)};
         const std::string unfinished[] = {UnfinishedOf(path), UnfinishedOf(BackupOf(path))};
         std::optional<std::string> sound;
-        for (const std::string& copy : {places[0], places[1], unfinished[0], unfinished[1]}) {
-            if (!sound && DigestOf(copy) == digest) sound = ReadWhole(copy);
+        bool isRollingForward = false;  // then what the places hold is only older, not damaged
+        for (const std::string& copy : {unfinished[0], unfinished[1], places[0], places[1]}) {
+            if (sound || DigestOf(copy) != digest) continue;
+            sound = ReadWhole(copy);
+            isRollingForward = copy.ends_with(UNFINISHED_ENDING);
         }
         bool isPlaced = true;
         // Each place keeps what it holds when that is sound, and is filled from a sound copy otherwise.
@@ -375,7 +378,7 @@ bool DiskFiles::Redo() {
                 isPlaced = false;
                 continue;
             }
-            if (access(place.c_str(), F_OK) == 0) {
+            if (access(place.c_str(), F_OK) == 0 && !isRollingForward) {
                 const std::string aside = FreeName(place, DAMAGED_ENDING);
                 engine::log::Error("\"{}\" is damaged and is set aside as \"{}\"", NameOf(place), NameOf(aside));
                 if (!Move(place, aside)) isPlaced = false;
