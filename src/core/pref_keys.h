@@ -29,6 +29,12 @@ inline constexpr const char* OPEN_FULL_PIGGY = "open_full_piggy";
 inline constexpr const char* IS_ICE_TUT = "Is_Ice_Tut";
 /// Followed by the restaurant's number.
 inline constexpr const char* RES_REWARD_PREFIX = "res_reward";
+/// The level just won, as "chapter_level", with the gold and rubies it brings, until the home screen credits them.
+inline constexpr const char* WON_LEVEL = "won_level";
+inline constexpr const char* WON_GOLD = "won_gold";
+inline constexpr const char* WON_RUBY = "won_ruby";
+/// Followed by the restaurant's number: the last level of a segment whose full key box is still to be opened.
+inline constexpr const char* FULL_KEY_BOX_PREFIX = "full_key_box_";
 
 // The menus
 inline constexpr const char* ZONE_INDEX = "zone_index";

@@ -4,10 +4,12 @@
 
 #include "core/audio_controller.h"
 #include "core/data/data_controller.h"
+#include "core/data/level_data_controller.h"
 #include "core/message_manager.h"
 #include "core/task_ids.h"
 #include "core/ui_controller.h"
 #include "engine/input.h"
+#include "level/boosters/item_spending.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/customer_factory.h"
 #include "level/hud/combo_bar_controller.h"
@@ -50,6 +52,11 @@ void GameController::OnStart() {
     core::UIController::Instance().ClearStack();
     core::AudioController::Instance().PlayMusic(backgroundMusic);
     report::LevelOpened(goal);
+    // Only now is the level under way: a quit while it loads costs no booster.
+    auto& levels = core::LevelDataController::Instance();
+    if (const auto place = levels.TakeItemsCharge()) {
+        for (const int itemId : levels.Items()) SpendItem(itemId, *place);
+    }
     if (isTut) {
         core::UIController::Instance().CanBack = false;
     } else {

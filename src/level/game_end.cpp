@@ -88,6 +88,11 @@ void GameController::Win() {
     if (core::LevelId{goal.chapter, goal.id} == BEFORE_ICE_CREAM) platform::Prefs().SetInt(core::pref::IS_ICE_TUT, 1);
     if (goal.stars < core::MAX_STARS) report::FirstWin(goal);
     events::CreditWin(goal, tally);
+
+    // The events have counted this win, so it must outlast a kill until the home screen credits it: one commit holds
+    // both, and the energy that it gives back.
+    if (!isEvent) levels.KeepWin();
+    core::Data().SaveData(false);
 }
 
 void GameController::Lose() {

@@ -17,7 +17,7 @@ using core::Data;
 using testing::ElementsAre;
 using MenuRules = support::GameTest;
 
-TEST_F(MenuRules, AFullSegmentIsKeptOnlyForTheWinThatFilledIt) {
+TEST_F(MenuRules, AFullSegmentIsKeptForTheWinThatFilledIt) {
     const auto shown = [] { return ShownEnd(CurrentSegment(1)); };
     EXPECT_EQ(shown(), 2);
 

@@ -4,9 +4,11 @@
 
 #include "core/config/firebase_service_controller.h"
 #include "core/data/data_controller.h"
+#include "core/pref_keys.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "platform/preferences.h"
 
 namespace core {
 namespace {
@@ -43,6 +45,36 @@ std::vector<LevelPtr> ReadBuiltInLevels(const std::string& folder) {
 
 }  // namespace
 
+void LevelDataController::KeepWin() const {
+    if (!lastestPassedLevel) return;
+    auto& prefs = platform::Prefs();
+    prefs.SetString(pref::WON_LEVEL, fmt::format("{}_{}", lastestPassedLevel->chapter, lastestPassedLevel->id));
+    prefs.SetInt(pref::WON_GOLD, collectedGold);
+    prefs.SetInt(pref::WON_RUBY, collectedRuby);
+}
+
+bool LevelDataController::RestoreKeptWin() {
+    auto& prefs = platform::Prefs();
+    if (lastestPassedLevel || !prefs.HasKey(pref::WON_LEVEL)) return false;
+    const std::string name = prefs.GetString(pref::WON_LEVEL);
+    const std::optional<LevelId> id = LevelId::Parse(name);
+    LevelPtr level = id ? GetLevelData(id->chapter, id->level) : nullptr;
+    if (!level) {
+        engine::log::Warning("The level \"{}\" that was won last is unknown, and is not credited", name);
+        ForgetKeptWin();
+        return false;
+    }
+    lastestPassedLevel = std::move(level);
+    collectedGold = std::max(prefs.GetInt(pref::WON_GOLD), 0);
+    collectedRuby = std::max(prefs.GetInt(pref::WON_RUBY), 0);
+    return true;
+}
+
+void LevelDataController::ForgetKeptWin() {
+    auto& prefs = platform::Prefs();
+    for (const char* key : {pref::WON_LEVEL, pref::WON_GOLD, pref::WON_RUBY}) prefs.DeleteKey(key);
+}
+
 void LevelDataController::LoadLevel(int chapter, int levelId) {
     if (LevelPtr level = ReadLevel(chapter, levelId)) currentLevel = std::move(level);
 }
@@ -69,6 +101,11 @@ const std::vector<LevelPtr>& LevelDataController::LoadAllEventsLevels() {
         builtInEventLevels = ReadBuiltInLevels(FirebaseServiceController::EVENT_LEVELS_FOLDER);
     }
     return builtInEventLevels;
+}
+
+void LevelDataController::ConsumeItems() {
+    items.clear();
+    chargePlace.reset();
 }
 
 void LevelDataController::RemoveItem(int id) {

@@ -187,8 +187,11 @@ void WinPanelController::OnClickShowRewardedVideo() {
 void WinPanelController::OnEarnReward() {
     Data().isWatch = isWatchedAds = true;
     Data().SetProgressDailyTask(core::DailyTaskId::DoubleWinReward, 1);
-    int& gold = LevelDataController::Instance().collectedGold;
-    Start(IEShowDoubled(std::exchange(gold, 2 * gold)));
+    auto& levels = LevelDataController::Instance();
+    const int bonus = std::exchange(levels.collectedGold, 2 * levels.collectedGold);
+    levels.KeepWin();
+    Data().SaveData(false);
+    Start(IEShowDoubled(bonus));
 }
 
 Sequence WinPanelController::IEShowDoubled(int bonus) {
@@ -219,7 +222,10 @@ bool WinPanelController::PlayNotBackToMain() {
     const LevelGoal& goal = Game().Goal();
     const int triesInARow = core::PlayerClassifyController::Instance().levelBackNotMain.Number();
     if (goal.chapter > 1 || goal.stars + 1 >= triesInARow) return false;
+    // The star is raised here in place of the home screen, and this win's gold is not paid.
     Data().SetLevelState(goal.chapter, goal.id, goal.stars + 1);
+    LevelDataController::ForgetKeptWin();
+    Data().SaveData(false);
     Start(IEReplay());
     return true;
 }

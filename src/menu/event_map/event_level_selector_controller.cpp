@@ -102,7 +102,7 @@ engine::Sequence EventLevelSelectorController::DelayLoadLevel(core::LevelPtr lev
         isLockUI = false;
         co_return;
     }
-    if (!core::Data().IsUnlimitedEnergy()) UseChosenBoosters("event_selector");
+    if (!core::Data().IsUnlimitedEnergy()) Levels().ChargeItemsAtStart("event_selector");
     Levels().currentLevel = level;
     LeaveFor(EventDataController::Instance().GetGamePlayScene(eventResId));
 }

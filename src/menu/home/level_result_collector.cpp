@@ -9,6 +9,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/popup_chains.h"
 #include "menu/home/popup_steps.h"
+#include "menu/levels/level_range.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/setting_panel_controller.h"
 #include "menu/strip/restaurant_collection.h"
@@ -56,6 +57,12 @@ void LevelResultCollector::OnDestroy() {
     if (levels && credited && levels->lastestPassedLevel == credited) levels->lastestPassedLevel = nullptr;
 }
 
+void LevelResultCollector::RestoreKeptWin() {
+    if (!Levels().RestoreKeptWin()) return;
+    // The game was closed on the win panel: the player comes back as if from that restaurant.
+    Data().currentChapter = Levels().lastestPassedLevel->chapter;
+}
+
 engine::Sequence LevelResultCollector::IECollect() {
     home.SetRewarding(true);
     co_await Seconds(0.75);
@@ -98,6 +105,8 @@ void LevelResultCollector::Credit(const core::LevelData& level) {
     services::LogGoldFlow(services::FlowType::Source, "level_reward", gold);
     Data().AddRuby(ruby);
     services::LogRubyFlow(services::FlowType::Source, "level_reward", ruby);
+    core::LevelDataController::ForgetKeptWin();
+    KeepFilledBox(level);
     Data().SaveData(true);
     if (gold > 0) analytics.LogEventEarnGold(gold, "win_level");
     if (ruby > 0) analytics.LogEventEarnRuby(ruby, "win_level");

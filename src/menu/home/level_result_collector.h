@@ -13,6 +13,8 @@ class LevelResultCollector : public engine::Component {
 public:
     explicit LevelResultCollector(MainMenuController& home) : home(home) {}
 
+    /// Takes back a win that a kill or a quit on the win panel kept from being credited.
+    void RestoreKeptWin();
     void CollectLevelRewards() { Start(IECollect()); }
     void UnlockResAndCollectReward() { completion = Start(IEComplete()); }
     bool IsCompletingRestaurant() const { return completion.IsRunning(); }

@@ -116,6 +116,7 @@ Sequence MainMenuController::IEStart() {
     OfferUpdate();
     HoldVideoButton();
     core::AudioController::Instance().PlayMusic("menu");
+    collector->RestoreKeptWin();
     BuildStrip();
     if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH))
         Prefs().SetFloat(FIRSRT_RUN_TIMESTAMP_HASH, float(platform::UtcNow().SecondsSince2000()));

@@ -142,9 +142,11 @@ void KeyBoxBtnController::OpenBox() {
     BlockHomeScreen(true);
     LevelSelectorController& selector = Selector();
     const bool isLastBox = totalKeys == core::Data().GetTotalLevelsPerRestaurant(chapter);
-    selector.After(BOX_OPENING_SECONDS, [&selector, isLastBox, keys = totalKeys] {
+    selector.After(BOX_OPENING_SECONDS, [&selector, isLastBox, keys = totalKeys, chapter = chapter] {
         BlockHomeScreen(false);
         if (isLastBox) return selector.OnClickOpenLevelBox();
+        // The popup grants and saves in this frame, so the box and its reward land on the disk together.
+        ForgetFilledBox(chapter);
         economy::ShowReward(RewardOfBox(keys),
                             {.onClose = selector.Guarded([&selector] { selector.OnClickOpenLevelBox(); })});
     });

@@ -6,7 +6,6 @@
 #include "menu/levels/item_btn_controller.h"
 #include "menu/levels/list_scroller.h"
 #include "menu/progress.h"
-#include "services/analytics/resource_log.h"
 
 namespace menu {
 
@@ -100,13 +99,6 @@ bool TryPayEnergy() {
     }
     data.SetEnergy(data.Energy() - 1);
     return true;
-}
-
-void UseChosenBoosters(const std::string& place) {
-    for (const int itemId : Levels().Items()) {
-        core::Data().UseItem(itemId, 1);
-        services::LogItemFlow(services::FlowType::Sink, place, itemId, 1);
-    }
 }
 
 }  // namespace menu

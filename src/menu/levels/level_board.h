@@ -66,7 +66,5 @@ private:
 
 /// Takes the energy that a level costs. Without any it offers more instead, and returns false.
 bool TryPayEnergy();
-/// Takes one of each chosen booster from the stock; `place` is for the analytics.
-void UseChosenBoosters(const std::string& place);
 
 }  // namespace menu

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "core/pref_keys.h"
 #include "menu/progress.h"
+#include "platform/preferences.h"
 
 namespace menu {
 namespace {
 
 constexpr int VISIBLE_ROWS = 3;
 constexpr int TOP_MARGIN = 14;
+
+std::string FilledBoxKey(int chapter) {
+    return core::pref::FULL_KEY_BOX_PREFIX + std::to_string(chapter);
+}
 
 /// The level that looks next; beyond the last one while finished levels are replayed.
 int Frontier(int chapter) {
@@ -31,7 +37,7 @@ Segment CurrentSegment(int chapter) {
     std::size_t index = 0;
     while (index + 1 < ends.size() && ends[index] < highest) ++index;
 
-    Segment segment{.end = ends[index], .nextEnd = ends[std::min(index + 1, ends.size() - 1)]};
+    Segment segment{.chapter = chapter, .end = ends[index], .nextEnd = ends[std::min(index + 1, ends.size() - 1)]};
     for (int level = 1; level <= segment.end; ++level) segment.keys += store.IsKeyGranted(chapter, level);
     return segment;
 }
@@ -39,7 +45,18 @@ Segment CurrentSegment(int chapter) {
 int ShownEnd(const Segment& segment) {
     const core::LevelPtr& last = Levels().lastestPassedLevel;
     const bool isKeyArriving = last && last->IsJustGrantKey();
-    return segment.IsFull() && !isKeyArriving ? segment.nextEnd : segment.end;
+    const bool isBoxWaiting = platform::Prefs().GetInt(FilledBoxKey(segment.chapter)) == segment.end;
+    return segment.IsFull() && !isKeyArriving && !isBoxWaiting ? segment.nextEnd : segment.end;
+}
+
+void KeepFilledBox(const core::LevelData& won) {
+    const Segment segment = CurrentSegment(won.chapter);
+    if (won.IsJustGrantKey() && won.id <= segment.end && segment.IsFull() && !segment.IsLast())
+        platform::Prefs().SetInt(FilledBoxKey(won.chapter), segment.end);
+}
+
+void ForgetFilledBox(int chapter) {
+    platform::Prefs().DeleteKey(FilledBoxKey(chapter));
 }
 
 int LevelToFocus(int chapter, int end) {

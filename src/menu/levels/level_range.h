@@ -10,6 +10,7 @@ inline constexpr int ROW_HEIGHT = 227;
 
 /// The stretch of levels, closed by a key box, that holds the player's highest star.
 struct Segment {
+    int chapter = 0;
     int end = 0;
     int nextEnd = 0;  ///< the same as `end` for the last segment
     int keys = 0;     ///< granted by levels 1 to `end`
@@ -20,9 +21,14 @@ struct Segment {
 
 Segment CurrentSegment(int chapter);
 
-/// The last level that a main restaurant lists: a full segment gives way to the next, except right after the win that
-/// filled it, so that its box can be opened.
+/// The last level that a main restaurant lists: a full segment gives way to the next once its box has been opened.
 int ShownEnd(const Segment& segment);
+
+/// After the home screen has credited a win: when its key has filled the segment, the box stays until it is opened,
+/// also through a restart. The caller saves in the same frame.
+void KeepFilledBox(const core::LevelData& won);
+/// To be called in the frame that pays the box.
+void ForgetFilledBox(int chapter);
 
 /// The level to select in a list that ends at `end`.
 int LevelToFocus(int chapter, int end);

@@ -136,7 +136,7 @@ engine::Sequence LevelSelectorController::IEHandOver(core::LevelPtr level) {
     Data().currentChapter = level->chapter;
     const std::string scene = TakeSceneFor({level->chapter, level->id});
     ChooseUnlimitedBoosters();
-    UseChosenBoosters("level_selector");
+    Levels().ChargeItemsAtStart("level_selector");
     Data().SaveData(true);
     LeaveFor(scene);
 }
