@@ -50,7 +50,7 @@ TEST_F(HomeEventsTest, TheRotationLetsAnEventPayItsBoxBeforeRestartingIt) {
 
 TEST_F(HomeEventsTest, APlayerWhoWinsTwiceADayMeetsEveryEventAgainAndAgain) {
     std::map<std::string, int> introductions;
-    Play("home");
+    Play("join event_pass 0\nhome");  // its introduction leads into a lesson that only its own taps end
     for (int halfDay = 0; halfDay < 26; ++halfDay) {
         Play("set pbRuby 0\nclock +43200\nlevel 2_9\ninclude win_open_level\nwait 3");
         // Offers come first; closing each lets the next popup have its turn.
