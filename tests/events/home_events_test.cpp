@@ -115,6 +115,17 @@ TEST_F(HomeEventsTest, BoxesOfTwoEventsArePaidOneAfterTheOther) {
     Play("expect pref of_claimReward 1\nexpect pref pz_claimReward 1");
 }
 
+using IceCreamTruckTurn = support::AppTest;
+
+// Winning 1-9 brings the truck, whose introduction no event box may cover; the boxes wait until its panel closes again.
+TEST_F(IceCreamTruckTurn, HoldsBackADueEventBox) {
+    Play("progress 1_8\njoin event orange\npref oh_CountLevelPlay 60\npref last_monthly_login 20260615\nhome");
+    Play("level 1_9\ncomplete\ntap continue\ntap ice_cream_intro\nexpect pref Is_Ice_Tut 1");
+    Play("expect not visible orange_panel\ntap ice_cream_claim_tutorial\ntap ice_cream_upgrade_tutorial");
+    Play("tap close\ntap detail_close\nwait 2\nexpect not visible orange_panel");
+    Play("tap ice_cream\ntap close\nuntil visible orange_panel\nexpect pref Is_Ice_Tut 0");
+}
+
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
         Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome\ntap " + event +
