@@ -42,7 +42,8 @@ TEST_F(SecondTap, OpensNoSecondWindow) {
                                                          {"energy", "energy_panel"},
                                                          {"daily_offer", "daily_offer_panel"},
                                                          {"sale_pack", "sale_panel"}};
-    Play("set energy 1");
+    // The truck's first visit shows its lessons, which only their own taps end.
+    Play("set energy 1\ntap ice_cream\ntap ice_cream_claim_tutorial\ntap ice_cream_upgrade_tutorial\nhome");
     for (const auto& [button, panel] : cases) {
         DoubleTap(button);
         Play("wait 0.1");

@@ -50,7 +50,7 @@ TEST_F(HomeEventsTest, TheRotationLetsAnEventPayItsBoxBeforeRestartingIt) {
 
 TEST_F(HomeEventsTest, APlayerWhoWinsTwiceADayMeetsEveryEventAgainAndAgain) {
     std::map<std::string, int> introductions;
-    Play("home");
+    Play("join event_pass 0\nhome");  // its introduction leads into a lesson that only its own taps end
     for (int halfDay = 0; halfDay < 26; ++halfDay) {
         Play("set pbRuby 0\nclock +43200\nlevel 2_9\ninclude win_open_level\nwait 3");
         // Offers come first; closing each lets the next popup have its turn.
@@ -113,6 +113,17 @@ TEST_F(HomeEventsTest, BoxesOfTwoEventsArePaidOneAfterTheOther) {
     EXPECT_EQ(OpenPanels(), 1);
     Play("wait 3\ntap reward_claim\nuntil visible puzzle_panel\nwait 5\ntap reward_claim");
     Play("expect pref of_claimReward 1\nexpect pref pz_claimReward 1");
+}
+
+using IceCreamTruckTurn = support::AppTest;
+
+// Winning 1-9 brings the truck, whose introduction no event box may cover; the boxes wait until its panel closes again.
+TEST_F(IceCreamTruckTurn, HoldsBackADueEventBox) {
+    Play("progress 1_8\njoin event orange\npref oh_CountLevelPlay 60\npref last_monthly_login 20260615\nhome");
+    Play("level 1_9\ncomplete\ntap continue\ntap ice_cream_intro\nexpect pref Is_Ice_Tut 1");
+    Play("expect not visible orange_panel\ntap ice_cream_claim_tutorial\ntap ice_cream_upgrade_tutorial");
+    Play("tap close\ntap detail_close\nwait 2\nexpect not visible orange_panel");
+    Play("tap ice_cream\ntap close\nuntil visible orange_panel\nexpect pref Is_Ice_Tut 0");
 }
 
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {

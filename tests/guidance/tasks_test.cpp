@@ -64,7 +64,8 @@ TEST_F(TaskWindowTest, AchievementsPayTierByTierAndSortOpenThenFinishedThenLocke
 }
 
 TEST_F(TaskWindowTest, GoReachesEveryDestination) {
-    Play("progress 2_5\nhome");
+    // The truck's first visit shows its lessons, which only their own taps end.
+    Play("progress 2_5\nhome\ntap ice_cream\ntap ice_cream_claim_tutorial\ntap ice_cream_upgrade_tutorial\nhome");
     const std::pair<int, const char*> destinations[] = {{1, "level_list"},         {18, "level_list"},
                                                         {19, "shop_panel"},        {20, "video_track_panel"},
                                                         {21, "ice_cream_upgrade"}, {22, "upgrade_16000"}};

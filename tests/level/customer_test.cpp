@@ -183,6 +183,21 @@ TEST_F(Visits, AStreakPaysAtThreeFourAndFiveAndEndsAfterTwoSeconds) {
     EXPECT_EQ(bar.Combo(), 0);
 }
 
+TEST_F(Visits, AStrongPlayerHasOnlyASecondAndAHalfForTheNextDish) {
+    Play("progress 2_4");
+    core::Data().currentChapter = 2;
+    for (int win = 0; win < 5; ++win) core::PlayerClassifyController::Instance().SaveGameResult(true, false);
+    Open("", "2_5");
+    ASSERT_EQ(core::PlayerClassifyController::Instance().GetPlayerTier(), core::Tier::Hard);
+    const auto& bar = ComboBarController::Instance();
+    Game().OnFoodServed(TOAST);
+    driver.Wait(1.4);
+    Game().OnFoodServed(TOAST);
+    EXPECT_EQ(bar.Combo(), 2);
+    driver.Wait(1.6);
+    EXPECT_EQ(bar.Combo(), 0);
+}
+
 TEST_F(Visits, ATutorialHoldsTheLevelAndTheBackKeyUntilItsLastStep) {
     Open(R"("limitType":[2],"limit":[3],"waves":["1_1_1","1","1","1_1_1","1","1"])");
     engine::GetScenes().Register("Lesson", [](engine::Scene& scene) {

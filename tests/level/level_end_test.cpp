@@ -79,6 +79,39 @@ TEST_F(LevelEnd, ALossIsFiledUnderItsLimitOrItsCondition) {
     Play("expect pref 1.151 3\nexpect pref CanShowUpgrade 1");
 }
 
+// With most of the minute left, the first broken rule ends the play, and both the offer and the loss name it.
+TEST_F(LevelEnd, AThrownDishOrAHungryCustomerLosesByTheCondition) {
+    const struct {
+        const char* rules;
+        std::function<void()> breakRule;
+        const char* reason;
+        int loseType;
+    } cases[]{
+        {R"("conditionType":[2])",
+         [&] {
+             Play("wait 1");
+             Food& toast = Cook(TOAST);
+             toast.OnClick();
+             driver.Wait(0.3);
+             toast.OnClick();
+             EXPECT_EQ(Game().Tally().throwFoods.size(), 1);
+         },
+         "Oh no, some food was thrown away!", Item::AutoServe},
+        {R"("conditionType":[3],"customerWaitTime":[1])", [&] { Play("until seated 1"); },
+         "Oh no, a customer has left hungry!", Item::Second_Chance},
+    };
+    for (const auto& [rules, breakRule, reason, loseType] : cases) {
+        SCOPED_TRACE(rules);
+        Open(rules);
+        breakRule();
+        const double broken = engine::Time().game;
+        Play(fmt::format("until label {}\nexpect frozen", reason));
+        EXPECT_LT(engine::Time().game - broken, 5);
+        Play("tap close\nuntil visible lose_panel");
+        EXPECT_EQ(Levels().playedLevelData->loseType, loseType);
+    }
+}
+
 // A level asks for at least one of something, so it is enough that no kitchen earns anything by itself.
 TEST_F(LevelEnd, APlayerWhoDoesNothingWinsNowhere) {
     Play("progress 17_40");

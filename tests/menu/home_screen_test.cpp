@@ -108,6 +108,13 @@ TEST_F(HomeScreenTest, ThePopupsAfterAWinComeInOrderAndAlone) {
     expectAlone("level_list");
 }
 
+// The dot on the tasks button announces it, and the wheel, which comes later in the chain, still opens.
+TEST_F(HomeScreenTest, AFinishedAchievementHoldsUpNothingAfterAWin) {
+    Play("progress 2_9\ninclude join_every_event\npref last_monthly_login 20260615\nhome\nfeed 11103 200");
+    ReturnFromWinning(2, 10);
+    Play("until visible lucky_spin_panel\ntap close\nuntil tappable tasks\nexpect visible tasks_ready");
+}
+
 TEST_F(HomeScreenTest, BuyingThePiggyBankInItsIntroductionReleasesTheScreen) {
     Play("progress 1_7\nhome\nset pbRuby 72");
     ReturnFromWinning(1, 8);

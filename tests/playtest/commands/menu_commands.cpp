@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "core/data/data_controller.h"
 #include "core/home_screen.h"
 #include "core/scene_controller.h"
@@ -15,6 +17,7 @@ namespace scene = core::scene;
 
 constexpr int MAX_POPUPS = 40;
 constexpr double SETTLE_SECONDS = 0.5;
+constexpr int CLOSING_ATTEMPTS = 16;
 
 void WaitForSceneChange(Driver& driver) {
     driver.WaitUntil([] { return !core::SceneController::Instance().IsLoading(); }, "the end of loading");
@@ -35,19 +38,34 @@ void EnterHomeQuietly(Driver& driver) {
     core::Data().SetStateGame(core::PlayStateScene::changeScene);
 }
 
-/// By the back key or its close button where that works; a popup that insists on its own button is removed.
-void Dismiss(Driver& driver, engine::Ref<ui::Panel> panel) {
-    const auto isGone = [&] { return !panel || !panel->IsOpen(); };
+/// By the back key or its close button. Returns false when neither did anything.
+bool TryClose(Driver& driver, const engine::Ref<ui::Panel>& panel) {
     if (core::UIController::Instance().StackLenght() > 0) {
         const engine::Ref<ui::Panel> top = core::UIController::Instance().GetCurrentUi();
         driver.Back();
         driver.Step(2);
-        if (!top || !top->IsOpen()) return;
+        if (!top || !top->IsOpen()) return true;
     }
     for (const char* name : {"close", "detail_close"}) {
-        if (const auto point = driver.Reach(name)) return driver.TapAt(*point);
+        if (const auto point = driver.Reach(name)) return driver.TapAt(*point), true;
     }
-    if (!isGone()) panel->GetObject().Destroy();
+    return !panel || !panel->IsOpen();
+}
+
+/// Returns false when a player could not close it.
+bool Dismiss(Driver& driver, const engine::Ref<ui::Panel>& panel) {
+    // A popup may take its time before it listens: a reward still counting up, a hint still fading in.
+    for (int attempt = 0; attempt < CLOSING_ATTEMPTS; ++attempt) {
+        if (TryClose(driver, panel)) return true;
+        driver.Wait(SETTLE_SECONDS);
+    }
+    return false;
+}
+
+/// A popup that a player could not get past stops the script: no command takes it away.
+Failure Stuck(Driver& driver, const engine::Ref<ui::Panel>& panel) {
+    return Failure(fmt::format("{} has no close button and ignores the back key; one can tap: {}",
+                               panel ? panel->GetObject().name : "a popup", fmt::join(driver.TappableNames(), " ")));
 }
 
 void SettleHome(Driver& driver) {
@@ -60,7 +78,7 @@ void SettleHome(Driver& driver) {
         core::UIController::Instance().CanBack = true;
         const auto panels = engine::FindAll<ui::Panel>();
         if (panels.empty()) break;
-        if (!panels.back()->IsClosing()) Dismiss(driver, panels.back());
+        if (!panels.back()->IsClosing() && !Dismiss(driver, panels.back())) throw Stuck(driver, panels.back());
     }
     home->SetInputBlocked(false);
     home->SetShowUI();
@@ -73,26 +91,28 @@ void DismissUpTo(Driver& driver, const std::string& name) {
     for (int popup = 0; popup < MAX_POPUPS; ++popup) {
         if (driver.StepUntil([&] { return driver.Reach(name).has_value(); }, 4)) return;
         const auto panels = engine::FindAll<ui::Panel>();
-        if (!panels.empty()) Dismiss(driver, panels.back());
+        if (!panels.empty() && !Dismiss(driver, panels.back())) throw Stuck(driver, panels.back());
     }
     throw Failure("the popups never gave way to " + name);
 }
 
+/// Some chains end with a level list, others with the bare home screen, from which the player opens a restaurant.
 void DismissUpToLevelList(Driver& driver) {
     driver.WaitUntil([] { return engine::Find<core::HomeScreen>() != nullptr; }, "the home screen");
     WaitForSceneChange(driver);
     for (int popup = 0; popup < MAX_POPUPS; ++popup) {
         const auto hasPanel = [] { return engine::Find<ui::Panel>() != nullptr; };
-        // Some popups end their chain, and the player then opens the restaurant by hand.
-        if (!driver.StepUntil(hasPanel, 4))
-            engine::Find<core::HomeScreen>()->OnSelectRestaurant(core::Data().currentChapter, true,
-                                                                 core::home_tab::LEVELS);
+        if (!driver.StepUntil(hasPanel, 4)) {
+            driver.WaitUntil([&] { return driver.Reach("zones").has_value(); }, "a home screen with its buttons");
+            return;
+        }
         driver.Wait(SETTLE_SECONDS);
         const auto panels = engine::FindAll<ui::Panel>();
         if (panels.size() == 1 && driver.IsVisible("level_list")) return;
-        if (!panels.empty() && !panels.back()->IsClosing()) Dismiss(driver, panels.back());
+        if (!panels.empty() && !panels.back()->IsClosing() && !Dismiss(driver, panels.back()))
+            throw Stuck(driver, panels.back());
     }
-    throw Failure("the popups never gave way to a level list");
+    throw Failure("the popups never gave way to a level list or the home screen");
 }
 
 const ProgressStep MENU_TUTORIALS([](core::LevelId) {
@@ -106,14 +126,17 @@ const ProgressStep MENU_TUTORIALS([](core::LevelId) {
     if (menu::REPLAY_LESSON.IsPassed()) menu::BeginTutorial(menu::tutorial::REPLAY_FOR_KEY);
 });
 
-const Command HOME("home", "", "set-up: from a fresh start, or on the home screen, to a home screen with no popup",
+const Command HOME("home", "",
+                   "set-up: from a fresh start, or on the home screen, closes popups by the back key or their close "
+                   "buttons, and ends the greeting popups, to a home screen with no popup",
                    [](Driver& driver, Arguments&) {
                        const std::string name = driver.SceneName();
                        if (name != scene::MAIN_MENU && name != scene::LOADING) EnterHomeQuietly(driver);
                        SettleHome(driver);
                    });
 
-const Command DISMISS("dismiss", "", "on arriving at the home screen, closes popups until a level list is on top",
+const Command DISMISS("dismiss", "",
+                      "on arriving at the home screen, closes popups until a level list or nothing is on top",
                       [](Driver& driver, Arguments&) { DismissUpToLevelList(driver); });
 
 const Command REACH("reach", "NAME", "on the home screen, closes other popups until that can be tapped",
