@@ -13,7 +13,7 @@ class KeptProgress : public support::AppTest {
 protected:
     /// From a settled home screen, wins level 1-7, whose key fills the second key box, and comes back to its list.
     void FillTheSecondBox() {
-        Play("progress 1_6\nhome\nopen 1\ntap level_7\ninclude win_selected_level\ndismiss\nuntil label 7/7");
+        Play("progress 1_6\nhome\nopen 1\ntap level_7\ninclude win_selected_level\ndismiss\nif tappable restaurant_1: open 1\nuntil label 7/7");
         Play("set ruby 0");
     }
 
