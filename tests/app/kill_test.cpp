@@ -6,8 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
+#include "core/pref_keys.h"
+#include "engine/json.h"
 #include "engine/string_tools.h"
 #include "platform/preferences.h"
+#include "platform/string_record.h"
 #include "playtest/script.h"
 
 namespace {
@@ -26,15 +29,27 @@ struct Payment {
     const char* collect;
     /// Preferences that stand for what was paid.
     std::vector<std::string> flags;
-    /// A kill before the store has charged leaves the purchase unmade.
-    bool isCharged = false;
+    /// Whether the disk says that the payment has come about; until then a kill may leave it unmade, as a purchase
+    /// that the store has not charged or a level whose end has not been saved. None: it has from the start.
+    bool (*hasHappened)(const playtest::TestFiles&) = nullptr;
 };
+
+/// The stand-in store's count of the payments it took.
+int ChargesOn(const playtest::TestFiles& files) {
+    const auto ledger = nlohmann::json::parse(files.OnDisk("store/pending.json").value_or("{}"), nullptr, false);
+    return ledger.is_object() && ledger.contains("payments") ? ledger["payments"].get<int>() : 0;
+}
+
+std::optional<core::GameData> SaveOn(const playtest::TestFiles& files) {
+    const auto text = platform::DecodeStringRecord(files.OnDisk(core::DataController::FILE_NAME).value_or(""));
+    return text ? engine::json::Parse<core::GameData>(*text) : std::nullopt;
+}
 
 /// What the player owns.
 struct Tally {
     int gold = 0, ruby = 0, stars = 0;
     int charges = 0;  ///< what the store has been paid
-    std::vector<int> items;
+    int items = 0;    ///< all kinds together, for a box may give any booster
     std::vector<int> flags;
 
     bool operator==(const Tally&) const = default;
@@ -67,17 +82,17 @@ protected:
     Tally Count(Driver& driver) const {
         const auto& save = core::Data().GetGameData();
         Tally tally{.gold = save.gold, .ruby = save.ruby};
-        const auto ledger =
-            nlohmann::json::parse(driver.Files().Read("store/pending.json").value_or("{}"), nullptr, false);
-        if (ledger.is_object() && ledger.contains("payments")) tally.charges = ledger["payments"].get<int>();
+        tally.charges = ChargesOn(driver.Files());
         for (const auto& level : save.levelStates) tally.stars += level.level;
-        for (const auto& item : save.itemStates) tally.items.push_back(item.quantity);
+        for (const auto& item : save.itemStates) tally.items += item.quantity;
         for (const auto& flag : GetParam().flags) tally.flags.push_back(platform::Prefs().GetInt(flag));
         return tally;
     }
 
     /// Pays with a kill at that change of the disk (none: after the whole payment), starts again and collects.
-    Tally PayKilledAt(std::optional<int> step, int* steps = nullptr, std::string_view pay = GetParam().pay) {
+    /// The tally, and whether the payment had come about by the kill.
+    std::pair<Tally, bool> PayKilledAt(std::optional<int> step, int* steps = nullptr,
+                                       std::string_view pay = GetParam().pay) {
         playtest::TemporaryFolder folder;
         fs::copy(setUpFolder.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Driver driver(Options(folder.Path()));
@@ -95,8 +110,10 @@ protected:
         }
         if (steps) *steps = driver.Files().steps - start;
         driver.Kill();
+        // The start has finished what the kill cut short, and has not yet loaded the save.
+        const bool hasHappened = !GetParam().hasHappened || GetParam().hasHappened(driver.Files());
         Play(driver, GetParam().collect);
-        return Count(driver);
+        return {Count(driver), hasHappened};
     }
 
     playtest::TemporaryFolder setUpFolder;
@@ -104,16 +121,23 @@ protected:
 
 TEST_P(Kill, AtAnyInstantPaysOnceAndLosesNothing) {
     int steps = 0;
-    const Tally paid = PayKilledAt(std::nullopt, &steps);
+    const auto [paid, hasHappened] = PayKilledAt(std::nullopt, &steps);
+    ASSERT_TRUE(hasHappened);
     ASSERT_GT(steps, 0) << "the payment wrote nothing";
-    const std::optional<Tally> unmade = GetParam().isCharged ? PayKilledAt(std::nullopt, nullptr, "tap play") : paid;
-    if (GetParam().isCharged) {
-        ASSERT_NE(unmade->charges, paid.charges);
+    // Collecting alone takes what was always there to take, so then the two are alike.
+    const Tally unmade = PayKilledAt(std::nullopt, nullptr, "tap play").first;
+    if (GetParam().hasHappened) {
+        ASSERT_NE(paid, unmade);
     }
+    int unmadeKills = 0;
     for (int step = 1; step <= steps; ++step) {
-        const Tally found = PayKilledAt(step);
-        EXPECT_TRUE(found == paid || found == unmade)
-            << found << " after a kill at change " << step << " of " << steps << ", where a payment makes " << paid;
+        const auto [found, hasHappenedThen] = PayKilledAt(step);
+        EXPECT_EQ(found, hasHappenedThen ? paid : unmade)
+            << "after a kill at change " << step << " of " << steps << (hasHappenedThen ? ", paid" : ", unpaid");
+        unmadeKills += !hasHappenedThen;
+    }
+    if (GetParam().hasHappened) {
+        EXPECT_LT(unmadeKills, steps) << "no kill came after the payment";
     }
 }
 
@@ -137,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
             .pay =
                 "tap play\nhome\ntap ruby_counter\ntap buy_rubies_2\ntap store_buy\nuntil visible reward_panel\nwait 1",
             .collect = "tap play\nwait 4",
-            .isCharged = true,
+            .hasHappened = [](const playtest::TestFiles& files) { return ChargesOn(files) > 0; },
         },
         Payment{
             .name = "quest",
@@ -147,6 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "until stars.2_3 1\nhome",
             .pay = "tap play\nhome\ntap quests\ntap quest_claim_1\nwait 1",
             .collect = "home\ntap quests\nwait 1\nif tappable quest_claim_1: tap quest_claim_1\nwait 1",
+        },
+        Payment{
+            .name = "key_box",
+            .setUp = "progress 1_6\nhome\nopen 1\ntap level_7\ninclude win_selected_level\ndismiss\n"
+                     "if tappable restaurant_1: open 1\nuntil label 7/7",
+            .pay = "tap play\nhome\nopen 1\nscroll key_box\ntap key_box\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\nopen 1\nwait 2\nscroll key_box\nif label 7/7: tap key_box\nwait 1\n"
+                       "if tappable reward_claim: tap reward_claim\nwait 1",
+        },
+        Payment{
+            .name = "won_level",
+            .setUp = "progress 1_3\nhome",
+            .pay = "tap play\nhome\nlevel 1_4\ncomplete\ntap continue\nuntil gold > 0\nwait 1",
+            .collect = "tap play\nhome\nwait 2",
+            .flags = {"DiceEventNumberNormalDice"},
+            .hasHappened =
+                [](const playtest::TestFiles& files) {
+                    auto save = SaveOn(files);
+                    return files.OnDisk(platform::Preferences::FILE_NAME).value_or("").find(core::pref::WON_LEVEL) !=
+                               std::string::npos ||
+                           (save && save->GetLevelState(1, 4) > 0);
+                },
         }),
     [](const auto& info) { return std::string(info.param.name); });
 
