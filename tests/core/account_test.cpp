@@ -231,6 +231,16 @@ TEST_F(Account, PlatformSignInStaysAGuestUntilThereIsARecord) {
     EXPECT_THAT(AppleSignInController::GenerateRandomString(32), testing::MatchesRegex("[0-9A-VX-Za-z._-]{32}"));
 }
 
+TEST(SignInNonce, TakesBytesInRoundsOfSixteenAndSkipsThoseBeyondTheAlphabet) {
+    std::vector<std::size_t> rounds;
+    const auto bytes = [&](std::size_t count) {
+        rounds.push_back(count);
+        return std::string{0, 64, 1, char(200), 2, char(255), 3, 65, 4, 5, 6, char(128), 63, 100, 62, 127};
+    };
+    EXPECT_EQ(AppleSignInController::GenerateRandomString(12, bytes), "0123456_.012");
+    EXPECT_THAT(rounds, testing::ElementsAre(16, 16));
+}
+
 TEST_F(Account, PassiveLoginWithABadTokenMakesAGuest) {
     LogIn();
     Cloud().PassiveLoginInFacebook("forged");
