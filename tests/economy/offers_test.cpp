@@ -62,7 +62,11 @@ TEST_F(Offers, FreeGoldIsForThoseWhoCannotAffordAnUpgradeOrDeclinedOne) {
     Play("set gold 9000");
     EXPECT_FALSE(FreeCoinPanelController::TryOffer(Home().OverlayCanvas()));
 
-    Play("pref close_ruby_upgrade 1");
+    Play("pref close_ruby_upgrade 1\nad quota menuRewardCoin 0 0");
+    EXPECT_FALSE(FreeCoinPanelController::TryOffer(Home().OverlayCanvas()));
+    Play("expect pref close_ruby_upgrade 1");  // kept for when a video can be offered
+
+    Play("ad quota menuRewardCoin 5 0");
     ASSERT_TRUE(FreeCoinPanelController::TryOffer(Home().OverlayCanvas()));
     Play("tap free_gold_watch\nwatch ad\ntap reward_claim\nexpect gold >= 9100\nexpect gold < 9500");
     Play("expect pref close_ruby_upgrade 0");
