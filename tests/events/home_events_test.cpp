@@ -106,6 +106,13 @@ TEST_F(HomeEventsTest, LeavingDuringAClaimKeepsTheBoxDue) {
     EXPECT_EQ(OpenPanels(), 0);
 }
 
+TEST_F(HomeEventsTest, ABoxPanelLeavesTheScreenToLandAsUsual) {
+    Play("join event puzzle\nhome\npref pz_CountLevelPlay 4");
+    core::Data().currentChapter = 2;
+    Play("scene MainMenu\nuntil visible puzzle_panel\nwait 5\nexpect not visible level_list\ntap reward_claim");
+    Play("until visible level_list\nwait 0.5\nexpect not visible puzzle_panel");
+}
+
 TEST_F(HomeEventsTest, BoxesOfTwoEventsArePaidOneAfterTheOther) {
     Play(
         "include join_every_event\npref pz_CountLevelPlay 3\npref oh_CountLevelPlay 60\npref FirstLoseOrangeHarvest 1");
