@@ -6,6 +6,7 @@
 #include "events/hearts/item_collect_heart_controller.h"
 #include "platform/preferences.h"
 #include "support/fixtures.h"
+#include "ui/kit.h"
 
 namespace events {
 namespace {
@@ -111,6 +112,15 @@ TEST_F(HomeEventsTest, ABoxPanelLeavesTheScreenToLandAsUsual) {
     core::Data().currentChapter = 2;
     Play("scene MainMenu\nuntil visible puzzle_panel\nwait 5\nexpect not visible level_list\ntap reward_claim");
     Play("until visible level_list\nwait 0.5\nexpect not visible puzzle_panel");
+}
+
+TEST_F(HomeEventsTest, TheButtonsCarryNoMarkThatIsNotTheirs) {
+    Play("join event dice\nlevel 2_5\ninclude win_open_level\nuntil visible puzzle_intro");
+    const auto& intro = *driver.Named("puzzle_intro").front()->Get<ui::KitButton>();
+    EXPECT_FALSE(intro.label->GetObject().IsActive()) << "the puzzle's introduction shows no countdown";
+
+    Play("join event heart\npref ch_CountLevelPlay 12\nrestart\nhome\nexpect visible heart_event");
+    Play("expect not visible heart_event/Alert");  // however many rows wait to be claimed
 }
 
 TEST_F(HomeEventsTest, BoxesOfTwoEventsArePaidOneAfterTheOther) {
