@@ -6,6 +6,7 @@
 #include "menu/account/login_panel_controller.h"
 #include "menu/home/button_rails.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_selector_controller.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/slider_controller.h"
 #include "menu/strip/restaurant_collection.h"
@@ -176,6 +177,20 @@ TEST_F(HomeScreenTest, NeverStaysBlockedOrWithoutItsHud) {
 
     Home().SetHideUI();
     Play("wait 0.5\nexpect not tappable zones\nuntil tappable zones");
+}
+
+TEST_F(HomeScreenTest, TheLevelListKeepsItsRowsWhileItScrollsAndReturnsForAnOpenedBox) {
+    Play("progress 1_7\nhome\nopen 1\nwait 2");
+    auto& list = *Find<LevelSelectorController>();
+    list.Board().FocusLevel(1);
+    ASSERT_TRUE(list.Board().IsScrolling());
+    list.HidePanel();
+    EXPECT_TRUE(list.Board().GetLevelBtn(1)) << "a scroll keeps the rows";
+
+    list.HidePanel();
+    list.OnClickOpenLevelBox();
+    Play("expect visible level_list");
+    EXPECT_TRUE(list.Board().GetLevelBtn(8)) << "the next segment is listed";
 }
 
 TEST_F(HomeScreenTest, TheLastBoxPaysOnceEvenIfThePlayerQuitsWhileItIsCelebrated) {
