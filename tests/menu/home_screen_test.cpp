@@ -278,7 +278,7 @@ TEST_F(HomeScreenTest, TheLoginGiftIsClaimedOnceAndLoggingOutCanBeConfirmed) {
 
 TEST_F(HomeScreenTest, FeedbackAndTheSlidingRatingLeaveNothingOnTheStack) {
     Play("progress 1_2\npref rate_config one\nhome");
-    Home().ShowRateUs(true);
+    Home().ShowRateUs(Home().CameraCanvas(), true);
     Find<RateUsController>()->ShowFeedBack();
     Play("until not visible rate_us\nexpect visible feedback_panel\nback\nuntil tappable zones");
     EXPECT_EQ(OpenPanels(), 0);
