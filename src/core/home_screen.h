@@ -109,7 +109,7 @@ public:
     /// The popup that introduces the barbecue event with its first reward.
     virtual void ShowEventRewardIntro(int gold, int ruby, int unlimitedEnergyMinutes, int items) = 0;
     /// Unless forced, it stays shut for a player who already gave five stars.
-    virtual void ShowRateUs(bool force) = 0;
+    virtual void ShowRateUs(engine::Object& parent, bool force) = 0;
     virtual void OnHideAchivementNotification(bool active) = 0;
 
     /// Props that fly from a world point to the top bar. They only show: the caller changes the balance.

@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr float FRICTION = 3.5f;       // per second
-constexpr float SPRING = 14;           // per second
-constexpr float REST_SPEED = 12;       // units per second
+constexpr float FRICTION = 3.5f;  // per second
+constexpr float SPRING = 14;      // per second
+constexpr float REST_SPEED = 12;  // units per second
 constexpr float OVERSCROLL_GRIP = 0.35f;
 constexpr float WHEEL_SPEED = 700;  // a notch then glides about 200 units
 
@@ -117,7 +117,8 @@ float Carousel::DistanceTo(int index) const {
 void Carousel::Select(int index, bool animate) {
     const int count = Count();
     if (count == 0) return;
-    const int before = std::exchange(selected, loop ? (index % count + count) % count : std::clamp(index, 0, count - 1));
+    const int before =
+        std::exchange(selected, loop ? (index % count + count) % count : std::clamp(index, 0, count - 1));
     if (!animate) page = float(selected);
     Arrange();
     if (selected != before) onSelected(selected);
@@ -137,6 +138,8 @@ void Carousel::OnUpdate() {
 }
 
 void Carousel::Arrange() {
+    onMoved(page);
+    if (!arrangesPages) return;
     for (int i = 0; i < Count(); ++i) {
         Object& child = *GetObject().Child(i);
         const float distance = DistanceTo(i);

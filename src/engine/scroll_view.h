@@ -73,8 +73,12 @@ public:
     bool IsTappable() const override { return false; }
 
     Signal<int> onSelected;
+    /// Raised with the position, in pages, on every frame that lays the pages out.
+    Signal<float> onMoved;
     /// The first page follows the last.
     bool loop = false;
+    /// Cleared when the listeners of `onMoved` lay the pages out themselves.
+    bool arrangesPages = true;
     /// The scale of the pages beside the middle one.
     float sideScale = 1;
 

@@ -35,7 +35,8 @@ void GroupLayout::ServeFromFirstMachine() const {
 
 void MultiMachineController::OnCreate() {
     ShowOwnedMachines();
-    ShowOnly(group.tapAreas, MachineLevel());
+    // The other levels' tap areas stay as the kitchen has them.
+    if (!group.tapAreas.empty()) group.tapAreas.at(MachineLevel() - 1)->SetActive(true);
     BindTapAreas([this] { OnSelect(); });
 }
 
@@ -46,7 +47,7 @@ void MultiMisoMachine::OnCreate() {
 
 void MultiWaterMachine::OnStart() {
     originScale = GetObject().scale;
-    const bool isUnlocked = OpenSlots() > 0;
+    const bool isUnlocked = IsUnlocked();
     ShowOwnedMachines();
     ShowOnly(group.bodies, isUnlocked ? MachineLevel() : 0);
     ShowOnly(group.tapAreas, isUnlocked ? MachineLevel() : 0);
@@ -60,8 +61,9 @@ void MultiWaterMachine::OnSelect() {
 }
 
 void LockedSlotLayout::OnCreate() {
+    const int open = Upgrades().OpenSlots(group.machines.front()->MachineId());
     for (int i = 0; i < std::ssize(group.machines); ++i) {
-        dynamic_cast<LockableSlot&>(*group.machines[i]).SetUnlocked(i < OpenSlots());
+        dynamic_cast<LockableSlot&>(*group.machines[i]).SetUnlocked(i < open);
     }
 }
 

@@ -36,6 +36,7 @@ public:
 
 protected:
     int OpenSlots() const { return upgrades.OpenSlots(group.machines.front()->MachineId()); }
+    bool IsUnlocked() const { return upgrades.IsMachineUnlocked(group.machines.front()->MachineId()); }
     int MachineLevel() const { return upgrades.MachineLevel(group.machines.front()->MachineId()); }
     void ShowOwnedMachines() const { ShowFirst(group.MachineObjects(), OpenSlots()); }
     /// Makes each tap area call `onSelect`.
@@ -83,7 +84,8 @@ private:
     engine::Vec2 originScale{1, 1};
 };
 
-/// Leaves every cooker on show, and locks those that the player does not own.
+/// Leaves every cooker on show, and locks those that the player does not own. It reads the main restaurants' upgrades
+/// even in an event restaurant.
 class LockedSlotLayout : public GroupLayout {
 public:
     using GroupLayout::GroupLayout;

@@ -13,6 +13,7 @@ namespace core {
 namespace {
 
 using platform::LocalCloudDatabase;
+using platform::Outcome;
 using platform::Prefs;
 
 DatabaseController& Cloud() {
@@ -231,6 +232,16 @@ TEST_F(Account, PlatformSignInStaysAGuestUntilThereIsARecord) {
     EXPECT_THAT(AppleSignInController::GenerateRandomString(32), testing::MatchesRegex("[0-9A-VX-Za-z._-]{32}"));
 }
 
+TEST(SignInNonce, TakesBytesInRoundsOfSixteenAndSkipsThoseBeyondTheAlphabet) {
+    std::vector<std::size_t> rounds;
+    const auto bytes = [&](std::size_t count) {
+        rounds.push_back(count);
+        return std::string{0, 64, 1, char(200), 2, char(255), 3, 65, 4, 5, 6, char(128), 63, 100, 62, 127};
+    };
+    EXPECT_EQ(AppleSignInController::GenerateRandomString(12, bytes), "0123456_.012");
+    EXPECT_THAT(rounds, testing::ElementsAre(16, 16));
+}
+
 TEST_F(Account, PassiveLoginWithABadTokenMakesAGuest) {
     LogIn();
     Cloud().PassiveLoginInFacebook("forged");
@@ -264,6 +275,35 @@ TEST_F(Account, DeletionWipesTheCloudAndTheDeviceOnlyOnceItSucceeds) {
     Play("expect gold 0\nexpect stars.51_1 0\nexpect pref some_flag 0");
     EXPECT_FALSE(driver.Files().Exists("other.dat"));
     EXPECT_TRUE(driver.Files().Exists("notes.txt"));
+}
+
+/// Answers removals as it is told, and hands everything else to the stand-in that it replaces while it lives.
+struct RemovalAnswers : platform::CloudDatabase {
+    RemovalAnswers() { engine::World::Current().Provide<platform::CloudDatabase>(*this); }
+    ~RemovalAnswers() override { engine::World::Current().Provide<platform::CloudDatabase>(real); }
+
+    void Read(const std::string& path, std::function<void(const platform::DatabaseRead&)> done) override {
+        real.Read(path, std::move(done));
+    }
+    void Write(const std::string& path, std::string json) override { real.Write(path, std::move(json)); }
+    void Remove(const std::string&, std::function<void(Outcome, const std::string&)> done) override {
+        done(outcome, "permission denied");
+    }
+
+    platform::CloudDatabase& real = engine::Use<platform::CloudDatabase>();
+    Outcome outcome = Outcome::Cancelled;
+};
+
+TEST_F(Account, ACancelledDeletionChangesNothingAndAFailedOneSaysWhy) {
+    Play("progress 1_3\nset gold 500");
+    LogIn();
+    RemovalAnswers answers;
+    ClearAllDataController::Spawn(ui::MakeCanvas("Canvas", engine::layer::PANELS));
+    Play("tap delete_yes\nwait 0.5\nexpect not visible ok\nexpect gold 500\nexpect pref LOGIN_TYPE 1");
+
+    answers.outcome = Outcome::Failed;
+    Play("allow error can't delete data\ntap delete_yes\nexpect log can't delete data: permission denied\ntap ok");
+    Play("expect gold 500\nexpect pref LOGIN_TYPE 1");
 }
 
 }  // namespace

@@ -33,6 +33,21 @@ TEST(Experience, FollowsTheCurve) {
     EXPECT_EQ(save.GetLevelRemainExperience(), 0);
 }
 
+TEST(Records, AnUpgradeOrAStarStoredTwiceReadsAsLastWritten) {
+    // Only a damaged or foreign record repeats an id. Writing to another entry than the one read would take a paid
+    // upgrade or a won star from the player, so a change reaches the entry that is read.
+    GameData save;
+    save.machineStates = {{100, 1}, {100, 1}};
+    save.ingredientStates = {{7, 1}, {7, 1}};
+    save.levelStates = {{1, 2, 0}, {1, 2, 0}};
+    save.SetMachineState(100, 2);
+    save.SetIngredientState(7, 3);
+    save.SetLevelState(1, 2, 1);
+    EXPECT_EQ(save.GetMachineState(100), 2);
+    EXPECT_EQ(save.GetIngredientState(7), 3);
+    EXPECT_EQ(save.GetLevelState(1, 2), 1);
+}
+
 TEST_F(Progress, TierFollowsTheLastResults) {
     const std::pair<const char*, int> cases[] = {
         {"WWWW", Tier::Normal},     {"WWWWW", Tier::Hard},        {"WWWWWLL", Tier::Hard},

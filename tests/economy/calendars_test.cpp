@@ -1,6 +1,8 @@
 #include "economy/calendars/daily_reward_controller.h"
 #include "economy/calendars/login_calendar.h"
+#include "economy/december/daily_noel_element.h"
 #include "economy/home_test.h"
+#include "services/ads/ads_controller.h"
 
 namespace economy {
 namespace {
@@ -28,6 +30,25 @@ TEST_F(Calendars, WeeksRotateAndWaitForMissedDays) {
         SkipDays(1 + claim % 3);
     }
     EXPECT_EQ(calendar::TrackProgress(), 30);
+}
+
+TEST_F(Calendars, AMissedDecemberDayIsAVideoOfferLikeAnyOther) {
+    Play(R"(clock 2026-12-10T09:00:00
+            pref TutFisrtDaillyNoel 1
+            pref Daily_Noel_Panel_tut 1
+            ad quota x2DailyNoel 1 0
+            restart
+            home
+            tap december_calendar
+            tap december_day_9
+            watch ad
+            tap reward_claim
+            minimise 1
+            expect sent analytics 1 ads_show "x2dailynoel"
+            expect sent analytics 1 Ad_click "daillynoelmissed"
+            expect sent backend 1 ads_log "adWhere":"DaillyNoelMissed")");
+    EXPECT_TRUE(DailyNoelElement::IsClaimed(9));
+    EXPECT_FALSE(services::AdsController::Instance().CanOffer("x2DailyNoel")) << "the view is counted";
 }
 
 TEST_F(Calendars, TheTrackWaitsAtItsLastChestAndThenStartsOver) {

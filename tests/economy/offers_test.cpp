@@ -4,6 +4,7 @@
 #include "economy/lucky_spin/lucky_spin_controller.h"
 #include "economy/lucky_spin/lucky_spin_item.h"
 #include "economy/notices/gift_code_panel_controller.h"
+#include "economy/notices/level_up_panel_controller.h"
 
 namespace economy {
 namespace {
@@ -62,7 +63,11 @@ TEST_F(Offers, FreeGoldIsForThoseWhoCannotAffordAnUpgradeOrDeclinedOne) {
     Play("set gold 9000");
     EXPECT_FALSE(FreeCoinPanelController::TryOffer(Home().OverlayCanvas()));
 
-    Play("pref close_ruby_upgrade 1");
+    Play("pref close_ruby_upgrade 1\nad quota menuRewardCoin 0 0");
+    EXPECT_FALSE(FreeCoinPanelController::TryOffer(Home().OverlayCanvas()));
+    Play("expect pref close_ruby_upgrade 1");  // kept for when a video can be offered
+
+    Play("ad quota menuRewardCoin 5 0");
     ASSERT_TRUE(FreeCoinPanelController::TryOffer(Home().OverlayCanvas()));
     Play("tap free_gold_watch\nwatch ad\ntap reward_claim\nexpect gold >= 9100\nexpect gold < 9500");
     Play("expect pref close_ruby_upgrade 0");
@@ -97,6 +102,15 @@ TEST_F(Offers, TheSubscriptionTermsOpenOnlyOnceConfirmed) {
 
 TEST_F(Offers, ALevelUpPaysOnce) {
     Play("level_up 4 10\ntap level_up_claim\ntap 0 -285\nuntil not visible level_up_panel\nexpect ruby 10");
+}
+
+TEST_F(Offers, TheThirdPlayerLevelAsksForARatingWhereItsPopupWas) {
+    core::GameData& save = Data().GetGameData();
+    while (save.Level() < 3) ++save.xp;
+    engine::Object& parent = Home().OverlayCanvas();
+    LevelUpPanelController::Spawn(3, 10, parent);
+    Play("tap level_up_claim\nuntil visible rate_us");
+    EXPECT_EQ(driver.Named("rate_us").front()->Parent(), &parent);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "events/hearts/item_collect_heart_controller.h"
 #include "platform/preferences.h"
 #include "support/fixtures.h"
+#include "ui/kit.h"
 
 namespace events {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(HomeEventsTest, LeavingDuringAClaimKeepsTheBoxDue) {
     Play("expect not visible reward_claim\nexpect pref pz_claimReward 3");
     Play("tap puzzle_event\nwait 5\ntap puzzle_continue\ntap reward_claim\nwait 2\nexpect pref pz_DoneEvent 1");
     EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(HomeEventsTest, ABoxPanelLeavesTheScreenToLandAsUsual) {
+    Play("join event puzzle\nhome\npref pz_CountLevelPlay 4");
+    core::Data().currentChapter = 2;
+    Play("scene MainMenu\nuntil visible puzzle_panel\nwait 5\nexpect not visible level_list\ntap reward_claim");
+    Play("until visible level_list\nwait 0.5\nexpect not visible puzzle_panel");
+}
+
+TEST_F(HomeEventsTest, TheButtonsCarryNoMarkThatIsNotTheirs) {
+    Play("join event dice\nlevel 2_5\ninclude win_open_level\nuntil visible puzzle_intro");
+    const auto& intro = *driver.Named("puzzle_intro").front()->Get<ui::KitButton>();
+    EXPECT_FALSE(intro.label->GetObject().IsActive()) << "the puzzle's introduction shows no countdown";
+
+    Play("join event heart\npref ch_CountLevelPlay 12\nrestart\nhome\nexpect visible heart_event");
+    Play("expect not visible heart_event/Alert");  // however many rows wait to be claimed
 }
 
 TEST_F(HomeEventsTest, BoxesOfTwoEventsArePaidOneAfterTheOther) {

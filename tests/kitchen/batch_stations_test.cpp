@@ -214,6 +214,16 @@ TEST_F(BatchStation, AWaterGroupAsksAsManyStationsAsItsLevel) {
     EXPECT_EQ(Tally().servedFoods.size(), 3u);
 }
 
+TEST_F(BatchStation, AnUnlockedWaterGroupStandsReadyEvenWithNoStationsToShow) {
+    SetRemote("res_config_2", R"({"id": 2, "sceneName": "Restaurant16", "levelProgressLock": [30],
+        "ingredients": [{"id": 16000, "level": 1, "unlock": 1, "golds": [5, 6, 7], "upgradePrices": [0, 10, 20]}],
+        "machines": [{"id": 100, "unlock": 1, "machineCounts": [0, 0, 0], "workTimes": [6, 6, 6],
+                      "upgradePrices": [0, 10, 20]}]})");
+    Open("WaterMachine");
+    EXPECT_FALSE(IsShown("food_1"));
+    EXPECT_TRUE(driver.IsVisible("food_group")) << "its stand and tap area, those of level 1";
+}
+
 TEST_F(BatchStation, EachGlassOfWineServedRestartsTheRefill) {
     Upgrade(3);
     Open("WineMachine");

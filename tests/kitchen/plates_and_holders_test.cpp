@@ -1,4 +1,5 @@
 #include "kitchen/kitchen_test.h"
+#include "kitchen/stations/burnable_machine.h"
 
 namespace kitchen {
 namespace {
@@ -57,6 +58,20 @@ TEST_F(Toppings, LeaveEveryKindOfPlateWhereItStands) {
         driver.Tap("jam_holder");
         driver.Wait(0.3);
         EXPECT_EQ(Part<engine::Component>("food_plate_1").GetObject().position, (engine::Vec2{-400, -450})) << type;
+    }
+}
+
+TEST_F(KitchenTest, CookersThatStayOnShowAreLockedByTheMainRestaurantsUpgradesEvenInAnEventKitchen) {
+    Upgrade(2);
+    // The event store knows nothing of this kitchen, and the parts that ask it say so.
+    driver.AllowError("This store has no restaurant");
+    driver.AllowError("The restaurant has no machine or ingredient");
+    for (const char* type : {"CrabMachineLevelController", "HauChickenMachineController"}) {
+        SCOPED_TRACE(type);
+        OpenLines(Line(type), R"("dishes": [["food"]], "isEvent": true)");
+        const auto isUnlocked = [](const char* name) { return dynamic_cast<LockableSlot&>(Part(name)).IsUnlocked(); };
+        EXPECT_TRUE(isUnlocked("food_2"));
+        EXPECT_FALSE(isUnlocked("food_3"));
     }
 }
 

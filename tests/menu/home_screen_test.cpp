@@ -6,6 +6,7 @@
 #include "menu/account/login_panel_controller.h"
 #include "menu/home/button_rails.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_selector_controller.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/slider_controller.h"
 #include "menu/strip/restaurant_collection.h"
@@ -178,6 +179,20 @@ TEST_F(HomeScreenTest, NeverStaysBlockedOrWithoutItsHud) {
     Play("wait 0.5\nexpect not tappable zones\nuntil tappable zones");
 }
 
+TEST_F(HomeScreenTest, TheLevelListKeepsItsRowsWhileItScrollsAndReturnsForAnOpenedBox) {
+    Play("progress 1_7\nhome\nopen 1\nwait 2");
+    auto& list = *Find<LevelSelectorController>();
+    list.Board().FocusLevel(1);
+    ASSERT_TRUE(list.Board().IsScrolling());
+    list.HidePanel();
+    EXPECT_TRUE(list.Board().GetLevelBtn(1)) << "a scroll keeps the rows";
+
+    list.HidePanel();
+    list.OnClickOpenLevelBox();
+    Play("expect visible level_list");
+    EXPECT_TRUE(list.Board().GetLevelBtn(8)) << "the next segment is listed";
+}
+
 TEST_F(HomeScreenTest, TheLastBoxPaysOnceEvenIfThePlayerQuitsWhileItIsCelebrated) {
     Play(
         "progress 1_14\nset stars.1_15 3\nhome\nopen 1\ntap key_box\nexpect not tappable tab_machines\nwait "
@@ -263,7 +278,7 @@ TEST_F(HomeScreenTest, TheLoginGiftIsClaimedOnceAndLoggingOutCanBeConfirmed) {
 
 TEST_F(HomeScreenTest, FeedbackAndTheSlidingRatingLeaveNothingOnTheStack) {
     Play("progress 1_2\npref rate_config one\nhome");
-    Home().ShowRateUs(true);
+    Home().ShowRateUs(Home().CameraCanvas(), true);
     Find<RateUsController>()->ShowFeedBack();
     Play("until not visible rate_us\nexpect visible feedback_panel\nback\nuntil tappable zones");
     EXPECT_EQ(OpenPanels(), 0);

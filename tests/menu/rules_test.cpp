@@ -80,6 +80,23 @@ TEST_F(MenuRules, ZonesOpenWithEveryEarlierKey) {
     for (const auto& each : cases) EXPECT_EQ(OfferFor(each.zone, each.keys), each.offer) << each.zone << each.keys;
 }
 
+TEST_F(MenuRules, TheZoneMapKeepsTheIslandOppositeTheSelectedOneOnTheLeft) {
+    const struct {
+        int selected;
+        std::array<int, 4> leftToRight;
+    } cases[]{{0, {2, 3, 0, 1}}, {1, {3, 0, 1, 2}}, {3, {1, 2, 3, 0}}};
+    for (const auto& [selected, leftToRight] : cases) {
+        Play(fmt::format("pref zone_index {}\nscene Zones", selected));
+        std::array<int, 4> zones{0, 1, 2, 3};
+        const auto x = [&](int zone) {
+            return driver.Named(fmt::format("island_{}", zone)).front()->WorldPosition().x;
+        };
+        std::ranges::sort(zones, {}, x);
+        EXPECT_EQ(zones, leftToRight) << selected;
+        EXPECT_EQ(x(selected), 0);
+    }
+}
+
 TEST_F(MenuRules, NothingInAFeedbackSubjectCanAddToTheLink) {
     EXPECT_THAT(FeedbackMailLink({"me&bcc=x@y", "Phone é"}, "_"),
                 testing::EndsWith("_id_me%26bcc%3Dx%40y_Phone%20%C3%A9&body=Your%20feedback%20here:"));

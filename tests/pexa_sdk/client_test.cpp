@@ -2,6 +2,7 @@
 
 #include "pexa_sdk/analytics/pexa_analytics.h"
 #include "pexa_sdk/core/pexa_utils.h"
+#include "pexa_sdk/core/resolvers.h"
 #include "pexa_sdk/sdk_test.h"
 #include "pexa_sdk/services/pexa_user.h"
 #include "platform/desktop/curl_http.h"
@@ -212,6 +213,13 @@ TEST_F(Client, DurationsCountOnlyPlayAndSurviveARestart) {
             expect sent backend 1 level_log "win" "duration":"42"
             expect sent backend 1 level_log "quit" "duration":"0")");
     EXPECT_EQ(driver.Files().Read("pexa_task_duration.dat"), "{}");
+}
+
+TEST(PexaResolvers, ATextAnswerThatIsNotUtf8ReadsAsEmpty) {
+    const Pexa::StringFormatter text;
+    for (const auto& [answer, read] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"", ""}, {"caf\xc3\xa9 \xef\xbf\xbd", "caf\xc3\xa9 \xef\xbf\xbd"}, {"caf\xe9", ""}, {"\xc0\xaf", ""}})
+        EXPECT_EQ(text.Deserialize(answer), read) << answer;
 }
 
 TEST(PexaUtils, FormatsTimesAndMakesNonces) {

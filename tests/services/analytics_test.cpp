@@ -199,6 +199,14 @@ TEST_F(BackendCalls, ABadLoginAnswerLeavesTheLegacyClientLoggedOut) {
                 ElementsAre("error Game: Server error!", "error HTTP 204", "error HTTP 500 Internal Server Error"));
 }
 
+TEST_F(Bridge, TheLegacyClientReportsAFailureAsAnErrorAlsoOffline) {
+    Play("offline");
+    Api().Login();
+    driver.Step(2);
+    EXPECT_THAT(driver.TakeErrors(),
+                testing::ElementsAre("Game: /api/auth/login", "Game: No connection", "Game: Fail to login"));
+}
+
 TEST_F(Bridge, TokensAreSentOnceAndNeverWrittenInTheClear) {
     PexaController::Instance().SetFCMToken();
     PexaController::Instance().SetFCMToken();

@@ -1,7 +1,6 @@
 #include "core/account/apple_sign_in_controller.h"
 
 #include <atomic>
-#include <stdexcept>
 
 #include "core/account/database_controller.h"
 #include "core/config/firebase_service_controller.h"
@@ -17,7 +16,6 @@ using platform::Outcome;
 
 constexpr const char* APPLE_USER_ID_KEY = "AppleUserId";
 constexpr int NONCE_LENGTH = 32;
-constexpr std::string_view NONCE_ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
 
 void GiveUp() {
     DatabaseController::Instance().DespawnLoadingOverlay();
@@ -80,12 +78,8 @@ engine::Sequence AppleSignInController::IEHandleSignInWithUser(platform::Credent
     GiveUp();
 }
 
-std::string AppleSignInController::GenerateRandomString(int length) {
-    if (length <= 0) throw std::invalid_argument("Expected nonce to have positive length");
-    std::string nonce = platform::SecureRandomBytes(length);
-    static_assert(256 % NONCE_ALPHABET.size() == 0, "every character must be equally likely");
-    for (char& byte : nonce) byte = NONCE_ALPHABET[static_cast<unsigned char>(byte) % NONCE_ALPHABET.size()];
-    return nonce;
+std::string AppleSignInController::GenerateRandomString(int length, const Pexa::PexaUtils::RandomBytes& randomBytes) {
+    return Pexa::PexaUtils::GenerateRandomString(length, randomBytes);
 }
 
 std::string AppleSignInController::GenerateSHA256NonceFromRawNonce(const std::string& rawNonce) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "pexa_sdk/core/pexa_utils.h"
 #include "platform/cloud.h"
 #include "platform/logins.h"
 
@@ -18,8 +19,8 @@ public:
     void PerformLoginWithAppleIdAndFirebase(Callback callback);
     void AttemptQuickLogin(Callback callback);
 
-    /// From the secure source. Throws for a length below 1.
-    static std::string GenerateRandomString(int length);
+    /// From the secure source unless another is given. Throws for a length below 1.
+    static std::string GenerateRandomString(int length, const Pexa::PexaUtils::RandomBytes& randomBytes = {});
     static std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce);
 
 private:

@@ -65,9 +65,12 @@ void SetLoginType(LoginType type) {
 
 /// Where the cloud's answers land, from whichever thread, for `OnUpdate` to act on.
 struct DatabaseController::Inbox {
-    std::atomic<bool> isNoServerData, pulldata, IsNewUser, passiveAuthFailed, dataReady, deleted, deleteFailed;
+    std::atomic<bool> isNoServerData, pulldata, IsNewUser, passiveAuthFailed, dataReady, deleted, deleteCancelled,
+        deleteFailed;
     /// Written before `dataReady` is set.
     std::optional<DatabaseClient> download;
+    /// Written before `deleteFailed` is set.
+    std::string deleteError;
 
     /// Sorts the first look at a user's path. `whenEmpty` is the flag for a user without a record.
     void OnLookedUp(ReadStatus status, std::atomic<bool>& whenEmpty) {
@@ -175,10 +178,13 @@ void DatabaseController::OnUpdate() {
     } else if (inbox->deleted.exchange(false)) {
         DespawnLoadingOverlay();
         ReloadAfterDeleteAcc();
+    } else if (inbox->deleteCancelled.exchange(false)) {
+        isDeleting = false;
+        DespawnLoadingOverlay();
     } else if (inbox->deleteFailed.exchange(false)) {
         isDeleting = false;
         DespawnLoadingOverlay();
-        log::Error("can't delete data");
+        log::Error("can't delete data: {}", inbox->deleteError);
         InternetWaringPanel::Spawn();
     }
 }
@@ -290,8 +296,11 @@ void DatabaseController::DeleteAccount() {
     if (UserId().empty() || isDeleting) return;
     isDeleting = true;  // a push that is still waiting would bring the record back
     SpawnLoadingOverlay();
-    Database().Remove(PathOf(UserId()), [inbox = inbox](Outcome outcome) {
-        (outcome == Outcome::Completed ? inbox->deleted : inbox->deleteFailed) = true;
+    Database().Remove(PathOf(UserId()), [inbox = inbox](Outcome outcome, const std::string& error) {
+        if (outcome == Outcome::Failed) inbox->deleteError = error;
+        (outcome == Outcome::Completed   ? inbox->deleted
+         : outcome == Outcome::Cancelled ? inbox->deleteCancelled
+                                         : inbox->deleteFailed) = true;
     });
 }
 

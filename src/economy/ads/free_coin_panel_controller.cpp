@@ -30,10 +30,12 @@ int DrawAmount() {
 }  // namespace
 
 bool FreeCoinPanelController::TryOffer(engine::Object& parent) {
+    if (!services::AdsController::Instance().CanOffer(FREE_COIN_ADS_NAME)) return false;
     const auto& data = core::Data();
-    const bool isShortOfGold = TakeDeclinedTopUp() || (data.GetAllUpgradeableMachines().empty() &&
-                                                       data.GetAllUpgradeableIngredients().empty());
-    if (!isShortOfGold || !services::AdsController::Instance().CanOffer(FREE_COIN_ADS_NAME)) return false;
+    const bool isShortOfGold =
+        (data.GetAllUpgradeableMachines().empty() && data.GetAllUpgradeableIngredients().empty()) ||
+        TakeDeclinedTopUp();
+    if (!isShortOfGold) return false;
     Spawn(parent, DrawAmount());
     return true;
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int CHRISTMAS_DAY = 25;
 constexpr int WRAPPINGS = 3;
+/// The calendar's one video, counted under the calendar's quota.
+const services::RewardedOffer MISSED_DAY_VIDEO{"x2DailyNoel", "DaillyNoelMissed", "DaillyNoelMissed"};
 
 std::string ClaimedKey(int date) {
     return fmt::format("DaillyNoelDay_{}", date);
@@ -40,7 +42,10 @@ void DailyNoelElement::Init(int dayOfMonth) {
     cell.card.amount->SetActive(isOpen && !isCovered);
     cell.cover->picture = isCovered ? CoverPicture() : "";
     cell.txtMissed->SetActive(isMissed);
-    cell.videoBadge->SetActive(isOpen && date == today - 1);
+    const bool offersVideo = isOpen && date == today - 1;
+    cell.videoBadge->SetActive(offersVideo);
+    // Yesterday is offered whatever the quota says; only the showing is logged.
+    if (offersVideo) services::AdsController::Instance().PresentOffer(MISSED_DAY_VIDEO.quota);
 }
 
 std::string DailyNoelElement::CoverPicture() const {
@@ -56,7 +61,8 @@ void DailyNoelElement::OnCLaim() {
 
 void DailyNoelElement::OnCLaimReward() {
     if (date != today - 1 || IsClaimed(date)) return;
-    services::AdsController::Instance().ShowVideoReward(Guarded([this] { Pay(); }), reset, "DaillyNoelMissed");
+    services::AdsController::Instance().WatchOffer(
+        *this, MISSED_DAY_VIDEO, [this] { Pay(); }, reset);
 }
 
 void DailyNoelElement::Pay() {

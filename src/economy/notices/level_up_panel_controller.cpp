@@ -44,7 +44,7 @@ void LevelUpPanelController::OnClickClaim() {
 
 void LevelUpPanelController::Continue() {
     if (core::Data().Level() == RATING_LEVEL) {
-        Home().ShowRateUs(false);
+        Home().ShowRateUs(*GetObject().Parent(), false);
     } else {
         Home().DisplayMenuPanel();
     }

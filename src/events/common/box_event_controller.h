@@ -31,7 +31,9 @@ public:
 protected:
     BoxEventController(TypeEvent2Day type, const Keys& keys, const EventLook& look, core::HomeSlot slot,
                        const char* claimKey, int capacity)
-        : CollectionEventController(type, keys, look, slot), claimKey(claimKey), capacity(capacity) {}
+        : CollectionEventController(type, keys, look, slot), claimKey(claimKey), capacity(capacity) {
+        introCountsDown = false;
+    }
 
     const core::RewardBoxEventStore& Store() const override = 0;
     void OnJoin() override;

@@ -17,6 +17,7 @@ void EventButtonController::OnCreate() {
     Object& cell = Home().AddButtonSlot(slot);
     button = BuildEventButton(cell, look);
     firstTimeButton = BuildEventButton(cell, look, "intro");
+    if (!introCountsDown) firstTimeButton.button->label->GetObject().Parent()->SetActive(false);
     button.button->onClick.Connect(*this, [this] { OnClickOpenPanel(); });
     timeStart = Store().StartTime();
     timeEnd = Store().EndTime();
@@ -75,7 +76,7 @@ bool EventButtonController::IsInWindow() const {
 
 void EventButtonController::ShowCountdown(std::string (*format)(double)) const {
     if (button.button->IsRunning()) button.button->label->Set(format(SecondsLeft()));
-    if (firstTimeButton.button->IsRunning())
+    if (introCountsDown && firstTimeButton.button->IsRunning())
         firstTimeButton.button->label->Set(countdown::TwoUnitsTight(SecondsLeft()));
 }
 

@@ -55,12 +55,14 @@ protected:
     bool IsDone() const;
     bool IsInWindow() const;
     void ShowButton(bool shown) const { SetActive(button.button, shown); }
-    /// Writes the time left on both buttons.
+    /// Writes the time left on the button, and on the introduction's when that counts down too.
     void ShowCountdown(std::string (*format)(double)) const;
     const EventButtonView& ButtonView() const { return button; }
     Object& Slot() const { return *button.button->GetObject().Parent(); }
 
     engine::DateTime timeStart, timeEnd;
+    /// Whether the introduction's button carries the countdown as well; set before the controller is created.
+    bool introCountsDown = true;
 
 private:
     void Join();

@@ -60,7 +60,6 @@ void CollectHeartController::OnButtonShown() {
     ENERGY_REVERT.Arm();
     const heart_track::Segment segment = heart_track::SegmentOf(Count());
     prgImg->Show(segment.fillNow, segment.fillMax);
-    SetActive(ButtonView().noti, !heart_track::UnclaimedRows(Count()).empty());
 }
 
 }  // namespace events

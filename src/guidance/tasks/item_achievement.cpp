@@ -72,7 +72,9 @@ void ItemAchievement::AnimNewStar() {
         return Tweens().Scale(target, to, seconds).Eased(Ease::OutBack);
     };
     Object& trophy = view.rank.emblem->GetObject();
-    scale(trophy, TROPHY_DIP, DIP_SECONDS).Then(scale(trophy, 1, RISE_SECONDS));
+    scale(trophy, TROPHY_DIP, DIP_SECONDS)
+        .OnComplete([this] { view.rank.emblem->picture = TrophyPicture(Record().curentLevel); })
+        .Then(scale(trophy, 1, RISE_SECONDS));
 
     Object& star = view.rank.stars.at(Record().curentLevel - 1)->GetObject();
     view.obj_Efect->At(star.position).SetActive(true);

@@ -221,13 +221,15 @@ private:
         ShowOnly(group.bodies, upgrades.IsMachineUnlocked(line.id) ? upgrades.MachineLevel(line.id) : 0);
     }
 
-    /// Each level's covers as many stations as that level has. Only one is ever shown, so they share a name.
+    /// Each level's covers as many stations as that level has. They start hidden, and the layout shows the one of the
+    /// machine's level, so they share a name.
     void AddTapAreas() {
         for (std::size_t level = 1; level <= MAX_UPGRADE_LEVEL; ++level) {
             const engine::Rect bounds = BoundsOf(std::span(line.at).first(std::min(level, line.at.size())), line.size);
             Object& area = root.AddChild(GroupName(line.name), root.ToLocal(bounds.Centre()), bounds.Size());
             area.z = GROUP_TAP_Z;
             area.Add<engine::Selectable>();
+            area.SetActive(false);
             group.tapAreas.emplace_back(area);
         }
     }

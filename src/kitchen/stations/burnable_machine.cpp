@@ -91,7 +91,12 @@ void BurnableMachine::OnSelect() {
 
 bool BurnableMachine::ServeFood() {
     const double now = engine::Time().game;
-    const bool isDoubleTap = now - std::exchange(clickTimeStamp, now) < DOUBLE_TAP_SECONDS;
+    const bool acted = Act(now - clickTimeStamp < DOUBLE_TAP_SECONDS);
+    if (!acted || rules.stampsActingTaps) clickTimeStamp = now;
+    return acted;
+}
+
+bool BurnableMachine::Act(bool isDoubleTap) {
     if (state == MachineStates::Burned && isDoubleTap) {
         TossFood();
         return true;

@@ -30,6 +30,7 @@ struct BurnRules {
     bool stretchesCookingClip = false;                 ///< its first eight seconds fill the cooking time
     std::optional<BurnTimes> burnTimes = BurnTimes{};  ///< none: it never burns
     Taps taps = Taps::WhileDishWaits;
+    bool stampsActingTaps = true;  ///< else only a tap that does nothing arms the double tap
     bool pulses = true;
     bool pausesAtLevelEnd = true;
     bool raisesViolation = true;  ///< a burn on a no-burn level is marked above the station rather than on it
@@ -74,6 +75,8 @@ private:
     static constexpr float COOKING_CLIP_SECONDS = 8;
 
     void OnUpdate() final;
+    /// Throws a burned dish away or hands a finished one on; false when it does neither.
+    bool Act(bool isDoubleTap);
     void Finish();
     void Burn();
     void ShowTapArea(bool hasDish);

@@ -15,11 +15,11 @@ constexpr BurnTimes SAME_FOR_ALL{15, 15, 15};
 constexpr BurnRules BREAD;
 constexpr BurnRules SASHIMI{
     .stretchesCookingClip = true, .burnTimes = std::nullopt, .instantCookEffect = {Units(0, 0.5f), 0.5f}};
-constexpr BurnRules CAKE{.instantCookEffect = {Units(0, 0.45f)}};
+constexpr BurnRules CAKE{.stampsActingTaps = false, .instantCookEffect = {Units(0, 0.45f)}};
 constexpr BurnRules WAFFLE{.cues = {.cooking = {"idle", true}}};
-constexpr BurnRules LOBSTER{.burnTimes = LENIENT, .instantCookEffect = {.scale = 0.5f}};
+constexpr BurnRules LOBSTER{.burnTimes = LENIENT, .stampsActingTaps = false, .instantCookEffect = {.scale = 0.5f}};
 constexpr BurnRules WHIPPED_CREAM{.taps = Taps::Always};
-constexpr BurnRules CROISSANT{.burnTimes = LENIENT, .taps = Taps::Always, .pulses = false};
+constexpr BurnRules CROISSANT{.burnTimes = LENIENT, .taps = Taps::Always, .stampsActingTaps = false, .pulses = false};
 constexpr BurnRules STEW{.cues = {.cooking = {"lv2", true}, .done = {"lv3", true}, .burned = {"lv4", true}}};
 constexpr BurnRules CRAB{
     .burnTimes = SAME_FOR_ALL, .pulses = false, .pausesAtLevelEnd = false, .raisesViolation = false};

@@ -84,7 +84,9 @@ engine::Sequence LevelResultCollector::IECollect() {
         Events().SetDataRemote();
         home.SetRewarding(false);
         if (IsBackFromEventLevel()) co_return;
-        if (!Events().ShowsRewardBox()) Data().currentChapter > 0 ? ReturnToRestaurant() : Greet();
+        // A box that opened as the screen loaded is seen to first: the landing's panel would cover it.
+        while (Events().ShowsRewardBox()) co_await engine::NextFrame();
+        Data().currentChapter > 0 ? ReturnToRestaurant() : Greet();
     }
     home.RefreshKeyBanner();
     Data().SetStateGame(PlayStateScene::mainHome);

@@ -282,8 +282,8 @@ void MainMenuController::AddPopupSessionShowed(const std::string& name) {
     chains->AddPopupSessionShowed(name);
 }
 
-void MainMenuController::ShowRateUs(bool force) {
-    RateUsController::Spawn(CameraCanvas(), force);
+void MainMenuController::ShowRateUs(engine::Object& parent, bool force) {
+    RateUsController::Spawn(parent, force);
 }
 
 void MainMenuController::ShowClaimLoginFB() {

@@ -54,7 +54,7 @@ public:
     void OnClickOpenEventLevelPanel(int chapter) override;
     void HideEventLevelPanel(int chapter) override;
     void ShowEventRewardIntro(int gold, int ruby, int unlimitedEnergyMinutes, int items) override;
-    void ShowRateUs(bool force) override;
+    void ShowRateUs(engine::Object& parent, bool force) override;
     void OnHideAchivementNotification(bool active) override;
 
     void IncreaseCoin(engine::Vec2 spawnPos, int totalGold) override { counters->IncreaseCoin(spawnPos, totalGold); }

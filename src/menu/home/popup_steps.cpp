@@ -54,7 +54,7 @@ bool AskForRating(MainMenuController& home) {
     const core::LevelId level = core::PlayerClassifyController::Instance().showAppReview.Level();
     if (!MayAskForRating() || !IsJustWon(level) || core::Data().GetLevelState(level.chapter, level.level) != 1)
         return false;
-    home.ShowRateUs(false);
+    home.ShowRateUs(home.CameraCanvas(), false);
     home.setIndexTab(core::home_tab::POPUP);
     home.SetRewarding(false);
     return true;

@@ -45,6 +45,7 @@ void LevelSelectorController::Init(int chapterId) {
     const int end = ShownEnd(segment);
     const bool isFull = segment.keys == end;
     const bool isRewarded = Data().HasRestaurantRewarded(chapter);
+    board->Clear();  // a list hidden while it scrolled kept its rows
     LayOut(end, !isFull || !isRewarded, LevelToFocus(chapter, end));
 
     const core::LevelPtr& last = Levels().lastestPassedLevel;
@@ -61,7 +62,7 @@ void LevelSelectorController::LayOut(int end, bool withBox, int focus) {
 }
 
 void LevelSelectorController::HidePanel() {
-    board->Clear();
+    if (!board->IsScrolling()) board->Clear();
     levelSelectPanel->SetActive(false);
 }
 
@@ -75,7 +76,6 @@ void LevelSelectorController::ShowDetailLevel(const core::LevelData& level) {
 void LevelSelectorController::OnClickOpenLevelBox() {
     const Segment segment = CurrentSegment(chapter);
     if (segment.IsLast()) return home.UnlockResAndCollectReward();
-    if (!levelSelectPanel->IsActive()) return;
 
     const int next = Data().GetNextLevel(chapter);
     LayOut(segment.nextEnd, true, next);

@@ -30,6 +30,24 @@ void IslandElement::Bounce() {
         .Then(Tweens().Scale(island, 1, 0.1f).Eased(Ease::InQuint));
 }
 
+void IslandElement::UpdatePosition(float position) {
+    PoseIsland(view, position);
+}
+
+int IslandPanelController::CircularIndex(int i, int size) {
+    if (size < 1) return 0;
+    return i < 0 ? size - 1 + (i + 1) % size : i % size;
+}
+
+void IslandPanelController::UpdatePosition(float position) {
+    const float p = position - scrollOffset / cellInterval;
+    const int firstIndex = int(std::ceil(p));
+    const float firstPosition = (float(firstIndex) - p) * cellInterval;
+    const int size = int(pool.size());
+    for (int i = 0; i < size; ++i)
+        pool[CircularIndex(firstIndex + i, size)]->UpdatePosition(cellInterval * float(i) + firstPosition);
+}
+
 void IslandPanelController::OnCreate() {
     view = BuildZoneMapView();
     for (int zone = 0; zone < core::ZONE_COUNT; ++zone) {
@@ -37,6 +55,7 @@ void IslandPanelController::OnCreate() {
         pool.push_back(island.button->GetObject().Add<IslandElement>(island, core::ZONES[zone].keysRequired));
         island.button->onClick.Connect(*this, [this, zone] { SelectCell(zone); });
     }
+    view.scroller->onMoved.Connect(*this, [this](float position) { UpdatePosition(position); });
     view.back->onClick.Connect(*this, [this] { Leave(); });
     GetInput().HandleBack(*this, [this] { Leave(); });
 

@@ -10,6 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr float ISLAND_PITCH = 720;
+constexpr float SIDE_SCALE = 0.62f;
+constexpr float FADED_AWAY = 1.5f;  // in islands from the middle: those further out wrap round to the other side
 
 IslandView AddIsland(Object& carousel, int index) {
     Object& page = carousel.AddChild("page");
@@ -43,8 +45,9 @@ ZoneMapView BuildZoneMapView() {
     ZoneMapView view;
     view.scroller = ui::PanelBody(canvas).FillParent().AddChild("islands").FillParent().Add<Carousel>(ISLAND_PITCH);
     view.scroller->loop = true;
-    view.scroller->sideScale = 0.62f;
-    for (int zone = 0; zone < core::ZONE_COUNT; ++zone) view.islands.push_back(AddIsland(view.scroller->GetObject(), zone));
+    view.scroller->arrangesPages = false;
+    for (int zone = 0; zone < core::ZONE_COUNT; ++zone)
+        view.islands.push_back(AddIsland(view.scroller->GetObject(), zone));
 
     ui::Label(canvas, "zone_map_title"_tr, {0, 450}, {1000, 110}, ui::Heading(80));
     ui::Label(canvas, "zone_map_hint"_tr, {0, -488}, {1300, 64}, ui::Heading(40));
@@ -52,6 +55,15 @@ ZoneMapView BuildZoneMapView() {
     view.back->GetObject().Anchored(anchor::TOP_LEFT);
     view.rootZone = canvas.Add<Animator>();
     return view;
+}
+
+void PoseIsland(const IslandView& island, float place) {
+    Object& page = *island.button->GetObject().Parent();
+    const float fromMiddle = (place - MIDDLE_PLACE) / ISLAND_INTERVAL;
+    const float away = std::abs(fromMiddle);
+    page.position.x = fromMiddle * ISLAND_PITCH;
+    page.Scaled(Lerp(1, SIDE_SCALE, Clamp01(away)));
+    page.alpha = Clamp01((FADED_AWAY - away) / (FADED_AWAY - 1));
 }
 
 }  // namespace menu

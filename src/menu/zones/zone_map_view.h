@@ -21,6 +21,12 @@ struct ZoneMapView {
     engine::Ref<engine::Button> back;
 };
 
+/// The islands' places along the carousel run from 0 at the left to 1 at the right: the selected one stands in the
+/// middle, and each further island one interval on.
+inline constexpr float ISLAND_INTERVAL = 0.2f, MIDDLE_PLACE = 0.5f;
+
 ZoneMapView BuildZoneMapView();
+/// Moves and scales an island to its place along the carousel.
+void PoseIsland(const IslandView& island, float place);
 
 }  // namespace menu

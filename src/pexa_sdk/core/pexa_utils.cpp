@@ -60,13 +60,14 @@ std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce) {
     return platform::Sha256Hex(rawNonce);
 }
 
-std::string GenerateRandomString(int length) {
+std::string GenerateRandomString(int length, const RandomBytes& randomBytes) {
     constexpr std::string_view CHARACTERS = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
     constexpr std::size_t BYTES_PER_ROUND = 16;
     if (length <= 0) throw std::invalid_argument("Expected nonce to have positive length");
+    const RandomBytes& draw = randomBytes ? randomBytes : platform::SecureRandomBytes;
     std::string text;
     while (std::ssize(text) < length) {
-        for (const unsigned char byte : platform::SecureRandomBytes(BYTES_PER_ROUND)) {
+        for (const unsigned char byte : draw(BYTES_PER_ROUND)) {
             if (byte < CHARACTERS.size() && std::ssize(text) < length) text += CHARACTERS[byte];
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,11 @@ std::string FormatTimeSecond(int timeSecond);
 /// Throws for an empty key.
 std::u16string XOROperator(std::u16string input, const std::u16string& key);
 std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce);
-/// From the secure random source. Throws unless the length is positive.
-std::string GenerateRandomString(int length);
+/// Gives that many random bytes.
+using RandomBytes = std::function<std::string(std::size_t count)>;
+/// Digits, letters but "W", and "-._", from the secure random source unless another is given. Throws unless the
+/// length is positive.
+std::string GenerateRandomString(int length, const RandomBytes& randomBytes = {});
 
 /// As short as reads back the same, and never with an exponent.
 std::string DecimalText(double number);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/string_tools.h"
 #include "pexa_sdk/core/models.h"
 #include "pexa_sdk/core/request_info.h"
 
@@ -84,9 +85,12 @@ public:
     }
 };
 
+/// An answer that is not UTF-8 reads as "".
 class StringFormatter : public IResponseFormatter<std::string> {
 public:
-    std::optional<std::string> Deserialize(const std::string& buffer) const override { return buffer; }
+    std::optional<std::string> Deserialize(const std::string& buffer) const override {
+        return engine::EncodeUtf8(engine::DecodeUtf8(buffer)) == buffer ? buffer : "";
+    }
 };
 
 /// An empty answer is an empty list.

@@ -126,10 +126,12 @@ void LocalCloudDatabase::Write(const std::string& path, std::string json) {
     if (const auto file = Admit(path, "write")) Storage().WriteBehind(*file, std::move(json));
 }
 
-void LocalCloudDatabase::Remove(const std::string& path, std::function<void(Outcome)> done) {
+void LocalCloudDatabase::Remove(const std::string& path, std::function<void(Outcome, const std::string& error)> done) {
     const auto file = Admit(path, "remove");
-    const bool isGone = file && (!Storage().Exists(*file) || Storage().Remove(*file));
-    Later([isGone, done] { done(isGone ? Outcome::Completed : Outcome::Failed); });
+    const std::string error = !file ? "offline, set to fail, or not the signed-in user's record"
+                              : Storage().Exists(*file) && !Storage().Remove(*file) ? "the record could not be removed"
+                                                                                    : "";
+    Later([error, done] { done(error.empty() ? Outcome::Completed : Outcome::Failed, error); });
 }
 
 std::optional<std::string> LocalCloudDatabase::Admit(const std::string& path, const char* step) const {

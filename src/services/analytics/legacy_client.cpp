@@ -33,10 +33,8 @@ std::string AddressOf(const std::string& apiUrl) {
     return platform::BaseAddress(UsesDevelopmentBackend() ? "legacy_development_base" : "legacy_base") + apiUrl;
 }
 
-/// Having no network is normal for this game, so a request that fails for that reason is not an error.
 void LogFailure(const std::string& line) {
-    const bool isOnline = platform::GetDevice().IsOnline();
-    engine::log::Write(isOnline ? engine::log::Level::Error : engine::log::Level::Info, "Game: " + line);
+    engine::log::Error("Game: {}", line);
 }
 
 }  // namespace
