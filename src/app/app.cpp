@@ -23,6 +23,12 @@ constexpr std::string_view LANGUAGE_KEY = "interface_language";
 
 }  // namespace
 
+void GroupTheSaves(platform::Files& files) {
+    files.Group({core::DataController::FILE_NAME, core::EventDataController::FILE_NAME,
+                 platform::Preferences::FILE_NAME},
+                {guidance::Quest::SAVE_FOLDER});
+}
+
 App::App(Host givenHost, Start start) : host(std::move(givenHost)) {
     world.Provide<engine::Assets>(host.assets);
     world.Provide<platform::Files>(host.files);
@@ -31,9 +37,7 @@ App::App(Host givenHost, Start start) : host(std::move(givenHost)) {
     world.Provide<platform::Sound>(host.sound);
     Plug<engine::RandomSource>(host.seed);
     // What a grant changes lands in one commit: a kill never leaves a reward without its "claimed" flag.
-    host.files.Group(
-        {core::DataController::FILE_NAME, core::EventDataController::FILE_NAME, platform::Preferences::FILE_NAME},
-        {guidance::Quest::SAVE_FOLDER});
+    GroupTheSaves(host.files);
     Plug<platform::Preferences>(host.files);
     LoadSettings();
     LoadLanguage();

@@ -34,6 +34,9 @@ struct Host {
     std::map<std::string, std::string> settings;
 };
 
+/// Binds the files that a grant changes into the data folder's group, so that they land in one commit.
+void GroupTheSaves(platform::Files& files);
+
 /// One run of the whole game, without a window: whoever makes it feeds it input, steps it and draws its world.
 class App {
 public:

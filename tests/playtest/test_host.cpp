@@ -24,6 +24,16 @@ void TestSound::CheckExists(const std::string& stem) {
     }
 }
 
+void TestFiles::WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) {
+    if (onStored && done) {
+        done = [this, done = std::move(done), name, bytes](bool stored) {
+            if (stored) onStored(name, bytes);
+            done(stored);
+        };
+    }
+    DiskFiles::WriteBehind(name, std::move(bytes), std::move(done));
+}
+
 bool TestFiles::Proceed(platform::DiskStep step, std::size_t* keep) const {
     if (frozen) return false;
     if (++steps != crashAt) return true;

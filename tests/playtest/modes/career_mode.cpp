@@ -1,10 +1,21 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
 #include "core/data/data_controller.h"
+#include "engine/json.h"
+#include "engine/string_tools.h"
 #include "core/data/level_data_controller.h"
 #include "core/scene_names.h"
 #include "core/zones.h"
 #include "engine/scroll_view.h"
 #include "menu/levels/key_box_btn_controller.h"
 #include "playtest/bot/navigator.h"
+#include "platform/string_record.h"
 #include "playtest/mode.h"
 
 namespace playtest {
@@ -29,6 +40,8 @@ public:
             }
         };
     }
+
+    Driver& GetDriver() { return driver; }
 
     bool PlayUntil(LevelId last) {
         int stuck = 0;
@@ -176,6 +189,83 @@ const Mode CAREER("career", "Let the bot play from a fresh install through the r
                       const auto [chapter, level] = Arguments(parameters.at("--until")).Level();
                       return Career(options).PlayUntil({chapter, level});
                   });
+
+/// The last save time that the game heard was on the disk, from the lines of a pipe.
+std::optional<std::int64_t> LastConfirmed(int pipe) {
+    std::string heard;
+    char buffer[4096];
+    for (ssize_t count; (count = read(pipe, buffer, sizeof buffer)) > 0;) heard.append(buffer, count);
+    std::optional<std::int64_t> last;
+    for (const std::string& line : engine::Split(heard, '\n')) {
+        if (!line.empty()) last = std::stoll(line);
+    }
+    return last;
+}
+
+/// Whether the folder holds a save that loads and is not older than `confirmed`; says why not.
+bool CheckSave(const std::filesystem::path& folder, std::optional<std::int64_t> confirmed, int round) {
+    std::vector<std::string> errors;
+    const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
+        if (level == engine::log::Level::Error) errors.push_back(line);
+    });
+    platform::DiskFiles files(folder, platform::Durability::Immediate);
+    app::GroupTheSaves(files);
+    const auto text = platform::DecodeStringRecord(files.Read(core::DataController::FILE_NAME).value_or(""));
+    const auto save = text ? engine::json::Parse<core::GameData>(*text) : std::nullopt;
+    const auto complain = [&](std::string_view what) {
+        fmt::print("kill {}: {}{}\n", round, what, errors.empty() ? "" : ": " + errors.front());
+        return false;
+    };
+    if (!errors.empty()) return complain("the start logged errors");
+    if (!save) return confirmed ? complain("the save does not load") : true;
+    if (confirmed && save->SaveTime < *confirmed) return complain("the save is older than the last confirmed one");
+    return true;
+}
+
+/// One kill: a child plays the career on the folder until it is killed at a random instant.
+bool KillOnce(const Options& options, int round, std::mt19937& dice) {
+    int pipe[2];
+    Require(::pipe(pipe) == 0, "no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        std::freopen("/dev/null", "w", stdout);  // only the figures of the whole run are printed
+        Options playing = options;
+        playing.durability = platform::Durability::Durable;
+        playing.seed += round;
+        Career career(playing);
+        career.GetDriver().Files().onStored = [&](const std::string& name, const std::string& bytes) {
+            if (name != core::DataController::FILE_NAME) return;
+            const auto text = platform::DecodeStringRecord(bytes);
+            const auto save = text ? engine::json::Parse<core::GameData>(*text) : std::nullopt;
+            if (save) dprintf(pipe[1], "%lld\n", static_cast<long long>(save->SaveTime));
+        };
+        career.PlayUntil({17, 40});
+        _exit(0);
+    }
+    close(pipe[1]);
+    // Real time: the kill is to fall anywhere in the child's work, its start and its saves included.
+    std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 1500));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const auto confirmed = LastConfirmed(pipe[0]);
+    close(pipe[0]);
+    return CheckSave(options.dataDir, confirmed, round);
+}
+
+const Mode KILLS("kills", "Kill a process that plays the career, again and again, and check its save after each kill",
+                 {{"--rounds", "How many kills", "1000"}},
+                 [](const Options& given, const Parameters& parameters) {
+                     const int rounds = std::stoi(parameters.at("--rounds"));
+                     std::optional<TemporaryFolder> temporary;
+                     Options options = given;
+                     if (options.dataDir.empty()) options.dataDir = temporary.emplace().Path();
+                     std::mt19937 dice(options.seed);
+                     int faults = 0;
+                     for (int round = 0; round < rounds; ++round) faults += !KillOnce(options, round, dice);
+                     fmt::print("{} kills, {} faults\n", rounds, faults);
+                     return faults == 0;
+                 });
 
 }  // namespace
 }  // namespace playtest
