@@ -62,18 +62,40 @@ std::string Tr(const std::string& key, std::string_view fallback) {
     return text ? *text : std::string(fallback);
 }
 
-std::string FillIn(std::string_view pattern, const std::vector<std::string>& values) {
+namespace {
+
+std::string PlainText(const TextValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return std::visit([](const auto& number) { return fmt::format("{}", number); }, value);
+}
+
+/// Only "{0}" to "{9}", with nothing inside them: what a pattern that cannot be formatted falls back on.
+std::string FillInPlainly(std::string_view pattern, const std::vector<TextValue>& values) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const bool isSlot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
         if (isSlot && std::size_t(pattern[i + 1] - '0') < values.size()) {
-            text += values[pattern[i + 1] - '0'];
+            text += PlainText(values[pattern[i + 1] - '0']);
             i += 2;
         } else {
             text += pattern[i];
         }
     }
     return text;
+}
+
+std::string_view CurrentLocale() {
+    const Localization* localization = TryUse<Localization>();
+    return (localization ? localization->Current() : LANGUAGES[0]).locale;
+}
+
+}  // namespace
+
+std::string FillIn(std::string_view pattern, const std::vector<TextValue>& values) {
+    std::string error;
+    if (auto text = FormatText(pattern, values, CurrentLocale(), &error)) return *std::move(text);
+    log::Error("The text \"{}\" cannot be formatted: {}", pattern, error);
+    return FillInPlainly(pattern, values);
 }
 
 Caption Caption::Key(std::string key) {
@@ -83,8 +105,15 @@ Caption Caption::Key(std::string key) {
 }
 
 std::string Caption::Resolve() const {
-    const std::string pattern = isKey ? Tr(text) : text;
-    return values.empty() ? pattern : FillIn(pattern, values);
+    std::string pattern = isKey ? Tr(text) : text;
+    if (values.empty()) return pattern;
+    const std::string_view locale = CurrentLocale();
+    if (pattern != formatted.pattern || locale != formatted.locale) {
+        formatted.text = FillIn(pattern, values);
+        formatted.pattern = std::move(pattern);
+        formatted.locale = locale;
+    }
+    return formatted.text;
 }
 
 }  // namespace engine

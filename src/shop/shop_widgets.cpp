@@ -26,7 +26,7 @@ void GoodsGrid(Object& parent, const economy::Reward& goods, Vec2 at, int column
         const auto [id, amount] = cards[i];
         const bool isCurrency = id == core::RewardId::Gold || id == core::RewardId::Ruby;
         ui::ItemCard(parent, economy::RewardPicture(id),
-                     isCurrency ? std::to_string(amount) : economy::RewardAmountText(id, amount),
+                     isCurrency ? Caption(std::to_string(amount)) : economy::RewardAmountCaption(id, amount),
                      at + ui::GridPlace(i, int(cards.size()), columns, cell + GAP), cell,
                      ui::Outlined(ui::SAND, cell.x * 0.16f));
     }

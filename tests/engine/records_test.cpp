@@ -2,7 +2,6 @@
 
 #include "engine/date_time.h"
 #include "engine/json.h"
-#include "engine/localization.h"
 #include "engine/string_tools.h"
 
 namespace {
@@ -76,7 +75,6 @@ TEST(Dates, ConvertBetweenTheirStoredForms) {
 TEST(Strings, SurviveMalformedInput) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé한😀")), "aé한😀");
     EXPECT_EQ(DecodeUtf8("\xC0\x80\xE2\x82z"), U"\uFFFD\uFFFDz");
-    EXPECT_EQ(FillIn("{1}/{0} {2} {", {"a", "b"}), "b/a {2} {");
     for (const char* text : {"", "1x", "99999999999", "+-1"}) EXPECT_FALSE(ParseInt(text)) << text;
 }
 

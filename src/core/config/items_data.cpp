@@ -29,7 +29,7 @@ std::string ItemData::GetItemUnlockMessage() const {
     const LevelId opens = GetUnlockCondition();
     const RestaurantData* restaurant = Data().GetRestaurantById(opens.chapter);
     return engine::FillIn(engine::Tr("item_panel_message"),
-                          {std::to_string(opens.level), restaurant ? restaurant->restaurantName : ""});
+                          {engine::ToTextValue(opens.level), restaurant ? restaurant->restaurantName : ""});
 }
 
 const ItemData* ItemsData::GetItemDataById(int id) const {

@@ -16,8 +16,8 @@ void BuildStep(Object& body, int index, const core::CookingReward& reward, int r
     const float x = ui::RowX(index, STEPS, STEP_PITCH);
     const bool isNext = index == received, isReceived = index < received;
     const ui::ItemCardParts card =
-        ui::ItemCard(body, PlainRewardPicture(reward.ItemID), RewardAmountText(reward.ItemID, reward.Quantity), {x, 70},
-                     {196, 230}, ui::Outlined(isNext ? ui::YELLOW : ui::SAND));
+        ui::ItemCard(body, PlainRewardPicture(reward.ItemID), RewardAmountCaption(reward.ItemID, reward.Quantity),
+                     {x, 70}, {196, 230}, ui::Outlined(isNext ? ui::YELLOW : ui::SAND));
     if (isNext) ui::Animate(card.picture.GetObject(), "Pulse");
     if (isReceived) {
         card.picture.GetObject().alpha = 0.5f;

@@ -22,7 +22,7 @@ Object& BuildWheel(Object& body) {
         spoke.rotation = segment.rotationZ;
         const auto& [id, amount] = segment.prize;
         ui::Icon(spoke, RewardPicture(id), {0, 268}, 124);
-        ui::Label(spoke, RewardAmountText(id, amount), {0, 176}, {128, 60}, ui::Heading(42));
+        ui::Label(spoke, RewardAmountCaption(id, amount), {0, 176}, {128, 60}, ui::Heading(42));
     }
     return wheel;
 }

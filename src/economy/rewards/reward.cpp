@@ -173,6 +173,11 @@ std::string RewardAmountText(int id, int amount) {
     return IsMinutes(id) ? fmt::format("{}m", amount) : fmt::format("x{}", amount);
 }
 
+engine::Caption RewardAmountCaption(int id, int amount) {
+    return IsMinutes(id) ? engine::Caption::Key("unit_minutes").With(amount)
+                         : engine::Caption(fmt::format("x{}", amount));
+}
+
 std::vector<core::CookingReward> Page(const std::vector<core::CookingReward>& entries, int page, int length) {
     const auto at = [&](int index) { return entries.begin() + std::clamp(index, 0, int(entries.size())); };
     return {at(page * length), at((page + 1) * length)};

@@ -5,6 +5,7 @@
 
 #include "core/config/items_data.h"
 #include "engine/entity.h"
+#include "engine/localization.h"
 
 namespace economy {
 
@@ -68,8 +69,10 @@ bool IsBoosterMinutes(int id);
 bool IsMinutes(int id);
 /// The picture of any `ItemType` or `RewardId`; gold for an unknown id.
 std::string RewardPicture(int id);
-/// "30m" for minutes, else "x30".
+/// "30m" for minutes, else "x30": the calendars' and the events' own labels, the same in every language.
 std::string RewardAmountText(int id, int amount);
+/// "30 min" for minutes, in the unit of the current language, else "x30".
+engine::Caption RewardAmountCaption(int id, int amount);
 
 /// Gold, rubies, unlimited energy or an item: all that a calendar day or a step of the video track can hold.
 bool IsPlainReward(int id);

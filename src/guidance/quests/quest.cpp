@@ -90,7 +90,8 @@ std::string Quest::Name() const {
 }
 
 std::string Quest::Description() const {
-    return engine::FillIn(TextOr(State().descriptionKey, State().description), {std::to_string(RewardThreshold())});
+    return engine::FillIn(TextOr(State().descriptionKey, State().description),
+                          {engine::ToTextValue(RewardThreshold())});
 }
 
 std::string Quest::Progress() const {

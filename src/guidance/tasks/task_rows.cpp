@@ -46,7 +46,8 @@ void ShowTaskTexts(const GoalLines& lines, const TaskRecord& record) {
     const std::string detail = TextOr(fmt::format("{}_Detail", record.ID), row.Detail);
     const bool isDaily = record.typeAchievement == core::TypeAchievement::DailyTask;
     lines.name->Set(TextOr(fmt::format("{}_Name", record.ID), row.Name));
-    lines.description->Set(engine::FillIn(detail, {std::to_string(row.GetTier(isDaily ? 0 : record.curentLevel))}));
+    lines.description->Set(
+        engine::FillIn(detail, {engine::ToTextValue(row.GetTier(isDaily ? 0 : record.curentLevel))}));
 }
 
 void ShowTaskProgress(const GoalLines& lines, const TaskRecord& record, bool isFinished) {

@@ -51,7 +51,7 @@ void LoginPanelController::BuildReward() {
                             .message = "login_reward_message"_tr,
                             .buttons = {{"login_claim", "login_reward_claim"_tr, [this] { OnClickClaim(); }}}});
     ui::ItemCard(view.stage, "icons/ruby", std::to_string(LOGIN_RUBIES), {-120, 0});
-    ui::ItemCard(view.stage, "icons/energy_unlimited", fmt::format("{}m", LOGIN_ENERGY_MINUTES), {120, 0});
+    ui::ItemCard(view.stage, "icons/energy_unlimited", "unit_minutes"_tr.With(LOGIN_ENERGY_MINUTES), {120, 0});
 }
 
 void LoginPanelController::OnClickLogIn() {
