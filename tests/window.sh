@@ -13,7 +13,8 @@ export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "FAILED: $*"
-    cat "$log" "$work/output" 2>/dev/null
+    [[ -f $log ]] && cat "$log"
+    cat "$work/output" 2>/dev/null
     exit 1
 }
 
@@ -41,10 +42,20 @@ start() {
     window=$(xdotool search --onlyvisible --name "^Griddle Rush$") || fail "no window"
 }
 
+# ends: the game must be gone soon, and have ended well.
+ends() {
+    for _ in $(seq 600); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && fail "still running"
+    wait "$pid" || fail "exit status $?"
+}
+
 terminate() {
     kill -TERM "$pid"
     await "Clean exit"
-    wait "$pid" || fail "exit status $?"
+    ends
     grep " error: " "$log" && fail "errors in the log"
     grep "First frame" "$log"
 }
@@ -78,3 +89,19 @@ terminate
 SDL_RENDER_DRIVER=opengl SDL_AUDIODRIVER=none start
 await "silent"
 terminate
+
+# A pipe in place of a stand-in's journal or of the log holds nothing up, and SIGTERM still quits through the save.
+for journal in ads analytics attribution backend notifications publisher; do
+    rm -f "$work/data/local/$journal.jsonl"
+    mkfifo "$work/data/local/$journal.jsonl"
+done
+start
+await "journal \"local/[a-z]+.jsonl\" is not kept"
+terminate
+rm "$log"
+mkfifo "$log"
+"$game" --data-dir "$work/data" >"$work/output" 2>&1 &
+pid=$!
+await "Playing without a log file" "$work/output"
+kill -TERM "$pid"
+ends

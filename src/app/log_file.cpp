@@ -4,6 +4,8 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "platform/desktop/file_descriptor.h"
+
 namespace app {
 namespace {
 
@@ -18,10 +20,18 @@ std::shared_ptr<spdlog::logger> OpenLogger(const std::filesystem::path& file) {
     const auto terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     terminal->set_level(spdlog::level::err);
     auto logger = std::make_shared<spdlog::logger>("game", terminal);
-    try {
-        logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, FILE_SIZE, OLDER_FILES));
-    } catch (const spdlog::spdlog_ex& failure) {
-        logger->error("Playing without a log file: {}", failure.what());
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    // The sink would wait for ever to open a pipe, and follow a link anywhere.
+    if (std::string refusal; !platform::OpenToAppend(file, refusal)) {
+        logger->error("Playing without a log file: \"{}\" cannot be used: {}", file.string(), refusal);
+    } else {
+        try {
+            logger->sinks().push_back(
+                std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, FILE_SIZE, OLDER_FILES));
+        } catch (const spdlog::spdlog_ex& failure) {
+            logger->error("Playing without a log file: {}", failure.what());
+        }
     }
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
     logger->flush_on(spdlog::level::info);  // the lines before a crash are the ones that matter

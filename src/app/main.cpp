@@ -13,6 +13,7 @@
 #include "platform/desktop/disk_files.h"
 #include "platform/desktop/display.h"
 #include "platform/desktop/mixer_sound.h"
+#include "platform/desktop/quit_signals.h"
 #include "platform/desktop/system_clock.h"
 
 namespace {
@@ -58,12 +59,14 @@ void LogInput(engine::Input& input, engine::Entity& owner) {
     input.onAnyBack.Connect(owner, [] { engine::log::Info("Back key"); });
 }
 
-void RunFrames(app::App& game, platform::Window& window, SteadyClock::time_point launch) {
+void RunFrames(app::App& game, platform::Window& window, const platform::QuitSignals& signals,
+               SteadyClock::time_point launch) {
     engine::World& world = game.GetWorld();
     auto lastFrame = SteadyClock::now();
     for (bool isFirst = true; !world.IsQuitRequested(); isFirst = false) {
         const bool wasPaused = world.IsPaused();
         window.PumpEvents(world);
+        if (signals.IsRaised()) world.RequestQuit();
         const double seconds = SecondsSince(std::exchange(lastFrame, SteadyClock::now()));
         // A paused game stands still, as on a phone, after one more step has written out what pausing saved.
         if (!wasPaused || !world.IsPaused()) game.Step(std::min(seconds, LONGEST_STEP_SECONDS));
@@ -74,6 +77,7 @@ void RunFrames(app::App& game, platform::Window& window, SteadyClock::time_point
 
 void Play(const Options& options) {
     const auto launch = SteadyClock::now();
+    const platform::QuitSignals signals;
     platform::AssetFolder assets(FindAssets(options));
     const fs::path dataFolder =
         options.dataFolder.empty() ? platform::StandardDataFolder(PROGRAM) : fs::absolute(options.dataFolder);
@@ -91,7 +95,7 @@ void Play(const Options& options) {
     engine::Entity inputLog;
     if (options.logInput) LogInput(*game.GetWorld().input, inputLog);
 
-    RunFrames(game, *window, launch);
+    RunFrames(game, *window, signals, launch);
     game.Quit();
     engine::log::Info("Clean exit");
 }

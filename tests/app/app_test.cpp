@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "app/log_file.h"
 #include "engine/localization.h"
+#include "platform/desktop/file_descriptor.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/fixtures.h"
@@ -48,6 +53,27 @@ TEST_F(App, TheDataFoldersSettingsOverrideTheDefaults) {
     driver.Files().Write("settings.ini", "nonsense\r\n offline = On \r\n");
     driver.Restart();
     EXPECT_TRUE(platform::GetSettings().Switch("offline"));
+}
+
+TEST(LogFile, AnythingButAFileInPlaceOfTheLogIsNeitherWrittenNorWaitedFor) {
+    namespace fs = std::filesystem;
+    const playtest::TemporaryFolder temporary;
+    const fs::path& folder = temporary.Path();
+    fs::create_directory(folder / "folder.log");
+    fs::create_symlink(folder / "elsewhere", folder / "link.log");
+    ASSERT_EQ(mkfifo((folder / "pipe.log").c_str(), S_IRUSR | S_IWUSR), 0);
+    const platform::FileDescriptor reader(open((folder / "pipe.log").c_str(), O_RDONLY | O_NONBLOCK));
+    for (const char* name : {"folder.log", "link.log", "pipe.log"}) {
+        testing::internal::CaptureStderr();
+        {
+            const app::LogFile log(folder / name);
+            engine::log::Info("A line");
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Playing without a log file")) << name;
+    }
+    char byte;
+    EXPECT_LE(read(*reader, &byte, 1), 0) << "a line went down the pipe";
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
 
 #include <span>
 #include <thread>
 
 #include "app/build_info.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/file_descriptor.h"
 #include "platform/links.h"
 #include "platform/local/journal.h"
 #include "platform/local/local_backend.h"
@@ -69,6 +72,28 @@ TEST_F(Online, AJournalKeepsItsNewestEntriesWithinItsCap) {
     for (int i = 0; i < 50; ++i) journal.Add(std::to_string(i), filler);
     EXPECT_THAT(journal.Entries(), SizeIs(AllOf(Ge(10), Le(20))));
     EXPECT_EQ(journal.Entries().back().event, "49");
+}
+
+TEST_F(Online, AJournalLeavesAnythingButAFileAloneWithoutWaiting) {
+    namespace fs = std::filesystem;
+    const fs::path folder = driver.Files().Root() / "local";
+    fs::create_directories(folder / "folder.jsonl");
+    fs::create_symlink(folder / "elsewhere", folder / "link.jsonl");
+    ASSERT_EQ(mkfifo((folder / "pipe.jsonl").c_str(), S_IRUSR | S_IWUSR), 0);
+    {
+        // A reader at the other end would take the lines, where none would hold the game in open() for ever.
+        const FileDescriptor reader(open((folder / "pipe.jsonl").c_str(), O_RDONLY | O_NONBLOCK));
+        for (const char* name : {"folder.jsonl", "link.jsonl", "pipe.jsonl"}) {
+            Journal journal(std::string("local/") + name);
+            journal.Add("event", 1);
+            EXPECT_THAT(journal.Entries(), IsEmpty()) << name;
+        }
+        char byte;
+        ASSERT_LE(read(*reader, &byte, 1), 0) << "a line went down the pipe";
+    }
+    Journal("local/pipe.jsonl").Add("event", 2);
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+    EXPECT_TRUE(driver.HasLogged("\"local/pipe.jsonl\" is not kept: it is a pipe"));
 }
 
 TEST_F(Online, AnOfflineDeviceContactsNoHost) {

@@ -2,14 +2,21 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
 namespace platform {
 
 /// Owns the result of an `open`, successful or not.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int number) : number(number) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(number, other.number);
+        return *this;
+    }
     ~FileDescriptor() {
         if (*this) close(number);
     }
@@ -20,5 +27,9 @@ public:
 private:
     int number;
 };
+
+/// Opens a file to add to its end, and makes it, readable by its owner only, when it is missing. Anything else in its
+/// place (a pipe, a device, a folder or a link) is refused at once instead of waited on, and `refusal` says what it is.
+FileDescriptor OpenToAppend(const std::filesystem::path& path, std::string& refusal);
 
 }  // namespace platform

@@ -6,7 +6,7 @@ namespace platform {
 
 void WindowEvents::Handle(const SDL_Event& event, engine::World& world) {
     switch (event.type) {
-        case SDL_QUIT:  // SDL reports SIGTERM and SIGINT in this way too
+        case SDL_QUIT:
             return world.RequestQuit();
         case SDL_WINDOWEVENT:
             return HandleWindow(event.window, world);

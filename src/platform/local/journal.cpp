@@ -1,8 +1,10 @@
 #include "platform/local/journal.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "engine/log.h"
 #include "engine/string_tools.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -23,19 +25,32 @@ struct Heading {
 
 }  // namespace
 
-// A journal is a convenience, so it appends without syncing and ignores a disk that fails.
+// A journal is a convenience, so it appends without syncing, and ignores a disk that fails and a path that holds
+// something else than a file.
 void Journal::AddJson(const std::string& event, std::string_view data) {
+    const FileDescriptor file = Open();
+    if (!file) return;
+    const std::string line = fmt::format(R"({{"time":"{}","event":{}{}{}}})"
+                                         "\n",
+                                         UtcNow().ToIso(), engine::json::Write(event), DATA_KEY, data);
+    [[maybe_unused]] const ssize_t written = write(*file, line.data(), line.size());
+}
+
+FileDescriptor Journal::Open() {
     const fs::path path = GetFiles().Root() / name;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
-        fs::create_directories(path.parent_path(), error);
-    } else if (size >= MAX_SIZE) {
-        fs::rename(path, path.string() + OLD_ENDING, error);
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    std::string refusal;
+    FileDescriptor file = OpenToAppend(path, refusal);
+    struct stat status {};
+    if (file && fstat(*file, &status) == 0 && std::uintmax_t(status.st_size) >= MAX_SIZE) {
+        fs::rename(path, path.string() + OLD_ENDING, ignored);
+        file = OpenToAppend(path, refusal);
     }
-    std::ofstream(path, std::ios::app) << fmt::format(R"({{"time":"{}","event":{}{}{}}})", UtcNow().ToIso(),
-                                                      engine::json::Write(event), DATA_KEY, data)
-                                       << '\n';
+    if (!file && !std::exchange(hasComplained, true)) {
+        engine::log::Warning("The journal \"{}\" is not kept: {}", name, refusal);
+    }
+    return file;
 }
 
 void Journal::Clear() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "platform/desktop/file_descriptor.h"
 
 namespace platform {
 
@@ -35,7 +36,11 @@ public:
     std::vector<std::string> DataOf(std::string_view event) const;
 
 private:
+    /// Starts a new file when this one is full. Refuses anything but a file, with a warning the first time.
+    FileDescriptor Open();
+
     std::string name;
+    bool hasComplained = false;
 };
 
 }  // namespace platform

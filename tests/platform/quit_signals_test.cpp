@@ -1,0 +1,47 @@
+#include "platform/desktop/quit_signals.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/desktop/file_descriptor.h"
+#include "playtest/test_host.h"
+
+namespace platform {
+namespace {
+
+TEST(QuitSignals, BecomeARequestToQuitAndCutAWaitShort) {
+    const playtest::TemporaryFolder folder;
+    const std::string pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    {
+        const QuitSignals signals;
+        EXPECT_FALSE(signals.IsRaised());
+        std::atomic<bool> isOver = false;
+        const pthread_t waiter = pthread_self();
+        const std::jthread sender([&] {
+            while (!isOver) {
+                pthread_kill(waiter, SIGTERM);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        // With nobody at the other end, this would wait for ever if the call started again after the signal.
+        const FileDescriptor writer(open(pipe.c_str(), O_WRONLY | O_CLOEXEC));
+        const int reason = errno;
+        isOver = true;
+        EXPECT_FALSE(writer);
+        EXPECT_EQ(reason, EINTR);
+        EXPECT_TRUE(signals.IsRaised());
+    }
+    const QuitSignals again;
+    EXPECT_FALSE(again.IsRaised());
+    std::raise(SIGINT);
+    EXPECT_TRUE(again.IsRaised());
+}
+
+}  // namespace
+}  // namespace platform
