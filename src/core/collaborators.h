@@ -43,6 +43,13 @@ public:
     virtual void SetUserProperty() = 0;
 };
 
+/// The level being played, for as long as its scene is there. What would take the player's eyes or hands off it, or
+/// change the save under it, waits until it has gone.
+class PlayedLevel {
+public:
+    virtual ~PlayedLevel() = default;
+};
+
 /// Asks the player which save to keep. It answers with `DatabaseController::ProgressAfterLogin` or `DeclineAccount`.
 class AccountChooser {
 public:

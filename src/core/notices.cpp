@@ -25,6 +25,10 @@ NoticePanel& InternetWaringPanel::Spawn() {
         {"internet_warning", "internet_warning_title"_tr, "icons/offline", "internet_warning_message"_tr});
 }
 
+NoticePanel& SpawnSaveFailedNotice() {
+    return NoticePanel::Spawn({"save_failed", "save_failed_title"_tr, "icons/alert", "save_failed_message"_tr});
+}
+
 engine::Object& SpawnBusyOverlay(std::string name) {
     engine::Object& root = ui::MakeCanvas(std::move(name), engine::layer::LOADING - 1);
     engine::KeepAcrossScenes(root);

@@ -29,6 +29,9 @@ namespace InternetWaringPanel {
 NoticePanel& Spawn();
 }  // namespace InternetWaringPanel
 
+/// Says that the progress cannot be saved just now, and that the game keeps trying.
+NoticePanel& SpawnSaveFailedNotice();
+
 /// A spinner that swallows taps and the back key, and survives scene changes until it is destroyed.
 engine::Object& SpawnBusyOverlay(std::string name);
 

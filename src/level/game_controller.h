@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collaborators.h"
 #include "engine/world.h"
 #include "level/level_goal.h"
 
@@ -23,7 +24,7 @@ struct LevelTally {
 
 /// Runs one level: starts the waves, keeps the clock and the tally, offers up to three continues and hands the result
 /// to the win or lose panel. Customers, dishes and the kitchen report to it.
-class GameController : public engine::Component, public engine::Single<GameController> {
+class GameController : public engine::Component, public engine::Single<GameController>, public core::PlayedLevel {
 public:
     /// The result panels open under `panels`.
     GameController(bool isEvent, bool isTut, std::string backgroundMusic, engine::Object& panels);

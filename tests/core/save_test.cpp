@@ -174,6 +174,32 @@ TEST_F(Save, FullDiskLeavesTheLastSaveAndTheNextWriteCatchesUp) {
     EXPECT_EQ(Saved().ruby, 4);
 }
 
+TEST_F(Save, PlayerHearsOnceThatTheSaveFailsWhileItIsTriedAgainEveryFewSeconds) {
+    driver.AllowError("Cannot write");
+    const auto failFor = [&](double seconds) {
+        driver.Files().frozen = true;
+        Data().SaveData(false);
+        driver.Wait(seconds);
+    };
+    Play("set ruby 3");
+    Data().SetRuby(4);
+    failFor(4);
+    EXPECT_FALSE(driver.IsVisible("save_failed")) << "a failure that the next write mends is not worth a word";
+    driver.Wait(2);
+    ASSERT_EQ(driver.Named("save_failed").size(), 1u);
+    Play("tap save_failed/ok\nwait 30");
+    EXPECT_FALSE(driver.IsVisible("save_failed")) << "once for as long as writing fails";
+
+    driver.Files().frozen = false;
+    driver.Wait(1);
+    EXPECT_EQ(Saved().ruby, 3) << "tried again every few seconds, not every frame";
+    driver.Wait(5);
+    EXPECT_EQ(Saved().ruby, 4) << "with nothing else asking for a save";
+
+    failFor(6);
+    EXPECT_TRUE(driver.IsVisible("save_failed")) << "and again once it fails anew";
+}
+
 TEST_F(Save, NothingIsWrittenBeforeTheLoad) {
     Play("set ruby 3");
     Relaunch();

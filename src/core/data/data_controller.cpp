@@ -10,6 +10,7 @@
 #include "core/data/player_classify_controller.h"
 #include "core/data/saturating.h"
 #include "core/data/save_file.h"
+#include "core/notices.h"
 #include "core/pref_keys.h"
 #include "core/scene_controller.h"
 #include "core/scene_names.h"
@@ -24,6 +25,8 @@ namespace {
 using platform::Prefs;
 
 constexpr double SAVE_DELAY = 0.1;
+/// Seconds of real time between the writes of a save that cannot be written.
+constexpr double RETRY_PERIOD = 5;
 constexpr float SECONDS_PER_MINUTE = 60, SECONDS_PER_HOUR = 3600, SECONDS_PER_DAY = 86400;
 
 void SetUpNotifications() {
@@ -136,6 +139,26 @@ bool DataController::WaitUntilSaved() {
 
 void DataController::OnUpdate() {
     WriteRequestsDueBy(engine::Time().real);
+    KeepTryingToSave();
+}
+
+void DataController::KeepTryingToSave() {
+    if (!hasWriteFailed) {
+        nextRetry.reset();
+        isSaveFailureTold = false;
+        return;
+    }
+    const double now = engine::Time().real;
+    if (!nextRetry) nextRetry = now + RETRY_PERIOD;
+    if (now < *nextRetry || !saveRequests.empty()) return;
+    nextRetry = now + RETRY_PERIOD;
+    SaveData(false);
+    // A failure that a write soon mends is not worth a word. A panel opened during a change of scene would go with
+    // it, and one over a level would cost the player the level.
+    if (!isSaveFailureTold && !SceneController::Instance().IsLoading() && !engine::Find<PlayedLevel>()) {
+        isSaveFailureTold = true;
+        SpawnSaveFailedNotice();
+    }
 }
 
 /// Requests that fall due together would write the same bytes, so they share one write.

@@ -309,6 +309,8 @@ private:
     void Adopt(GameData record);
     void WriteRequestsDueBy(double time);
     void Write(bool postData);
+    /// While the file cannot be written, writes it again every few seconds, and tells the player once.
+    void KeepTryingToSave();
     void OpenFirstScene();
 
     void CountdownAntiOvercook() { StartCountdown(ItemType::Anti_OverCook); }
@@ -322,6 +324,8 @@ private:
     PlayStateScene stateScene = PlayStateScene::login;
     std::deque<SaveRequest> saveRequests;
     bool hasWriteFailed = false;
+    bool isSaveFailureTold = false;
+    std::optional<double> nextRetry;  ///< in real time, while writing fails
     std::map<int, engine::SequenceHandle> countdowns;
 };
 

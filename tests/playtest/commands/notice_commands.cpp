@@ -2,6 +2,7 @@
 
 #include "core/account/clear_all_data_controller.h"
 #include "core/account/database_controller.h"
+#include "core/notices.h"
 #include "core/ui_controller.h"
 #include "playtest/script.h"
 #include "ui/kit.h"
@@ -16,6 +17,7 @@ const std::map<std::string, void (*)()> NOTICES{
     {"restore_failed", [] { DatabaseController::Instance().SpawnRestoreFailOverlay(); }},
     {"ads_removed", [] { DatabaseController::Instance().SpawnRemoveAdsSuccessOverlay(); }},
     {"internet_warning", [] { core::UIController::Instance().SpawnInternetWarning(); }},
+    {"save_failed", [] { core::SpawnSaveFailedNotice(); }},
     {"delete_account", [] { core::ClearAllDataController::Spawn(ui::MakeCanvas("Canvas", engine::layer::OVERLAY)); }},
     {"login", [] { DatabaseController::Instance().LoginWithFaceBook(); }},
 };

@@ -67,6 +67,12 @@ const Command OFFLINE("offline", "", "cuts the network",
 
 const Command ONLINE("online", "", "restores it", [](Driver& driver, Arguments&) { driver.device.online = true; });
 
+const Command DISK_FULL("disk full", "", "fails every change of the data folder, as a full disk would",
+                        [](Driver& driver, Arguments&) { driver.Files().frozen = true; });
+
+const Command DISK_FREED("disk freed", "", "lets the changes through again",
+                         [](Driver& driver, Arguments&) { driver.Files().frozen = false; });
+
 const Command MINIMISE("minimise", "SECONDS", "leaves the game for a while, during which no frame runs",
                        [](Driver& driver, Arguments& arguments) {
                            driver.Game().GetWorld().SetPaused(true);
