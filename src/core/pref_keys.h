@@ -7,6 +7,8 @@ namespace core::pref {
 inline constexpr const char* LOGIN_TYPE = "LOGIN_TYPE";
 inline constexpr const char* ATH_USER_ID = "ath_user_id";
 inline constexpr const char* ACCOUNT_STATUS_CHANGED = "account_status_changed";
+/// JSON: the cloud copy as this device last read or wrote it, which tells whether another device has pushed since.
+inline constexpr const char* CLOUD_SYNC = "cloud_sync";
 
 // Progress and offers
 inline constexpr const char* MAX_ENERGY = "MAX_ENERGY";

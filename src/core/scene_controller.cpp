@@ -1,5 +1,6 @@
 #include "core/scene_controller.h"
 
+#include "core/collaborators.h"
 #include "core/data/data_controller.h"
 #include "core/loading_scene_controller.h"
 #include "core/scene_names.h"
@@ -71,6 +72,10 @@ engine::Sequence SceneController::IEFinish() {
 
     const auto operation = engine::GetScenes().Unload(scene::LOADING);
     while (!operation->isDone) co_await engine::NextFrame();
+}
+
+bool IsLevelUnderWay() {
+    return SceneController::Instance().IsLoading() || engine::Find<PlayedLevel>();
 }
 
 }  // namespace core

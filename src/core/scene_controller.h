@@ -23,4 +23,8 @@ private:
     std::optional<std::string> requested;
 };
 
+/// Whether a level is being played, or a scene is changing: what would take the player's eyes off the screen, or change
+/// the save under it, waits until then.
+bool IsLevelUnderWay();
+
 }  // namespace core

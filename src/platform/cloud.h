@@ -72,7 +72,8 @@ public:
     virtual ~CloudDatabase() = default;
 
     virtual void Read(const std::string& path, std::function<void(const DatabaseRead&)> done) = 0;
-    virtual void Write(const std::string& path, std::string json) = 0;
+    /// `done` hears whether the cloud has taken the value.
+    virtual void Write(const std::string& path, std::string json, std::function<void(Outcome)> done) = 0;
     /// `error` says what went wrong when the removal failed.
     virtual void Remove(const std::string& path, std::function<void(Outcome, const std::string& error)> done) = 0;
 };

@@ -56,9 +56,10 @@ protected:
         Settle();
     }
 
+    /// Also waits for the cloud to say that it has taken the copy.
     void Push() {
         Data().SaveData(true);
-        driver.Wait(0.2);
+        driver.Wait(0.5);
     }
 
     /// Leaves a cloud copy with 500 gold and 3 stars, and goes on with the tablet as a guest.
@@ -131,6 +132,55 @@ TEST_F(Account, GuestSaveThatIsAheadTakesOverTheAccount) {
     EXPECT_THAT(chooser->offer, testing::IsEmpty());
     Push();
     EXPECT_EQ(CloudGold(user), 501);
+}
+
+TEST_F(Account, StaleDeviceTakesTheNewerCopyInsteadOfPushingOverIt) {
+    Play("progress 1_6");
+    LogIn();
+    Push();
+    user = Cloud().UserId();
+    UseDevice("tablet");
+    LogIn();
+    Play("set stars.1_7 1\nset stars.1_8 1\nset gold 267");
+    Push();
+
+    // The phone starts a level on its old copy: nothing is pushed, and the level is left alone.
+    UseDevice("phone");
+    struct Level : engine::Component, PlayedLevel {};
+    engine::Object& level = engine::CreateObject("level");
+    level.Add<Level>();
+    Play("set energy 4");
+    Push();
+    Play("expect stars.1_8 0");
+    level.Destroy();
+    driver.Wait(0.5);
+    Settle();
+    Play("expect stars.1_8 1\nexpect gold 267\nexpect pref LOGIN_TYPE 1");
+    EXPECT_THAT(chooser->offer, testing::IsEmpty());
+
+    UseDevice("new_phone");
+    LogIn();
+    Play("expect stars.1_8 1\nexpect gold 267");
+}
+
+TEST_F(Account, DevicesThatBothMovedOnLeaveThePlayerToChoose) {
+    FillCloudFromPhone();
+    LogIn();
+    Play("set gold 600");
+    Push();
+    UseDevice("phone");
+    Play("set stars.1_4 1");
+    Push();
+    EXPECT_THAT(chooser->offer, testing::ElementsAre(500, 600)) << "before a push";
+    EXPECT_EQ(GetLoginType(), LoginType::Guest);
+
+    chooser->offer.clear();
+    LogIn();
+    EXPECT_THAT(chooser->offer, testing::ElementsAre(500, 600)) << "and at a login, though this device saved later";
+    Cloud().ProgressAfterLogin(false);
+    Settle();
+    Push();
+    EXPECT_EQ(CloudGold(user), 500) << "once the player has chosen";
 }
 
 TEST_F(Account, SavesDuringTheLoginNeverReachTheCloud) {
@@ -285,7 +335,9 @@ struct RemovalAnswers : platform::CloudDatabase {
     void Read(const std::string& path, std::function<void(const platform::DatabaseRead&)> done) override {
         real.Read(path, std::move(done));
     }
-    void Write(const std::string& path, std::string json) override { real.Write(path, std::move(json)); }
+    void Write(const std::string& path, std::string json, std::function<void(Outcome)> done) override {
+        real.Write(path, std::move(json), std::move(done));
+    }
     void Remove(const std::string&, std::function<void(Outcome, const std::string&)> done) override {
         done(outcome, "permission denied");
     }

@@ -27,7 +27,7 @@ Totals TotalsOf(const GameData& save) {
             DatabaseClient::GetTotalMachineLevels(save)};
 }
 
-bool Covers(const Totals& ahead, const Totals& behind) {
+bool CoversTotals(const Totals& ahead, const Totals& behind) {
     return std::ranges::equal(ahead, behind, std::greater_equal{});
 }
 
@@ -70,8 +70,12 @@ DatabaseClient::Better DatabaseClient::CompareData(const core::GameData& other) 
     for (const char* complaint : gaps) engine::log::Error("{}", complaint);
     if (!gaps.empty()) return Better::Neither;
     const Totals cloud = TotalsOf(GameData), local = TotalsOf(other);
-    if (Covers(local, cloud)) return Better::Local;
-    return Covers(cloud, local) ? Better::Cloud : Better::Neither;
+    if (CoversTotals(local, cloud)) return Better::Local;
+    return CoversTotals(cloud, local) ? Better::Cloud : Better::Neither;
+}
+
+bool DatabaseClient::Covers(const core::GameData& other) const {
+    return IsWhole() && CoversTotals(TotalsOf(GameData), TotalsOf(other));
 }
 
 std::int64_t DatabaseClient::GetTotalItem(const core::GameData& save) {

@@ -24,6 +24,8 @@ struct DatabaseClient {
     bool IsWhole() const { return gaps.empty(); }
     /// The save that is at least as far in everything; the local one on a tie, and neither when a list is missing.
     Better CompareData(const core::GameData& other) const;
+    /// Whether this copy, whole, is at least as far as `other` in everything that `CompareData` counts.
+    bool Covers(const core::GameData& other) const;
 
     static std::int64_t GetTotalItem(const core::GameData& save);
     static std::int64_t GetTotalStars(const core::GameData& save);

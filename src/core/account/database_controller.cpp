@@ -53,6 +53,32 @@ std::optional<DatabaseClient> ParseDownload(const platform::DatabaseRead& read, 
     return record;
 }
 
+/// The cloud copy as this device last saw it, read or written: whose it is and its `DateTime`, and the `SaveTime` of
+/// the local save that was the same as it, or 0 once the two went different ways; and the `DateTime` of the last push,
+/// which the cloud may have taken without a word before the game ended.
+struct CloudSync {
+    std::string ClientID;
+    std::int64_t DateTime = 0;
+    std::int64_t SaveTime = 0;
+    std::int64_t Pushed = 0;
+
+    bool Knows(const DatabaseClient& cloud) const { return cloud.DateTime == DateTime || cloud.DateTime == Pushed; }
+    void Describe(engine::json::Fields& field) {
+        field("ClientID", ClientID)("DateTime", DateTime)("SaveTime", SaveTime)("Pushed", Pushed);
+    }
+};
+
+/// None when this device has not seen that user's copy.
+std::optional<CloudSync> LastSync(const std::string& user) {
+    auto sync = engine::json::Parse<CloudSync>(Prefs().GetString(pref::CLOUD_SYNC));
+    if (sync && sync->ClientID != user) sync.reset();
+    return sync;
+}
+
+void Remember(const CloudSync& sync) {
+    Prefs().SetString(pref::CLOUD_SYNC, engine::json::Write(sync));
+}
+
 }  // namespace
 
 LoginType GetLoginType() {
@@ -67,10 +93,15 @@ void SetLoginType(LoginType type) {
 struct DatabaseController::Inbox {
     std::atomic<bool> isNoServerData, pulldata, IsNewUser, passiveAuthFailed, dataReady, deleted, deleteCancelled,
         deleteFailed;
+    std::atomic<bool> lookedBeforePush, pushLanded;
     /// Written before `dataReady` is set.
     std::optional<DatabaseClient> download;
     /// Written before `deleteFailed` is set.
     std::string deleteError;
+    /// Written before `lookedBeforePush` is set.
+    platform::DatabaseRead beforePush;
+    /// The `DateTime` of the last push that the cloud has taken.
+    std::atomic<std::int64_t> landed = 0;
 
     /// Sorts the first look at a user's path. `whenEmpty` is the flag for a user without a record.
     void OnLookedUp(ReadStatus status, std::atomic<bool>& whenEmpty) {
@@ -175,6 +206,11 @@ void DatabaseController::OnUpdate() {
     } else if (inbox->dataReady.exchange(false)) {
         DespawnLoadingOverlay();
         Reconcile();
+    } else if (inbox->lookedBeforePush.exchange(false)) {
+        isLookingBeforePush = false;
+        PushUnlessOvertaken(std::exchange(inbox->beforePush, {}));
+    } else if (inbox->pushLanded.exchange(false)) {
+        OnPushTaken(inbox->landed);
     } else if (inbox->deleted.exchange(false)) {
         DespawnLoadingOverlay();
         ReloadAfterDeleteAcc();
@@ -186,6 +222,9 @@ void DatabaseController::OnUpdate() {
         DespawnLoadingOverlay();
         log::Error("can't delete data: {}", inbox->deleteError);
         InternetWaringPanel::Spawn();
+    } else if (isPushWaiting && !IsLevelUnderWay()) {
+        isPushWaiting = false;
+        PostData();
     }
 }
 
@@ -210,16 +249,34 @@ void DatabaseController::Reconcile() {
 
     MarkAccountStatusChanged();
     const GameData& local = Data().GetGameData();
-    if (data.ClientID == local.userID) {
-        if (local.SaveTime > data.DateTime) return ProgressAfterLogin(false);
-        // Being newer is no reason to give up the local progress for a copy that has lost its own.
-        if (data.IsWhole()) return ProgressAfterLogin(true);
+    // Having saved later proves nothing, since clocks differ: what counts is whether another device has pushed since
+    // this one last saw the copy.
+    if (data.ClientID == local.userID && LastSync(data.ClientID)) {
+        if (IsKnown(data)) return ProgressAfterLogin(false);
+        if (!TakeOrAsk()) Data().PrepareGameData();
+        return;
     }
 
     log::Info("data.ClientID != gd.userID{} gd.userID {}", data.ClientID, local.userID);
     const DatabaseClient::Better better = data.CompareData(local);
     if (better != DatabaseClient::Better::Neither) return ProgressAfterLogin(better == DatabaseClient::Better::Cloud);
-    AskWhichToKeep();
+    if (!AskWhichToKeep()) Data().PrepareGameData();
+}
+
+bool DatabaseController::IsKnown(const DatabaseClient& cloud) const {
+    const auto sync = LastSync(cloud.ClientID);
+    return sync && sync->Knows(cloud);
+}
+
+bool DatabaseController::TakeOrAsk() {
+    const GameData& local = Data().GetGameData();
+    const auto sync = LastSync(data.ClientID);
+    const bool isUnchanged = sync && sync->SaveTime != 0 && sync->SaveTime == local.SaveTime;
+    if (data.IsWhole() && (isUnchanged || data.Covers(local))) {
+        ProgressAfterLogin(true);
+        return true;
+    }
+    return AskWhichToKeep();
 }
 
 void DatabaseController::StartWithoutCloudCopy() {
@@ -233,13 +290,14 @@ void DatabaseController::StartWithoutCloudCopy() {
     Data().PrepareGameData();
 }
 
-void DatabaseController::AskWhichToKeep() {
+bool DatabaseController::AskWhichToKeep() {
     auto* chooser = engine::Find<AccountChooser>();
-    if (!chooser) return Data().PrepareGameData();
+    if (!chooser) return false;
     // The panel takes its titles from the login type as it opens, but the player is a guest until they have chosen.
     SetLoginType(LoginType::LoggedIn);
     chooser->ShowAccountChoice(Data().GetGameData(), data.GameData);
     SetLoginType(LoginType::Guest);
+    return true;
 }
 
 void DatabaseController::ProgressAfterLogin(bool writeOver) {
@@ -249,8 +307,10 @@ void DatabaseController::ProgressAfterLogin(bool writeOver) {
         cloud.GameData.userID = cloud.ClientID;
         SetLoginType(LoginType::LoggedIn);
         Data().SaveData(std::move(cloud.GameData));
+        Remember({cloud.ClientID, cloud.DateTime, Data().GetGameData().SaveTime});
     } else {
         KeepLocalSaveFor(cloud.ClientID);
+        Remember({cloud.ClientID, cloud.DateTime});
     }
     Data().PrepareGameData();
 }
@@ -283,13 +343,64 @@ std::string DatabaseController::UserId() const {
 }
 
 void DatabaseController::PostData() {
-    if (GetLoginType() == LoginType::Guest || isDeleting) return;
+    const auto id = PushableId();
+    if (!id) return;
+    // Another device may have pushed since this one last looked. A look that is under way pushes the latest save.
+    if (std::exchange(isLookingBeforePush, true)) return;
+    Database().Read(PathOf(*id), [inbox = inbox](const platform::DatabaseRead& read) {
+        inbox->beforePush = read;
+        inbox->lookedBeforePush = true;
+    });
+}
+
+std::optional<std::string> DatabaseController::PushableId() {
+    if (GetLoginType() == LoginType::Guest || isDeleting) return std::nullopt;
     GameData& save = Data().GetGameData();
-    const std::string id = save.userID.empty() ? Prefs().GetString(pref::ATH_USER_ID) : save.userID;
-    if (id.empty() || id != UserId()) return;
+    std::string id = save.userID.empty() ? Prefs().GetString(pref::ATH_USER_ID) : save.userID;
+    if (id.empty() || id != UserId()) return std::nullopt;
     save.userID = id;
-    log::Info("DatabaseClient.ClientID {}", id);
-    Database().Write(PathOf(id), DatabaseClient::ToJson(id, save));
+    return id;
+}
+
+void DatabaseController::PushUnlessOvertaken(const platform::DatabaseRead& read) {
+    const auto id = PushableId();
+    if (!id) return;
+    if (read.status == ReadStatus::Failed) return log::Info("The cloud copy cannot be looked at, so nothing is pushed");
+    if (read.status == ReadStatus::Value) {
+        auto cloud = ParseDownload(read, *id);
+        if (!cloud) return log::Warning("The cloud copy cannot be read, and is left as it is");
+        if (!IsKnown(*cloud)) return OnOvertaken(std::move(*cloud));
+    }
+    GameData& save = Data().GetGameData();
+    CloudSync sync = LastSync(*id).value_or(CloudSync{*id});
+    sync.Pushed = save.SaveTime;
+    Remember(sync);
+    log::Info("DatabaseClient.ClientID {}", *id);
+    const auto onTaken = [inbox = inbox, dateTime = save.SaveTime](Outcome outcome) {
+        if (outcome != Outcome::Completed) return;
+        inbox->landed = dateTime;
+        inbox->pushLanded = true;
+    };
+    Database().Write(PathOf(*id), DatabaseClient::ToJson(*id, save), onTaken);
+}
+
+void DatabaseController::OnPushTaken(std::int64_t dateTime) {
+    const auto id = PushableId();
+    if (!id) return;
+    // Until the cloud has said so, the pushed copy is not proof that this device has nothing newer than the cloud.
+    CloudSync sync = LastSync(*id).value_or(CloudSync{*id});
+    sync.DateTime = sync.SaveTime = dateTime;
+    Remember(sync);
+}
+
+void DatabaseController::OnOvertaken(DatabaseClient cloud) {
+    if (IsLevelUnderWay()) {
+        isPushWaiting = true;
+        return log::Info("Another device has pushed since; this one waits for the end of the level");
+    }
+    log::Info("Another device has pushed since this one last looked");
+    data = std::move(cloud);
+    if (!TakeOrAsk()) data = {};
 }
 
 void DatabaseController::DeleteAccount() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/account/database_client.h"
 #include "core/service.h"
+#include "platform/cloud.h"
 
 namespace core {
 
@@ -28,7 +30,9 @@ public:
     /// The id on the cloud copy last downloaded.
     const std::string& ClientId() const { return data.ClientID; }
 
-    /// Pushes the save, when logged in and the cloud copy is known to be this save's.
+    /// Pushes the save, when logged in and the cloud copy is known to be this save's, unless another device has
+    /// pushed since this one last read or wrote the copy. Then that copy is taken if this device has nothing that it
+    /// lacks, and otherwise the player chooses.
     void PostData();
     /// Downloads that user's record, then reconciles.
     void GetData(const std::string& user);
@@ -56,8 +60,19 @@ private:
     void AuthAppleIDCallBack(const std::string& user);
     void OnNoServerData();
     void Reconcile();
+    /// Whether this device has seen that copy in the cloud, read or written.
+    bool IsKnown(const DatabaseClient& cloud) const;
+    /// Takes `data`, which another device has pushed, or asks. False when there is nobody to ask.
+    bool TakeOrAsk();
     void StartWithoutCloudCopy();
-    void AskWhichToKeep();
+    /// False when there is nobody to ask.
+    bool AskWhichToKeep();
+    /// The id that the save is pushed under, now stored in it; none when nothing may be pushed.
+    std::optional<std::string> PushableId();
+    void PushUnlessOvertaken(const platform::DatabaseRead& read);
+    /// Waits for the end of a level, when there is one.
+    void OnOvertaken(DatabaseClient cloud);
+    void OnPushTaken(std::int64_t dateTime);
     void KeepLocalSaveFor(const std::string& user);
     void ReloadAfterDeleteAcc();
 
@@ -66,6 +81,8 @@ private:
     engine::Ref<engine::Object> activeLoadingPanel;
     bool isNewAccount = false;
     bool isDeleting = false;
+    bool isLookingBeforePush = false;
+    bool isPushWaiting = false;  ///< for the end of a level, because another device has pushed
 };
 
 }  // namespace core

@@ -155,7 +155,7 @@ void DataController::KeepTryingToSave() {
     SaveData(false);
     // A failure that a write soon mends is not worth a word. A panel opened during a change of scene would go with
     // it, and one over a level would cost the player the level.
-    if (!isSaveFailureTold && !SceneController::Instance().IsLoading() && !engine::Find<PlayedLevel>()) {
+    if (!isSaveFailureTold && !IsLevelUnderWay()) {
         isSaveFailureTold = true;
         SpawnSaveFailedNotice();
     }

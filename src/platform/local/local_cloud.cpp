@@ -121,9 +121,12 @@ void LocalCloudDatabase::Read(const std::string& path, std::function<void(const 
     });
 }
 
-void LocalCloudDatabase::Write(const std::string& path, std::string json) {
+void LocalCloudDatabase::Write(const std::string& path, std::string json, std::function<void(Outcome)> done) {
     if (sharedFolder) sharedFolder->Poll();
-    if (const auto file = Admit(path, "write")) Storage().WriteBehind(*file, std::move(json));
+    const auto file = Admit(path, "write");
+    // Every reader sees a queued write at once, as a server's readers see what it has taken.
+    if (file) Storage().WriteBehind(*file, std::move(json));
+    Later([isTaken = file.has_value(), done] { done(isTaken ? Outcome::Completed : Outcome::Failed); });
 }
 
 void LocalCloudDatabase::Remove(const std::string& path, std::function<void(Outcome, const std::string& error)> done) {

@@ -60,7 +60,7 @@ public:
     ~LocalCloudDatabase() override;
 
     void Read(const std::string& path, std::function<void(const DatabaseRead&)> done) override;
-    void Write(const std::string& path, std::string json) override;
+    void Write(const std::string& path, std::string json, std::function<void(Outcome)> done) override;
     void Remove(const std::string& path, std::function<void(Outcome, const std::string& error)> done) override;
 
     /// Where a user's record lies in the cloud's folder.
