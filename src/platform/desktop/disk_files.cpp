@@ -312,7 +312,10 @@ bool DiskFiles::Commit(const std::vector<Change>& changes) {
         folders.insert(path.parent_path());
         for (const std::string& copy : {UnfinishedOf(path.string()), UnfinishedOf(BackupOf(path.string()))}) {
             made.push_back(copy);
-            if (!Store(copy, *change.bytes)) return abandon();
+            if (!Store(copy, *change.bytes)) {
+                Fail("write", change.name);
+                return abandon();
+            }
         }
         next[change.name] = Sha256Hex(*change.bytes);
     }
