@@ -68,7 +68,10 @@ const Command OFFLINE("offline", "", "cuts the network",
 const Command ONLINE("online", "", "restores it", [](Driver& driver, Arguments&) { driver.device.online = true; });
 
 const Command DISK_FULL("disk full", "", "fails every change of the data folder, as a full disk would",
-                        [](Driver& driver, Arguments&) { driver.Files().frozen = true; });
+                        [](Driver& driver, Arguments&) {
+                            driver.AllowError("Cannot write");  // the log is to say so
+                            driver.Files().frozen = true;
+                        });
 
 const Command DISK_FREED("disk freed", "", "lets the changes through again",
                          [](Driver& driver, Arguments&) { driver.Files().frozen = false; });
