@@ -20,7 +20,8 @@ public:
     virtual const std::filesystem::path& Root() const = 0;
     /// A regular file, or one that cannot be examined just now and so must not be taken for missing.
     virtual bool Exists(const std::string& name) const = 0;
-    /// None when the file is missing or cannot be opened. Reading stops one byte past `MAX_SIZE`.
+    /// None when the file is missing or cannot be opened; the latter is logged once. Reading stops one byte past
+    /// `MAX_SIZE`.
     virtual std::optional<std::string> Read(const std::string& name) const = 0;
     /// The sorted names of the files directly in a folder ("" for the data folder itself), each with its folder.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
@@ -43,6 +44,9 @@ public:
     /// Lands the waiting changes of the group, unless it is held or nothing has changed since the last try. A commit
     /// that fails lands nothing, and what it held waits for the next one.
     virtual void CommitGroup() = 0;
+    /// Whether something that is not a file holds a place of the group, its second copies' or its commit record's: then
+    /// no commit can land until it is taken away.
+    virtual bool IsGroupBlocked() const = 0;
     virtual bool Remove(const std::string& name) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     /// Waits for the writes under way and runs their callbacks.

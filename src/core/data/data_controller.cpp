@@ -48,6 +48,8 @@ bool DataController::LoadLocalData() {
 }
 
 bool DataController::LoadSave() {
+    // Something in the place of another file of the saves would make every later commit fail, unseen by the player.
+    if (platform::GetFiles().IsGroupBlocked()) return false;
     SaveFileRead read = ReadSaveFile(FILE_NAME);
     if (read.isBlocked) return false;
     if (isLoaded && (hasWriteFailed || !read.record)) {

@@ -110,7 +110,9 @@ std::optional<std::string> DiskFiles::Read(const std::string& name) const {
         if (const Job* job = Queued(name)) return job->bytes;
     }
 
-    return ReadWhole((root / name).string());
+    auto bytes = ReadWhole((root / name).string());
+    if (!bytes) LogUnreadable(name, errno);
+    return bytes;
 }
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
@@ -167,6 +169,26 @@ void DiskFiles::Group(std::vector<std::string> names, std::vector<std::string> f
         groupFolders.push_back(std::move(folder));
     }
     Recover();
+}
+
+void DiskFiles::LogUnreadable(const std::string& name, int error) const {
+    struct stat status {};
+    if (lstat((root / name).c_str(), &status) != 0 && errno == ENOENT) return;
+    const std::lock_guard lock(mutex);
+    if (!unreadable.insert(name).second) return;
+    const std::string reason = S_ISREG(status.st_mode) ? std::generic_category().message(error) : "it is not a file";
+    engine::log::Warning("\"{}\" cannot be read, and is taken as missing: {}", name, reason);
+}
+
+bool DiskFiles::IsGroupBlocked() const {
+    WaitForWriter();
+    if (!IsFileOrNothing(root / COMMIT_RECORD)) return true;
+    std::set<std::string> names = groupNames;
+    for (const auto& [name, digest] : committed) names.insert(name);
+    return std::ranges::any_of(names, [&](const std::string& name) {
+        const fs::path path = root / name;
+        return !IsFileOrNothing(path) || !IsFileOrNothing(BackupOf(path.string()));
+    });
 }
 
 void DiskFiles::CommitGroup() {
@@ -405,8 +427,19 @@ bool DiskFiles::Redo() {
 void DiskFiles::Recover() {
     Unlink(UnfinishedOf((root / COMMIT_RECORD).string()));  // a commit that a kill cut short before it came to be
     const auto text = ReadWhole((root / COMMIT_RECORD).string());
+    if (!IsFileOrNothing(root / COMMIT_RECORD)) {
+        engine::log::Error("\"{}\" is not a file, and is left as it is", COMMIT_RECORD);
+    }
     std::string error;
     auto record = text ? engine::json::Parse<CommitRecord>(*text, &error) : std::nullopt;
+    // A name from outside the group would have the redo move files that are not the game's.
+    const auto isStranger = [&](const auto& entry) { return !StaysInside(entry.first) || !IsGrouped(entry.first); };
+    if (record) {
+        if (const auto stranger = std::ranges::find_if(record->files, isStranger); stranger != record->files.end()) {
+            error = fmt::format("it names \"{}\", which is none of the saves", stranger->first);
+            record.reset();
+        }
+    }
     if (text && !record) {
         engine::log::Error("The commit record is damaged ({}); the saves are taken as they are", error);
         Move((root / COMMIT_RECORD).string(), FreeName((root / COMMIT_RECORD).string(), DAMAGED_ENDING));

@@ -48,6 +48,7 @@ public:
     void Group(std::vector<std::string> names, std::vector<std::string> folders) override;
     void HoldGroup(bool held) override { isGroupHeld = held; }
     void CommitGroup() override;
+    bool IsGroupBlocked() const override;
     /// A file that was not there counts as removed. For a file of the group the removal waits for its commit.
     bool Remove(const std::string& name) override;
     /// Replaces `to` when it exists.
@@ -93,6 +94,8 @@ private:
     };
 
     bool IsGrouped(const std::string& name) const;
+    /// Logs, once for each name, that something is there which cannot be read.
+    void LogUnreadable(const std::string& name, int error) const;
     void Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done);
     /// The job of a commit of all that waits; its callbacks are taken from the waiting changes.
     Job TakeCommit();
@@ -147,6 +150,9 @@ private:
     bool hasNewChanges = false;
     Contents committed;
     bool needsRedo = false;
+
+    /// What `Read` has found that cannot be read, so that each is logged once.
+    mutable std::set<std::string> unreadable;
 };
 
 }  // namespace platform
