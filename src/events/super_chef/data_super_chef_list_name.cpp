@@ -31,6 +31,8 @@ struct Growth {
     int lastIndex, from, below;
 };
 constexpr Growth GROWTH[]{{4, 300, 600}, {99, 75, 250}};
+/// Far more than any event gives.
+constexpr int MOST_POINTS = 10'000'000;
 
 /// None when the file is missing or damaged; the latter is logged.
 template <class Record>
@@ -59,7 +61,10 @@ void SuperChefDataNameUserFakes::Describe(engine::json::Fields& field) {
 }
 
 bool SuperChefDataNameUserFakes::IsValid() const {
-    return std::ranges::count_if(superChefNameData, &Row::IsPlayer) == 1;
+    // A rival out of reach would keep the player from the top places for the whole event.
+    const auto isInRange = [](const Row& row) { return row.point >= 0 && row.point <= MOST_POINTS; };
+    return std::ranges::count_if(superChefNameData, &Row::IsPlayer) == 1 &&
+           std::ranges::all_of(superChefNameData, isInRange);
 }
 
 void DataSuperChefNameUserFakePos::Point::Describe(engine::json::Fields& field) {
@@ -89,13 +94,14 @@ float DataSuperChefListName::RowY(int rank) const {
 }
 
 void DataSuperChefListName::LoadGameDataSuperChef() {
-    if (auto list = ReadFile<SuperChefDataNameUserFakes>(LIST_FILE)) {
-        superChefNameData2 = std::move(*list);
-    } else {
-        superChefNameData2 = BuiltInList();
-        Player().point = Prefs().GetInt(POINT_USER);  // a lost file does not cost the player their points
-    }
+    auto list = ReadFile<SuperChefDataNameUserFakes>(LIST_FILE);
+    // The rivals are made up, so a damaged list is simply made anew.
+    const bool isDamaged = !list && GetFiles().Exists(LIST_FILE);
+    superChefNameData2 = list ? std::move(*list) : BuiltInList();
+    // The player's points are kept with the save: the list, written on its own, may be older or newer.
+    Player().point = Prefs().GetInt(POINT_USER);
     Sort();
+    if (isDamaged) SaveGameDataSuperChef();
 
     auto positions = ReadFile<SuperChefDataNameUserFakesPos>(POSITIONS_FILE);
     dataSuperChefNameUserFake1Pos =

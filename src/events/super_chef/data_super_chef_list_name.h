@@ -26,7 +26,7 @@ struct SuperChefDataNameUserFakes {
     std::vector<DataSuperChefNameUserFake> superChefNameData;
 
     void Describe(engine::json::Fields& field);
-    /// It holds the player exactly once.
+    /// It holds the player exactly once, and no points out of range.
     bool IsValid() const;
 };
 

@@ -9,6 +9,8 @@ namespace Pexa {
 namespace {
 
 constexpr int MOST = std::numeric_limits<int>::max();
+/// No show can have been counted before 2000 or after 2100.
+constexpr double LATEST_SHOW = 100 * 365.25 * 86400;
 
 struct StoredCollection {
     std::vector<AdsData> adsCollection;
@@ -49,6 +51,13 @@ int AdsData::GetAdsCooldownSecond(const AdsSetting& setting, double now) const {
 void AdsDataCollection::Load(std::vector<AdsSetting> settings) {
     const auto stored = platform::ReadRecordFile<StoredCollection>(FILE_NAME);
     adsSettings = std::move(settings);
+    const auto isAbsurd = [](const AdsData& record) {
+        return record.adsCount < 0 || !(record.adsTimeStamp >= 0 && record.adsTimeStamp <= LATEST_SHOW);
+    };
+    if (stored && std::ranges::any_of(stored->adsCollection, isAbsurd)) {
+        engine::log::Error("The ad counts in \"{}\" are out of range, and start afresh", FILE_NAME);
+        return ResetData();
+    }
     if (!stored) return ResetData();
     adsCollection = stored->adsCollection;
 }

@@ -36,11 +36,18 @@ void PexaDuration::ClearAll() {
 }
 
 void PexaDuration::LoadDataFromFile() {
-    const std::string text = platform::GetFiles().Read(fileName).value_or("");
-    if (text.empty()) return;
-    std::string error;
-    const auto stored = engine::json::Parse<decltype(duration)>(text, &error);
-    if (!stored) return engine::log::Error("PexaDuration GetDataFromFile: {}", error);
+    const auto text = platform::GetFiles().Read(fileName);
+    if (!text) return;
+    std::string error = "it is empty";
+    auto stored = text->empty() ? std::nullopt : engine::json::Parse<decltype(duration)>(*text, &error);
+    const auto isAbsurd = [](const auto& entry) {
+        return !(entry.second >= 0 && entry.second <= std::numeric_limits<int>::max());
+    };
+    if (stored && std::ranges::any_of(*stored, isAbsurd)) {
+        error = "a duration is out of range";
+        stored.reset();
+    }
+    if (!stored) return engine::log::Error("The durations in \"{}\" are damaged and start afresh: {}", fileName, error);
     duration = *stored;
     InitStartTime();
 }

@@ -17,10 +17,13 @@ const std::string ID_FILE = "device/id";
 constexpr std::size_t ID_LENGTH = 32;
 
 std::string LoadOrMakeId(Files& files) {
-    std::string id = files.Read(ID_FILE).value_or("");
-    if (id.size() == ID_LENGTH && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+    const auto stored = files.Read(ID_FILE);
+    if (stored && stored->size() == ID_LENGTH && stored->find_first_not_of("0123456789abcdef") == std::string::npos) {
+        return *stored;
+    }
+    if (stored) engine::log::Warning("\"{}\" is damaged, and a new id is made", ID_FILE);
     std::random_device entropy;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
     files.WriteBehind(ID_FILE, id);
     return id;
 }

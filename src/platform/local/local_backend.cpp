@@ -63,12 +63,22 @@ private:
     double due;
 };
 
+/// What the player has used is kept as a server would keep it: a damaged record is set aside, not written over.
+PlayerState LoadPlayerState() {
+    const auto text = GetFiles().Read(STATE_FILE);
+    if (!text) return {};
+    std::string error;
+    if (auto state = engine::json::Parse<PlayerState>(*text, &error)) return *state;
+    engine::log::Warning("The stand-in backend's record \"{}\" is damaged, and starts afresh: {}", STATE_FILE, error);
+    SetAside(GetFiles(), STATE_FILE);
+    return {};
+}
+
 }  // namespace
 
 struct LocalBackend::Records {
     Json content = ObjectFrom(engine::GetAssets().Read(CONTENT_FILE).value_or(""));
-    PlayerState player =
-        engine::json::Parse<PlayerState>(GetFiles().Read(STATE_FILE).value_or("")).value_or(PlayerState{});
+    PlayerState player = LoadPlayerState();
 };
 
 /// One request, taken apart, and the handlers of every endpoint.

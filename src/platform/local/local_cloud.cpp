@@ -30,6 +30,12 @@ std::string UserOf(const Credential& credential) {
     return (isSocial ? "s" : "p") + parts[0];
 }
 
+/// Whether it is a user that `UserOf` gives for a token of `MakeToken`.
+bool IsUser(std::string_view user) {
+    return user.size() == 1 + ACCOUNT_DIGITS && (user[0] == 's' || user[0] == 'p') &&
+           user.find_first_not_of("0123456789abcdef", 1) == user.npos;
+}
+
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig() {
@@ -83,7 +89,9 @@ LocalRemoteConfig::Values LocalRemoteConfig::ReadFile() {
 }
 
 LocalCloudAuth::LocalCloudAuth() : userId(GetFiles().Read(USER_FILE).value_or("")) {
-    if (!IsPlainFileName(userId)) userId.clear();
+    if (!GetFiles().Exists(USER_FILE) || IsUser(userId)) return;
+    engine::log::Warning("\"{}\" is damaged, and nobody is signed in", USER_FILE);
+    userId.clear();
 }
 
 void LocalCloudAuth::SignIn(const Credential& credential, std::function<void(Outcome, const std::string&)> done) {

@@ -27,7 +27,10 @@ LocalProtectedStorage::Values& LocalProtectedStorage::Loaded() {
     secret = GetFiles().Read(KEY_FILE).value_or("");
     if (const auto sealed = GetFiles().Read(DATA_FILE)) {
         values = engine::json::Parse<Values>(Unseal(secret, *sealed).value_or(""));
-        if (!values) engine::log::Warning("The protected storage cannot be read, and starts empty");
+        if (!values) {
+            engine::log::Warning("The protected storage cannot be read, and starts empty with a new key");
+            secret.clear();  // a key that does not open the file is of no use
+        }
     }
     return values ? *values : values.emplace();
 }

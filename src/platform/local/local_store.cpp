@@ -16,6 +16,7 @@ namespace {
 const std::string LEDGER_FILE = "store/pending.json";
 constexpr float PAYMENT_SECONDS = 0.4f, SLOW_PAYMENT_SECONDS = 10;
 constexpr std::int64_t MICROS_PER_CENT = StoreProduct::MICROS / 100;
+constexpr int MOST_PAYMENTS = 1'000'000'000;
 
 struct Listing {
     std::string id;
@@ -76,10 +77,17 @@ void LocalStore::LoadLedger() {
     const auto text = GetFiles().Read(LEDGER_FILE);
     if (!text) return;
     std::string error;
-    if (auto stored = engine::json::Parse<Ledger>(*text, &error)) {
+    auto stored = engine::json::Parse<Ledger>(*text, &error);
+    // The count names the next payment, so it must be able to go on counting.
+    if (stored && (stored->payments < 0 || stored->payments > MOST_PAYMENTS)) {
+        error = fmt::format("{} payments", stored->payments);
+        stored.reset();
+    }
+    if (stored) {
         ledger = std::move(*stored);
     } else {
         engine::log::Warning("The test store starts afresh, since {} is damaged: {}", LEDGER_FILE, error);
+        SetAside(GetFiles(), LEDGER_FILE);
     }
 }
 

@@ -1,0 +1,470 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include "app/build_info.h"
+#include "core/data/data_controller.h"
+
+#include "engine/json.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/string_record.h"
+#include "playtest/progress.h"
+#include "playtest/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::EncodeStringRecord;
+
+enum class Damage { CutShort, FlippedBytes, WrongTypes, Empty, Absurd, Folder, Pipe, DanglingLink };
+
+constexpr Damage ALL_DAMAGE[] = {Damage::CutShort, Damage::FlippedBytes, Damage::WrongTypes, Damage::Empty,
+                                 Damage::Absurd,   Damage::Folder,       Damage::Pipe,       Damage::DanglingLink};
+
+const char* NameOf(Damage damage) {
+    constexpr const char* NAMES[] = {"cut short",     "flipped bytes", "wrong types", "empty",
+                                     "absurd values", "a folder",      "a pipe",      "a dangling link"};
+    return NAMES[int(damage)];
+}
+
+/// What the game may do with a file that is damaged, or with something else in its place.
+enum class Fate {
+    SetAside,  ///< moved aside as "<name>.bad", with the last good copy or a fresh start in its place
+    Left,      ///< left as it is, and read as missing
+    Rebuilt,   ///< a cache whose loss costs the player nothing: written afresh
+    Blocks,    ///< a part of the saves: Play says that the save cannot be opened, and nothing is touched
+};
+
+enum class Form {
+    Text,
+    Record,  ///< JSON inside a string record
+    Patch,   ///< the damaged texts are merged into the good JSON
+};
+
+/// Which damage need not be logged.
+enum class Quiet {
+    No,
+    OfContent,  ///< a record for developers, or a person's own text, is read as it stands
+    Entirely,   ///< the game only writes it, and never reads it back
+};
+
+/// One file of the data folder, what the game does with it, and well-formed texts that no version of the game writes.
+struct DataFile {
+    std::string name;
+    Fate ofDamage;           ///< when it is a file with the wrong content
+    Fate ofObstacle;         ///< when it is a folder, a pipe or a dangling link
+    std::string wrongTypes;  ///< none where the file is not JSON
+    std::string absurd;      ///< none where no value can be out of range
+    Form form = Form::Text;
+    std::vector<std::string> alsoLogged = {};  ///< errors that name no file, but say clearly what is wrong
+    Quiet quiet = Quiet::No;
+    /// Makes the game read the file, where a visit to the home screen does not.
+    std::function<void(playtest::Driver&)> exercise = {};
+};
+
+struct Case {
+    const DataFile* file;
+    Damage damage;
+};
+
+std::string Describe(const Case& each) {
+    return fmt::format("{} {}", each.file->name, NameOf(each.damage));
+}
+
+}  // namespace
+
+namespace {
+
+/// Turns a hang into a failure: when no frame has run for a long while, the game is stuck on the pipe, which this
+/// then opens from the other side so that the game can go on.
+class Watchdog {
+public:
+    explicit Watchdog(fs::path pipe) : pipe(std::move(pipe)), thread([this] { Watch(); }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex);
+            isOver = true;
+        }
+        woken.notify_all();
+        thread.join();
+        if (opened >= 0) close(opened);
+    }
+
+    void Beat() { ++beats; }
+    bool HasBitten() const { return hasBitten; }
+
+private:
+    static constexpr auto PATIENCE = std::chrono::seconds(10);
+
+    void Watch() {
+        std::unique_lock lock(mutex);
+        for (int seen = -1; !isOver;) {
+            if (woken.wait_for(lock, PATIENCE, [this] { return isOver; })) return;
+            if (beats != seen) {
+                seen = beats;
+                continue;
+            }
+            hasBitten = true;
+            if (opened < 0 && !pipe.empty()) opened = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        }
+    }
+
+    fs::path pipe;
+    std::atomic<int> beats = 0;
+    std::atomic<bool> hasBitten = false;
+    int opened = -1;
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool isOver = false;
+    std::thread thread;
+};
+
+struct Progress {
+    int gold = 0, ruby = 0, keys = 0;
+
+    static Progress Now() { return {core::Data().Gold(), core::Data().Ruby(), core::Data().GetTotalKeyGranted()}; }
+    bool operator==(const Progress&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Progress& progress) {
+    return stream << fmt::format("{} gold, {} rubies, {} keys", progress.gold, progress.ruby, progress.keys);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    if (fs::symlink_status(path).type() != fs::file_type::regular) return std::nullopt;
+    std::ifstream stream(path, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// Returns what now lies at the path, when it is a file.
+std::optional<std::string> Plant(const fs::path& path, const DataFile& file, Damage damage) {
+    const std::string good = ReadFile(path).value_or("");
+    const auto record = [&](const std::string& text) {
+        if (file.form == Form::Record) return EncodeStringRecord(text);
+        if (file.form == Form::Text) return text;
+        auto tree = engine::json::Json::parse(good);
+        tree.merge_patch(engine::json::Json::parse(text));
+        return tree.dump();
+    };
+    std::string bytes;
+    switch (damage) {
+        case Damage::CutShort:
+            bytes = good.substr(0, good.size() / 2);
+            break;
+        case Damage::FlippedBytes:
+            bytes = good;
+            for (const std::size_t place : {bytes.size() / 3, bytes.size() / 2, bytes.size() * 2 / 3})
+                bytes[place] ^= 0xff;
+            break;
+        case Damage::WrongTypes:
+            bytes = record(file.wrongTypes);
+            break;
+        case Damage::Empty:
+            break;
+        case Damage::Absurd:
+            bytes = record(file.absurd);
+            break;
+        case Damage::Folder:
+            fs::remove(path);
+            fs::create_directory(path);
+            return std::nullopt;
+        case Damage::Pipe:
+            fs::remove(path);
+            mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
+            return std::nullopt;
+        case Damage::DanglingLink:
+            fs::remove(path);
+            fs::create_symlink(path.filename().string() + ".gone", path);
+            return std::nullopt;
+    }
+    WriteFile(path, bytes);
+    return bytes;
+}
+
+bool IsObstacle(Damage damage) {
+    return damage == Damage::Folder || damage == Damage::Pipe || damage == Damage::DanglingLink;
+}
+
+fs::file_type TypeOf(Damage damage) {
+    if (damage == Damage::Folder) return fs::file_type::directory;
+    if (damage == Damage::Pipe) return fs::file_type::fifo;
+    return damage == Damage::DanglingLink ? fs::file_type::symlink : fs::file_type::regular;
+}
+
+/// The stand-in login's account "player".
+const std::string ACCOUNT = "scdb59355f3ba293977fc0945";
+const std::string QUEST = "GameEvent/Quests/Wins_1.quest";
+const std::string LEGACY_TUTORIAL = "GameEvent/Tutorials/NoUnservedBroken.gev";
+const std::string SAVE_WRONG_TYPES = R"({"gold":"plenty","levelStates":5})";
+const std::string SAVE_ABSURD = R"({"gold":-2147483648,"ruby":1e308,"levelStates":[]})";
+const std::string PREFERENCES_WRONG_TYPES = R"({"ints":{"RankUser":"first"}})";
+const std::string PREFERENCES_ABSURD = R"({"ints":{"RankUser":-2147483648},"floats":{"x":1e308}})";
+const std::string DURATION_WRONG_TYPES = R"({"time_play":"long"})";
+const std::string DURATION_ABSURD = R"({"time_play":1e308,"level":-1e308})";
+
+std::function<void(playtest::Driver&)> Playing(std::string script) {
+    return [script](playtest::Driver& driver) { playtest::RunScript(driver, script); };
+}
+
+void MakeTheDeviceId(playtest::Driver& driver) {
+    const platform::DesktopDevice device(driver.Files(), "test");
+    EXPECT_THAT(device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
+const auto OPEN_THE_RANKING = Playing("tap chef_event\nwait 3\nback\nwait 1");
+
+/// A journal of a stand-in: what it was told, for a developer to read.
+DataFile Journal(std::string name) {
+    return {.name = std::move(name), .ofDamage = Fate::Left, .ofObstacle = Fate::Left, .quiet = Quiet::OfContent};
+}
+
+/// One commit, with a second copy of each.
+const DataFile SAVES[] = {
+    {"data.dat", Fate::SetAside, Fate::Blocks, SAVE_WRONG_TYPES, SAVE_ABSURD, Form::Record},
+    {"data.dat.bak", Fate::SetAside, Fate::Blocks, SAVE_WRONG_TYPES, SAVE_ABSURD, Form::Record},
+    {"event_data.dat", Fate::SetAside, Fate::Blocks, SAVE_WRONG_TYPES, SAVE_ABSURD, Form::Record},
+    {"preferences.json", Fate::SetAside, Fate::Blocks, PREFERENCES_WRONG_TYPES, PREFERENCES_ABSURD},
+    {"preferences.json.bak", Fate::SetAside, Fate::Blocks, PREFERENCES_WRONG_TYPES, PREFERENCES_ABSURD},
+    {QUEST, Fate::SetAside, Fate::Blocks, R"({"count":"many","isClaimed":1})",
+     R"({"id":101,"count":-2147483648,"coinReward":2147483647})"},
+    {"saves.commit",
+     Fate::SetAside,
+     Fate::Blocks,
+     R"({"files":["data.dat"]})",
+     R"({"files":{"../outside.txt":"0"}})",
+     Form::Patch,
+     {"commit record"}},
+};
+
+const DataFile OTHER_FILES[] = {
+    // The ad quotas, timers for analytics and the ranking's rivals: losing them costs the player nothing.
+    {"ads_data.dat", Fate::Rebuilt, Fate::Left, R"({"adsCollection":{"daily_offer":1}})",
+     R"({"adsCollection":[{"adsName":"menuRewardRuby","adsCount":-2147483648,"adsTimeStamp":1e308}]})", Form::Record},
+    {"pexa_time_play.dat", Fate::Rebuilt, Fate::Left, DURATION_WRONG_TYPES, DURATION_ABSURD},
+    {"pexa_level_duration.dat", Fate::Rebuilt, Fate::Left, DURATION_WRONG_TYPES, DURATION_ABSURD},
+    {"pexa_task_duration.dat", Fate::Rebuilt, Fate::Left, DURATION_WRONG_TYPES, DURATION_ABSURD},
+    {"SuperCheftData.json",
+     Fate::Rebuilt,
+     Fate::Left,
+     R"({"superChefNameData":5})",
+     R"({"superChefNameData":[{"rank":-5,"point":2147483647,"ava":-1,"nameUserFake":"Zesty"},)"
+     R"({"rank":99999,"point":-2147483648,"ava":99999,"nameUserFake":"You"}]})",
+     Form::Text,
+     {},
+     Quiet::No,
+     OPEN_THE_RANKING},
+    // A new one is made, as on a new device.
+    {"device/id", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {}, Quiet::No, MakeTheDeviceId},
+    // A lost key or sealed file costs a new login.
+    {"local/protected.key", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {"protected storage"}},
+    {"local/protected.dat", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {"protected storage"}},
+
+    // What the stand-ins remember, as their servers would.
+    {"store/pending.json", Fate::SetAside, Fate::Left, R"({"payments":"many","pending":{}})",
+     R"({"payments":2147483647,"pending":[]})"},
+    {"local/backend.json", Fate::SetAside, Fate::Left, R"({"used":"all"})", ""},
+    // Its loss costs a login.
+    {"cloud/signed_in_user.txt", Fate::Left, Fate::Left, "", "../data"},
+    // The account's copy, which this signed-in device writes its own over.
+    {.name = "cloud/users/" + ACCOUNT + ".json",
+     .ofDamage = Fate::Rebuilt,
+     .ofObstacle = Fate::Left,
+     .quiet = Quiet::Entirely},
+};
+
+const DataFile JOURNALS[] = {
+    Journal("local/analytics.jsonl"),
+    Journal("local/publisher.jsonl"),
+    Journal("local/attribution.jsonl"),
+    Journal("local/ads.jsonl"),
+    Journal("local/backend.jsonl"),
+    // The notifications that are due, which the stand-in writes afresh whenever they change.
+    {.name = "local/notifications.jsonl",
+     .ofDamage = Fate::Rebuilt,
+     .ofObstacle = Fate::Rebuilt,
+     .quiet = Quiet::Entirely},
+
+    // Written by people, or by earlier versions of the game, and only read.
+    {"remote_config.json",
+     Fate::Left,
+     Fate::Left,
+     "[1,2,3]",
+     R"({"customer_data":1e308,"energy_data":-2147483648})",
+     Form::Text,
+     {"remote configuration"}},
+    {"SuperCheftDataPos.json",
+     Fate::Left,
+     Fate::Left,
+     R"({"superChefNameData3":"x"})",
+     R"({"superChefNameData3":[{"pos":{"x":1e308,"y":-1e308,"z":0}}]})",
+     Form::Text,
+     {},
+     Quiet::No,
+     OPEN_THE_RANKING},
+    {LEGACY_TUTORIAL, Fate::Left, Fate::Left, R"({"isCompleted":"yes"})", ""},
+    {"settings.ini",
+     Fate::Left,
+     Fate::Left,
+     "offline = maybe\nbackend_login_retry = lots\n",
+     "backend_login_retry = -99999999999999999999\nstand_in_store = -1e308\n",
+     Form::Text,
+     {},
+     Quiet::OfContent},
+};
+
+class DamagedFiles : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prepared.emplace();
+        playtest::Driver driver({.dataDir = prepared->Path()});
+        playtest::RunScript(driver, R"(
+            progress 2_5
+            include join_every_event
+            home
+            level 2_5
+            include win_open_level
+            home
+            points 120
+            set ruby 7
+            tap ruby_counter
+            buy buy_rubies_2
+            until visible reward_panel
+            back
+            until not visible reward_panel
+            home
+            include open_gift_code
+            type RUBY100
+            tap gift_code_redeem
+            tap reward_claim
+            home
+            include open_settings
+            tap log_in
+            until scene Loading
+            home
+            remote customer_data 50
+            restart
+            home)");
+        before = Progress::Now();
+        driver.Shutdown();
+        // As an earlier version of the game, or a person, would have left them.
+        const fs::path root = prepared->Path();
+        fs::copy_file(app::SourceFolder() / "assets/config/SuperCheftDataPos.json", root / "SuperCheftDataPos.json");
+        WriteFile(root / LEGACY_TUTORIAL, R"({"isCompleted":false})");
+        WriteFile(root / "settings.ini", "stand_in_ads = ok\n");
+        WriteFile(root / "device/id", "0123456789abcdef0123456789abcdef");
+    }
+
+    static void TearDownTestSuite() { prepared.reset(); }
+
+    /// Plants the damage in a copy of the prepared folder, plays a little, and checks what became of it.
+    static void Check(const DataFile& file, Damage damage);
+    /// Every damage that applies.
+    static void CheckAll(std::span<const DataFile> files) {
+        for (const DataFile& file : files) {
+            for (const Damage damage : ALL_DAMAGE) {
+                if ((damage == Damage::WrongTypes && file.wrongTypes.empty()) ||
+                    (damage == Damage::Absurd && file.absurd.empty()))
+                    continue;
+                SCOPED_TRACE(Describe({&file, damage}));
+                Check(file, damage);
+            }
+        }
+    }
+
+    static std::optional<playtest::TemporaryFolder> prepared;
+    static Progress before;
+};
+
+std::optional<playtest::TemporaryFolder> DamagedFiles::prepared;
+Progress DamagedFiles::before;
+
+void DamagedFiles::Check(const DataFile& file, Damage damage) {
+    playtest::TemporaryFolder outside;
+    const fs::path root = outside.Path() / "data";
+    fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    WriteFile(outside.Path() / "outside.txt", "not the game's");
+    const fs::path path = root / file.name;
+    const auto planted = Plant(path, file, damage);
+    const Fate fate = IsObstacle(damage) ? file.ofObstacle : file.ofDamage;
+
+    Watchdog watchdog(damage == Damage::Pipe ? path : fs::path());
+    try {
+        playtest::Driver driver({.dataDir = root});
+        driver.afterFrame = [&](double) { watchdog.Beat(); };
+        driver.AllowError(file.name);
+        for (const std::string& part : file.alsoLogged) driver.AllowError(part);
+        if (fate == Fate::Blocks) {
+            playtest::RunScript(driver, "tap play\nuntil text cannot be opened");
+            EXPECT_EQ(fs::symlink_status(path).type(), TypeOf(damage)) << "the obstacle is left as it is";
+            driver.Shutdown();
+            fs::remove(path);
+            driver.Launch();
+            playtest::RunScript(driver, "home");
+            EXPECT_EQ(Progress::Now(), before);
+        } else {
+            playtest::RunScript(driver, "home");
+            EXPECT_EQ(Progress::Now(), before);
+            if (file.exercise) file.exercise(driver);
+            playtest::RunScript(driver, "level 2_6\ninclude win_open_level\nrestart\nhome");
+            const Progress after = Progress::Now();
+            EXPECT_GT(after.gold, before.gold) << "the win after the damage is kept";
+            EXPECT_GT(after.keys, before.keys);
+            EXPECT_GE(after.ruby, before.ruby);
+        }
+        driver.Shutdown();
+        const bool isQuiet = file.quiet == Quiet::Entirely || (file.quiet == Quiet::OfContent && !IsObstacle(damage));
+        EXPECT_TRUE(
+            isQuiet || driver.HasLogged(file.name) ||
+            std::ranges::any_of(file.alsoLogged, [&](const std::string& part) { return driver.HasLogged(part); }))
+            << "the damage is logged";
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+    EXPECT_FALSE(watchdog.HasBitten()) << "the game stopped on the pipe";
+    EXPECT_EQ(ReadFile(outside.Path() / "outside.txt"), "not the game's");
+
+    const auto now = ReadFile(path);
+    switch (fate) {
+        case Fate::SetAside:
+            EXPECT_EQ(ReadFile(path.string() + ".bad"), planted) << "the damaged copy is kept";
+            break;
+        case Fate::Left:
+            if (planted) {
+                EXPECT_TRUE(now && now->starts_with(*planted)) << "the file is left as it is";
+            } else if (damage != Damage::DanglingLink) {
+                EXPECT_EQ(fs::symlink_status(path).type(), TypeOf(damage)) << "the obstacle is left as it is";
+            }
+            break;
+        case Fate::Rebuilt:
+            EXPECT_TRUE(now && now != planted) << "the cache is rebuilt";
+            break;
+        case Fate::Blocks:
+            break;
+    }
+}
+
+TEST_F(DamagedFiles, SavesComeBackFromTheirSecondCopyOrKeepTheGameFromStarting) {
+    CheckAll(SAVES);
+}
+
+TEST_F(DamagedFiles, OtherFilesAreSetAsideRebuiltOrLeftAsTheyAre) {
+    CheckAll(OTHER_FILES);
+}
+
+TEST_F(DamagedFiles, JournalsOfTheStandInsNeverHoldTheGameUp) {
+    CheckAll(JOURNALS);
+}
+
+}  // namespace
