@@ -277,11 +277,9 @@ const DataFile OTHER_FILES[] = {
     {"local/backend.json", Fate::SetAside, Fate::Left, R"({"used":"all"})", ""},
     // Its loss costs a login.
     {"cloud/signed_in_user.txt", Fate::Left, Fate::Left, "", "../data"},
-    // The account's copy, which this signed-in device writes its own over.
-    {.name = "cloud/users/" + ACCOUNT + ".json",
-     .ofDamage = Fate::Rebuilt,
-     .ofObstacle = Fate::Left,
-     .quiet = Quiet::Entirely},
+    // The account's copy, which this signed-in device reads before it pushes its own.
+    {"cloud/users/" + ACCOUNT + ".json", Fate::Left, Fate::Left, R"({"ClientID":5,"GameData":[]})", "", Form::Text,
+     {"cloud copy"}},
 };
 
 const DataFile JOURNALS[] = {
