@@ -24,6 +24,12 @@ std::optional<std::string> CreativeFolder::Read(const std::string& name) const {
     return Has(name) ? GetFiles().Read(PathOf(name)) : std::nullopt;
 }
 
+void CreativeFolder::Forget(const std::string& name) const {
+    if (!Has(name)) return;
+    engine::log::Warning("The downloaded ad \"{}\" cannot be shown, and is downloaded again", PathOf(name));
+    GetFiles().Remove(PathOf(name));
+}
+
 void CreativeFolder::Download(engine::Component& owner, const std::string& url, const std::string& name,
                               std::function<void(Outcome)> done) const {
     if (!IsPlainFileName(name) || !IsWebLink(url)) {

@@ -21,6 +21,8 @@ public:
     std::string PathOf(const std::string& name) const;
     bool Has(const std::string& name) const;
     std::optional<std::string> Read(const std::string& name) const;
+    /// Removes a file that turned out to be damaged, so that it is downloaded again.
+    void Forget(const std::string& name) const;
 
     /// Fetches without credentials and stores the file whole or not at all. A failed fetch is logged.
     void Download(engine::Component& owner, const std::string& url, const std::string& name,

@@ -6,16 +6,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 #include "app/build_info.h"
 #include "core/data/data_controller.h"
-
 #include "engine/json.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/string_record.h"
-#include "playtest/progress.h"
 #include "playtest/script.h"
 
 namespace {
@@ -37,7 +35,7 @@ const char* NameOf(Damage damage) {
 /// What the game may do with a file that is damaged, or with something else in its place.
 enum class Fate {
     SetAside,  ///< moved aside as "<name>.bad", with the last good copy or a fresh start in its place
-    Left,      ///< left as it is, and read as missing
+    Left,      ///< left as it is, and read for what it is worth
     Rebuilt,   ///< a cache whose loss costs the player nothing: written afresh
     Blocks,    ///< a part of the saves: Play says that the save cannot be opened, and nothing is touched
 };
@@ -68,19 +66,6 @@ struct DataFile {
     /// Makes the game read the file, where a visit to the home screen does not.
     std::function<void(playtest::Driver&)> exercise = {};
 };
-
-struct Case {
-    const DataFile* file;
-    Damage damage;
-};
-
-std::string Describe(const Case& each) {
-    return fmt::format("{} {}", each.file->name, NameOf(each.damage));
-}
-
-}  // namespace
-
-namespace {
 
 /// Turns a hang into a failure: when no frame has run for a long while, the game is stuck on the pipe, which this
 /// then opens from the other side so that the game can go on.
@@ -223,6 +208,8 @@ void MakeTheDeviceId(playtest::Driver& driver) {
     EXPECT_THAT(device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
 }
 
+/// Twice, for a damaged picture is downloaded again by the next start of the cross-promotion.
+const auto SHOW_A_PROMOTION = Playing("repeat 2 open promotion 4\nwait 1\ntap creative_close\nwait 1");
 const auto OPEN_THE_RANKING = Playing("tap chef_event\nwait 3\nback\nwait 1");
 
 /// A journal of a stand-in: what it was told, for a developer to read.
@@ -248,7 +235,7 @@ const DataFile SAVES[] = {
      {"commit record"}},
 };
 
-const DataFile OTHER_FILES[] = {
+const DataFile CACHES[] = {
     // The ad quotas, timers for analytics and the ranking's rivals: losing them costs the player nothing.
     {"ads_data.dat", Fate::Rebuilt, Fate::Left, R"({"adsCollection":{"daily_offer":1}})",
      R"({"adsCollection":[{"adsName":"menuRewardRuby","adsCount":-2147483648,"adsTimeStamp":1e308}]})", Form::Record},
@@ -267,10 +254,25 @@ const DataFile OTHER_FILES[] = {
      OPEN_THE_RANKING},
     // A new one is made, as on a new device.
     {"device/id", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {}, Quiet::No, MakeTheDeviceId},
+    // What the cross-promotion last heard from its server, and a picture that it downloaded.
+    // Its numbers are only compared for equality with the server's, so none is out of range.
+    {"ads_inhouse_data.dat",
+     Fate::Rebuilt,
+     Fate::Left,
+     R"({"code":"ok","result":{}})",
+     "",
+     Form::Record,
+     {},
+     Quiet::No,
+     SHOW_A_PROMOTION},
+    {"promotions/4", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {}, Quiet::No, SHOW_A_PROMOTION},
     // A lost key or sealed file costs a new login.
     {"local/protected.key", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {"protected storage"}},
     {"local/protected.dat", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {"protected storage"}},
 
+};
+
+const DataFile RECORDS[] = {
     // What the stand-ins remember, as their servers would.
     {"store/pending.json", Fate::SetAside, Fate::Left, R"({"payments":"many","pending":{}})",
      R"({"payments":2147483647,"pending":[]})"},
@@ -278,21 +280,13 @@ const DataFile OTHER_FILES[] = {
     // Its loss costs a login.
     {"cloud/signed_in_user.txt", Fate::Left, Fate::Left, "", "../data"},
     // The account's copy, which this signed-in device reads before it pushes its own.
-    {"cloud/users/" + ACCOUNT + ".json", Fate::Left, Fate::Left, R"({"ClientID":5,"GameData":[]})", "", Form::Text,
+    {"cloud/users/" + ACCOUNT + ".json",
+     Fate::Left,
+     Fate::Left,
+     R"({"ClientID":5,"GameData":[]})",
+     "",
+     Form::Text,
      {"cloud copy"}},
-};
-
-const DataFile JOURNALS[] = {
-    Journal("local/analytics.jsonl"),
-    Journal("local/publisher.jsonl"),
-    Journal("local/attribution.jsonl"),
-    Journal("local/ads.jsonl"),
-    Journal("local/backend.jsonl"),
-    // The notifications that are due, which the stand-in writes afresh whenever they change.
-    {.name = "local/notifications.jsonl",
-     .ofDamage = Fate::Rebuilt,
-     .ofObstacle = Fate::Rebuilt,
-     .quiet = Quiet::Entirely},
 
     // Written by people, or by earlier versions of the game, and only read.
     {"remote_config.json",
@@ -320,6 +314,19 @@ const DataFile JOURNALS[] = {
      Form::Text,
      {},
      Quiet::OfContent},
+};
+
+const DataFile JOURNALS[] = {
+    Journal("local/analytics.jsonl"),
+    Journal("local/publisher.jsonl"),
+    Journal("local/attribution.jsonl"),
+    Journal("local/ads.jsonl"),
+    Journal("local/backend.jsonl"),
+    // The notifications that are due, which the stand-in writes afresh whenever they change.
+    {.name = "local/notifications.jsonl",
+     .ofDamage = Fate::Rebuilt,
+     .ofObstacle = Fate::Rebuilt,
+     .quiet = Quiet::Entirely},
 };
 
 class DamagedFiles : public testing::Test {
@@ -353,7 +360,9 @@ protected:
             home
             remote customer_data 50
             restart
-            home)");
+            home
+            open promotion 4
+            tap creative_close)");
         before = Progress::Now();
         driver.Shutdown();
         // As an earlier version of the game, or a person, would have left them.
@@ -375,7 +384,7 @@ protected:
                 if ((damage == Damage::WrongTypes && file.wrongTypes.empty()) ||
                     (damage == Damage::Absurd && file.absurd.empty()))
                     continue;
-                SCOPED_TRACE(Describe({&file, damage}));
+                SCOPED_TRACE(fmt::format("{} {}", file.name, NameOf(damage)));
                 Check(file, damage);
             }
         }
@@ -398,6 +407,11 @@ void DamagedFiles::Check(const DataFile& file, Damage damage) {
     const Fate fate = IsObstacle(damage) ? file.ofObstacle : file.ofDamage;
 
     Watchdog watchdog(damage == Damage::Pipe ? path : fs::path());
+    std::atomic<bool> isLogged = false;
+    const engine::log::Listener listener([&](engine::log::Level, const std::string& line) {
+        const auto holds = [&](const std::string& part) { return line.find(part) != line.npos; };
+        if (holds(file.name) || std::ranges::any_of(file.alsoLogged, holds)) isLogged = true;
+    });
     try {
         playtest::Driver driver({.dataDir = root});
         driver.afterFrame = [&](double) { watchdog.Beat(); };
@@ -423,10 +437,7 @@ void DamagedFiles::Check(const DataFile& file, Damage damage) {
         }
         driver.Shutdown();
         const bool isQuiet = file.quiet == Quiet::Entirely || (file.quiet == Quiet::OfContent && !IsObstacle(damage));
-        EXPECT_TRUE(
-            isQuiet || driver.HasLogged(file.name) ||
-            std::ranges::any_of(file.alsoLogged, [&](const std::string& part) { return driver.HasLogged(part); }))
-            << "the damage is logged";
+        EXPECT_TRUE(isQuiet || isLogged) << "the damage is logged";
     } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
     }
@@ -441,7 +452,8 @@ void DamagedFiles::Check(const DataFile& file, Damage damage) {
         case Fate::Left:
             if (planted) {
                 EXPECT_TRUE(now && now->starts_with(*planted)) << "the file is left as it is";
-            } else if (damage != Damage::DanglingLink) {
+            } else if (damage == Damage::Folder || !now) {
+                // A pipe or a dangling link holds nothing, and may give way to a file.
                 EXPECT_EQ(fs::symlink_status(path).type(), TypeOf(damage)) << "the obstacle is left as it is";
             }
             break;
@@ -457,8 +469,12 @@ TEST_F(DamagedFiles, SavesComeBackFromTheirSecondCopyOrKeepTheGameFromStarting) 
     CheckAll(SAVES);
 }
 
-TEST_F(DamagedFiles, OtherFilesAreSetAsideRebuiltOrLeftAsTheyAre) {
-    CheckAll(OTHER_FILES);
+TEST_F(DamagedFiles, CachesAreMadeAfresh) {
+    CheckAll(CACHES);
+}
+
+TEST_F(DamagedFiles, OtherRecordsAreSetAsideOrLeftAsTheyAre) {
+    CheckAll(RECORDS);
 }
 
 TEST_F(DamagedFiles, JournalsOfTheStandInsNeverHoldTheGameUp) {

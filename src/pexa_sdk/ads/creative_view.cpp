@@ -14,9 +14,10 @@ void CreativeView::OnCreate() {
         *this, [] {}, engine::layer::SYSTEM);
 }
 
-void CreativeView::ShowPicture(Bytes file) {
+bool CreativeView::ShowPicture(Bytes file) {
     if (file) layout.adsImage->bitmap = platform::DecodeImage(std::move(*file));
     engine::SetActive(layout.adsImage, layout.adsImage->bitmap != nullptr);
+    return layout.adsImage->bitmap != nullptr;
 }
 
 void CreativeView::CountDown(int waitTime) {

@@ -32,7 +32,8 @@ protected:
     explicit CreativeView(CreativeShape shape) : shape(shape) {}
 
     void OnCreate() override;
-    void ShowPicture(Bytes file);
+    /// False when there is no picture to show.
+    bool ShowPicture(Bytes file);
     /// Holds back the close button for that many seconds of real time.
     void CountDown(int waitTime);
     /// With a countdown, after which the install button shows too.

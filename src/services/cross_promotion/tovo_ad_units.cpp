@@ -47,7 +47,7 @@ bool TovoAdView::Close(const engine::Action& first) {
 
 void TovoInterstitialAds::OnCreate() {
     TovoAdView::OnCreate();
-    ShowPicture(File());
+    if (!ShowPicture(File())) ForgetFile();
 }
 
 void TovoVideoAds::OnCreate() {
@@ -71,7 +71,7 @@ void TovoAdsIcon::Show() {
     const AdsElement& icon = engine::Random().Pick(icons);
     link = PromotedLink(icon);
     const auto picture = platform::DecodeImage(link.File().value_or(""));
-    if (!picture) return;
+    if (!picture) return link.ForgetFile();
     Pexa::BuildCreativeIcon(BuildPromotionFrame(GetObject()), *this, [this] { OnClickAds(); }).bitmap = picture;
     provider->UpdateAdsCampaign(icon, AdsCampaignStatus::Act::Shown);
 }

@@ -13,6 +13,7 @@ public:
     void Open();
     void OnAppPause(bool paused);
     std::optional<std::string> File() const { return PROMOTION_FOLDER.Read(adsData.name); }
+    void ForgetFile() const { PROMOTION_FOLDER.Forget(adsData.name); }
 
 private:
     AdsElement adsData;
@@ -28,6 +29,7 @@ protected:
     TovoAdView(const AdsElement& adsData, engine::Action onClose);
 
     Bytes File() const { return link.File(); }
+    void ForgetFile() const { link.ForgetFile(); }
     /// Runs `first`, then the close callback. False when the view was closed already.
     bool Close(const engine::Action& first = {});
 
