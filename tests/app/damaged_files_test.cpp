@@ -12,7 +12,9 @@
 #include "app/build_info.h"
 #include "core/data/data_controller.h"
 #include "engine/json.h"
+#include "pexa_sdk/ads/pexa_ads_controller.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/local/local_backend.h"
 #include "platform/string_record.h"
 #include "playtest/script.h"
 
@@ -208,6 +210,23 @@ void MakeTheDeviceId(playtest::Driver& driver) {
     EXPECT_THAT(device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
 }
 
+/// Downloads a house ad from the backend and shows it, which asks for the campaign again.
+void ShowAHouseAd(playtest::Driver& driver) {
+    auto& backend = engine::Use<platform::LocalBackend>();
+    backend.AddCreative("poster", playtest::ReadScript(app::SourceFolder() / "examples/pexa_sample/poster.png"));
+    backend.SetContent(R"({"houseCampaign":{"id":"c1","targetUrl":"https://example.com/game",)"
+                       R"("ads":[{"type":5,"url":"{base}/creatives/poster","name":"wide.png"}]}})");
+    auto& player = engine::CreateObject("house_ads").Add<Pexa::PexaAdsController>();
+    driver.Step();
+    player.LoadAds();
+    driver.Wait(1);
+    player.ShowInterstitial();
+    driver.Wait(1);
+    for (engine::Object* shown : driver.Named("house_interstitial")) shown->Destroy();
+    player.GetObject().Destroy();
+    driver.Step();
+}
+
 /// Twice, for a damaged picture is downloaded again by the next start of the cross-promotion.
 const auto SHOW_A_PROMOTION = Playing("repeat 2 open promotion 4\nwait 1\ntap creative_close\nwait 1");
 const auto OPEN_THE_RANKING = Playing("tap chef_event\nwait 3\nback\nwait 1");
@@ -266,6 +285,9 @@ const DataFile CACHES[] = {
      Quiet::No,
      SHOW_A_PROMOTION},
     {"promotions/4", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {}, Quiet::No, SHOW_A_PROMOTION},
+    // The same of the backend's house ads.
+    {"pexa_ads_inhouse.dat", Fate::Rebuilt, Fate::Left, R"({"icon":5})", "", Form::Record, {}, Quiet::No, ShowAHouseAd},
+    {"pexa_ads/wide.png", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {}, Quiet::No, ShowAHouseAd},
     // A lost key or sealed file costs a new login.
     {"local/protected.key", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {"protected storage"}},
     {"local/protected.dat", Fate::Rebuilt, Fate::Left, "", "", Form::Text, {"protected storage"}},
@@ -363,6 +385,7 @@ protected:
             home
             open promotion 4
             tap creative_close)");
+        ShowAHouseAd(driver);
         before = Progress::Now();
         driver.Shutdown();
         // As an earlier version of the game, or a person, would have left them.

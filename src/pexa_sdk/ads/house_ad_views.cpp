@@ -38,7 +38,7 @@ void PexaInterstitialAds::Spawn(const PexaAdsData& adsData) {
 }
 
 void PexaInterstitialAds::OnStart() {
-    ShowPicture(File());
+    if (!ShowPicture(File())) ForgetFile();
     CountDown(INTERSTITIAL_WAIT_TIME);
 }
 
@@ -62,6 +62,7 @@ void PexaAdsIcon::Show() {
     player->OnShowIconAd([this](const PexaAdsData& icon) {
         engine::Image& adsImage = BuildCreativeIcon(GetObject(), *this, [this] { OnClickAds(); });
         adsImage.bitmap = platform::DecodeImage(HOUSE_AD_FOLDER.Read(icon.fileName).value_or(""));
+        if (!adsImage.bitmap) HOUSE_AD_FOLDER.Forget(icon.fileName);
         GetObject().SetActive(adsImage.bitmap != nullptr);
     });
 }

@@ -14,6 +14,7 @@ public:
 
 protected:
     Bytes File() const { return HOUSE_AD_FOLDER.Read(adsData.fileName); }
+    void ForgetFile() const { HOUSE_AD_FOLDER.Forget(adsData.fileName); }
     /// False when it was closed already.
     bool Close();
 

@@ -38,9 +38,13 @@ void PexaAdsController::SavePexaAdsData() const {
 void PexaAdsController::RequestAds() {
     PexaAds::RequestAdsCampaign(Guarded([this](const std::optional<Campaign>& campaign) {
         if (!campaign) return;
+        bool isUpdated = false;
         for (const AdsItem& item : campaign->ads) {
-            item.IsAdsAvaiable() ? adsStore.UpdateAdsData(*campaign, item) : Download(*campaign, item);
+            const bool isStored = item.IsAdsAvaiable();
+            isStored ? adsStore.UpdateAdsData(*campaign, item) : Download(*campaign, item);
+            isUpdated |= isStored;
         }
+        if (isUpdated) SavePexaAdsData();  // so that a cache which could not be read is made anew
     }));
 }
 
