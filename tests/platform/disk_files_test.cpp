@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "platform/crypto.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/string_record.h"
 #include "playtest/test_host.h"
@@ -200,6 +201,28 @@ TEST_F(DiskFilesTest, ADamagedFileOfAGroupIsSetAsideAndItsCopyTaken) {
     EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bad"), "good sAve");
     EXPECT_EQ(DiskFiles::ReadWhole(root / "flags.bak"), "good flags");
     EXPECT_EQ(files.List(""), (Names{"flags", "flags.bak.bad", "save", "save.bad"}));
+}
+
+TEST_F(DiskFilesTest, ARecordThatNamesNeitherOfTwoAgreeingCopiesIsWhatWasDamaged) {
+    {
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {});
+        files.WriteBehind("save", "good save");
+        files.WriteBehind("flags", "good flags");
+        files.CommitGroup();
+    }
+    // One digit of the record changes, and it stays well-formed.
+    std::string record = DiskFiles::ReadWhole(root / DiskFiles::COMMIT_RECORD).value();
+    const std::size_t digit = record.find(Sha256Hex("good save"));
+    record[digit] = record[digit] == '0' ? '1' : '0';
+    std::ofstream(root / DiskFiles::COMMIT_RECORD, std::ios::trunc) << record;
+    std::ofstream(root / "flags.bak", std::ios::trunc) << "bad flags";
+    DiskFiles files(root, Durability::Immediate);
+    files.Group({"save", "flags"}, {});
+    EXPECT_EQ(files.Read("save"), "good save");
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bak"), "good save");
+    EXPECT_EQ(files.List(""), (Names{"flags", "flags.bak.bad", "save"}));
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(DiskFilesTest, OneGameAtATimeHoldsAFolder) {

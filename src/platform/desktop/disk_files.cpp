@@ -382,7 +382,7 @@ bool DiskFiles::Redo() {
     bool isWhole = true;
     std::set<fs::path> folders{root};
     std::vector<std::string> lost;
-    for (const auto& [name, digest] : committed) {
+    for (auto& [name, digest] : committed) {
         const std::string path = (root / name).string();
         folders.insert(fs::path(path).parent_path());
         const std::string places[] = {path, BackupOf(path)};
@@ -393,6 +393,12 @@ bool DiskFiles::Redo() {
             if (sound || DigestOf(copy) != digest) continue;
             sound = ReadWhole(copy);
             isRollingForward = copy.ends_with(UNFINISHED_ENDING);
+        }
+        // No commit leaves both copies alike and unnamed by the record, so it is the record that was damaged.
+        if (const auto held = DigestOf(places[0]); !sound && held && held == DigestOf(places[1])) {
+            engine::log::Error("The commit record does not name what both copies of \"{}\" hold; they are kept", name);
+            digest = *held;
+            sound = ReadWhole(places[0]);
         }
         bool isPlaced = true;
         // Each place keeps what it holds when that is sound, and is filled from a sound copy otherwise.
