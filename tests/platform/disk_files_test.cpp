@@ -37,6 +37,15 @@ protected:
         return status == 0;
     }
 
+    /// Lands "good save" and "good flags" in one commit of a group of the two.
+    void CommitSaveAndFlags() const {
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {});
+        files.WriteBehind("save", "good save");
+        files.WriteBehind("flags", "good flags");
+        files.CommitGroup();
+    }
+
     playtest::TemporaryFolder temporary;
     const fs::path outside = temporary.Path();
     const fs::path root = outside / "data";
@@ -185,13 +194,7 @@ TEST_F(DiskFilesTest, AGroupLandsWholeOrNotAtAllWhereverAKillFalls) {
 }
 
 TEST_F(DiskFilesTest, ADamagedFileOfAGroupIsSetAsideAndItsCopyTaken) {
-    {
-        DiskFiles files(root, Durability::Immediate);
-        files.Group({"save", "flags"}, {});
-        files.WriteBehind("save", "good save");
-        files.WriteBehind("flags", "good flags");
-        files.CommitGroup();
-    }
+    CommitSaveAndFlags();
     std::ofstream(root / "save", std::ios::trunc) << "good sAve";
     std::ofstream(root / "flags.bak", std::ios::trunc) << "";
     DiskFiles files(root, Durability::Immediate);
@@ -204,13 +207,7 @@ TEST_F(DiskFilesTest, ADamagedFileOfAGroupIsSetAsideAndItsCopyTaken) {
 }
 
 TEST_F(DiskFilesTest, ARecordThatNamesNeitherOfTwoAgreeingCopiesIsWhatWasDamaged) {
-    {
-        DiskFiles files(root, Durability::Immediate);
-        files.Group({"save", "flags"}, {});
-        files.WriteBehind("save", "good save");
-        files.WriteBehind("flags", "good flags");
-        files.CommitGroup();
-    }
+    CommitSaveAndFlags();
     // One digit of the record changes, and it stays well-formed.
     std::string record = DiskFiles::ReadWhole(root / DiskFiles::COMMIT_RECORD).value();
     const std::size_t digit = record.find(Sha256Hex("good save"));
