@@ -469,6 +469,10 @@ void DiskFiles::Recover() {
         const std::string path = (root / name).string();
         for (const std::string& copy : {UnfinishedOf(path), UnfinishedOf(BackupOf(path))}) Unlink(copy);
         if (record) {
+            if (access(path.c_str(), F_OK) == 0) {
+                engine::log::Warning("\"{}\" is not in the commit record, and is removed as its last commit asked",
+                                     name);
+            }
             for (const std::string& copy : {path, BackupOf(path)}) Unlink(copy);
         } else if (const auto digest = DigestOf(path)) {
             committed[name] = *digest;  // from an earlier version of the game, which kept no record
