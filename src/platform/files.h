@@ -18,7 +18,7 @@ public:
     virtual ~Files() = default;
 
     virtual const std::filesystem::path& Root() const = 0;
-    /// A regular file, or one that cannot be examined just now and so must not be taken for missing.
+    /// Anything at that name, a folder or a broken link too, for it must not be taken for a missing file.
     virtual bool Exists(const std::string& name) const = 0;
     /// None when the file is missing or cannot be opened; the latter is logged once. Reading stops one byte past
     /// `MAX_SIZE`.

@@ -222,6 +222,17 @@ TEST_F(DiskFilesTest, ARecordThatNamesNeitherOfTwoAgreeingCopiesIsWhatWasDamaged
     EXPECT_EQ(errors, 2);
 }
 
+TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
+    CommitSaveAndFlags();
+    std::ofstream(root / DiskFiles::COMMIT_RECORD, std::ios::trunc)
+        << fmt::format(R"({{"files":{{"flags":"{}"}}}})", Sha256Hex("good flags"));
+    DiskFiles files(root, Durability::Immediate);
+    files.Group({"save", "flags"}, {});
+    EXPECT_EQ(files.Read("save"), "good save");
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bak"), "good save");
+    EXPECT_EQ(errors, 1);
+}
+
 TEST_F(DiskFilesTest, OneGameAtATimeHoldsAFolder) {
     fs::create_directories(root);
     {

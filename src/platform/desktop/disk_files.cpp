@@ -468,14 +468,18 @@ void DiskFiles::Recover() {
         // Written by a commit that never came to be, or left by one that removed it.
         const std::string path = (root / name).string();
         for (const std::string& copy : {UnfinishedOf(path), UnfinishedOf(BackupOf(path))}) Unlink(copy);
-        if (record) {
+        // A file of a folder may have been removed by the last commit. A named file never is: it is written anew in
+        // the commit that removes it, so the record that leaves it out is damaged, and the file is kept.
+        const bool isRemoved = record && !groupNames.contains(name);
+        if (isRemoved) {
             if (access(path.c_str(), F_OK) == 0) {
                 engine::log::Warning("\"{}\" is not in the commit record, and is removed as its last commit asked",
                                      name);
             }
             for (const std::string& copy : {path, BackupOf(path)}) Unlink(copy);
         } else if (const auto digest = DigestOf(path)) {
-            committed[name] = *digest;  // from an earlier version of the game, which kept no record
+            if (record) engine::log::Error("The commit record leaves out \"{}\", which is kept as it is", name);
+            committed[name] = *digest;  // or from an earlier version of the game, which kept no record
         }
     }
     needsRedo = !Redo();
