@@ -31,14 +31,12 @@ std::string TakeText(char* text) {
     return copy;
 }
 
-/// None when curl cannot read it, or it is not a web address.
-std::optional<Address> ReadAddress(const std::string& url, bool dropsCredentials) {
+/// Without any user or password in it. None when curl cannot read it, or it is not a web address.
+std::optional<Address> ReadAddress(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    if (dropsCredentials) {
-        for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
-            curl_url_set(parts.get(), part, nullptr, 0);
-        }
+    for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
+        curl_url_set(parts.get(), part, nullptr, 0);
     }
     char *whole = nullptr, *host = nullptr;
     curl_url_get(parts.get(), CURLUPART_URL, &whole, 0);
@@ -130,13 +128,13 @@ HttpResponse Perform(HttpRequest request, const std::stop_token& stop) {
     if (!IsWebLink(request.url)) return HttpResponse::Failed("Not a web address");
     if (request.redirects == Redirects::Refused) return PerformOnce(request, stop).first;
 
-    const auto start = ReadAddress(request.url, true);
+    const auto start = ReadAddress(request.url);
     if (!start) return HttpResponse::Failed("Not a web address");
     request.url = start->url;
     for (int redirects = 0;; ++redirects) {
         auto [answer, next] = PerformOnce(request, stop);
         if (!IsRedirect(answer.status) || next.empty()) return answer;
-        const auto address = ReadAddress(next, true);
+        const auto address = ReadAddress(next);
         if (!address) return HttpResponse::Failed("A redirect leads away from the web");
         if (request.redirects == Redirects::SameHost && address->host != start->host) {
             return HttpResponse::Failed("A redirect leads to another host");
