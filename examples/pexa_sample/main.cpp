@@ -34,7 +34,7 @@ public:
         world.Provide<Device>(device);
         world.Provide<Settings>(settings);
         world.Provide<Http>(http);
-        settings.Merge(assets.Read("settings.ini").value_or(""));
+        settings.Declare(assets.Read("settings.ini").value_or(""));
         backend.SetContent(assets.Read("backend.json").value_or(""));
         backend.AddCreative("poster.png", assets.Read("poster.png").value_or(""));
     }

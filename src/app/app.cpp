@@ -78,7 +78,7 @@ engine::Object& App::AddLastingObject(std::string name) {
 
 void App::LoadSettings() {
     auto& settings = Plug<platform::Settings>();
-    settings.Merge(host.assets.Read(SETTINGS_FILE).value_or(""));
+    settings.Declare(host.assets.Read(SETTINGS_FILE).value_or(""));
     settings.Merge(host.files.Read(SETTINGS_FILE).value_or(""));
     for (const auto& [name, value] : host.settings) settings.Set(name, value);
 }

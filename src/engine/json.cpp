@@ -7,6 +7,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/log.h"
+
 namespace engine::json {
 namespace {
 
@@ -59,23 +61,40 @@ private:
 
     const Json& Here() const { return *steps.back().value; }
 
+    /// "the text", or where in it the value being read is, as ".rows[1].id".
+    std::string Path() const {
+        std::string path = steps.size() > 1 ? "" : "the text";
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            path += steps[i].key.empty() ? fmt::format("[{}]", steps[i].index)
+                                         : fmt::format(".{}", steps[i].key.substr(0, 40));
+        }
+        return path;
+    }
+
     /// False for null, which leaves the field as it is.
     bool Expect(bool matches, std::string_view kind) const {
         if (matches || Here().is_null()) return matches;
-        std::string path = "the text";
-        for (std::size_t i = 1; i < steps.size(); ++i) {
-            if (i == 1) path.clear();
-            path += steps[i].key.empty() ? fmt::format("[{}]", steps[i].index) : fmt::format(".{}", steps[i].key.substr(0, 40));
+        throw Refusal(fmt::format("{} is not {}", Path(), kind));
+    }
+
+    /// A number beyond what its field holds is taken as the nearest that it does. Only the first is logged.
+    template <class Number>
+    Number Clamped(long double number) {
+        using Limits = std::numeric_limits<Number>;
+        const bool isBelow = number<Limits::lowest(), isAbove = number> Limits::max();
+        if ((isBelow || isAbove) && !std::exchange(hasClamped, true)) {
+            log::Warning("{} is beyond the range of its field, and is read as the nearest number in it", Path());
         }
-        throw Refusal(fmt::format("{} is not {}", path, kind));
+        return isBelow ? Limits::lowest() : isAbove ? Limits::max() : Number(number);
     }
 
     template <class Integer>
-    void ReadInteger(Integer& value) const {
-        using Limits = std::numeric_limits<Integer>;
-        const long double number = Here().is_number() ? Here().get<long double>() : 0;
-        const bool fits = Here().is_number() && number >= Limits::min() && number <= Limits::max();
-        if (Expect(fits, "a whole number in range")) value = Here().get<Integer>();
+    void ReadInteger(Integer& value) {
+        if (!Expect(Here().is_number(), "a whole number")) return;
+        const long double number = Here().get<long double>();
+        const bool fits =
+            number >= std::numeric_limits<Integer>::min() && number <= std::numeric_limits<Integer>::max();
+        value = fits ? Here().get<Integer>() : Clamped<Integer>(number);
     }
 
     void Scalar(int& value) override { ReadInteger(value); }
@@ -84,8 +103,7 @@ private:
         if (Expect(Here().is_boolean(), "true or false")) value = Here();
     }
     void Scalar(float& value) override {
-        const bool fits = Here().is_number() && std::abs(Here().get<double>()) <= std::numeric_limits<float>::max();
-        if (Expect(fits, "a number in range")) value = Here();
+        if (Expect(Here().is_number(), "a number")) value = Clamped<float>(Here().get<long double>());
     }
     void Scalar(double& value) override {
         if (Expect(Here().is_number(), "a number")) value = Here();
@@ -116,6 +134,7 @@ private:
     void End() override { steps.pop_back(); }
 
     std::vector<Step> steps;
+    bool hasClamped = false;
 };
 
 /// Writes straight into a string: saving must not cost a frame a whole tree.
@@ -129,7 +148,8 @@ private:
     template <class Number>
     void WriteNumber(Number value) {
         char digits[32];
-        const std::string_view written(digits, std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0).ptr);
+        const std::string_view written(digits,
+                                       std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0).ptr);
         text += written;
         if (std::is_floating_point_v<Number> && written.find_first_of(".e") == std::string_view::npos) text += ".0";
     }

@@ -20,7 +20,8 @@
 ///
 /// Fields may be numbers, bools, strings, enums, records, `Json`, and vectors, arrays, optionals, shared pointers
 /// and string-keyed maps of those. Reading keeps the value of a field whose key is absent or null, ignores unknown
-/// keys, replaces lists whole, and fails as a whole on a wrong type. Writing keeps the listed order, unindented.
+/// keys, replaces lists whole, takes a number beyond its field's range as the nearest one in it, and fails as a whole
+/// on a wrong type. Writing keeps the listed order, unindented.
 namespace engine::json {
 
 /// Free-form JSON. Only files that look inside one include <nlohmann/json.hpp>, which is slow to compile.

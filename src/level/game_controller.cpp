@@ -5,6 +5,7 @@
 #include "core/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
+#include "core/data/saturating.h"
 #include "core/message_manager.h"
 #include "core/task_ids.h"
 #include "core/ui_controller.h"
@@ -169,8 +170,8 @@ int GameController::ObjectiveGain() const {
 }
 
 void GameController::IncreaseGold(int value, bool isCombo) {
-    tally.totalGold += value;
-    if (isCombo) tally.comboGold += value;
+    tally.totalGold = core::SaturatedSum(tally.totalGold, value);
+    if (isCombo) tally.comboGold = core::SaturatedSum(tally.comboGold, value);
 }
 
 void GameController::OnFoodServed(int foodId) {

@@ -5,6 +5,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
+#include "core/data/saturating.h"
 #include "core/message_manager.h"
 #include "core/pref_keys.h"
 #include "level/customers/customer_factory.h"
@@ -80,7 +81,7 @@ void GameController::Win() {
          {goal.stars, int(tally.burnedFoods.size()), int(tally.throwFoods.size()), tally.totalUnservedCustomer}});
     if (!isEvent) {
         levels.lastestPassedLevel = levels.currentLevel;
-        levels.collectedGold = gold + tally.comboGold;
+        levels.collectedGold = core::SaturatedSum(gold, tally.comboGold);
         levels.collectedRuby = rubies;
     }
     AddResultPanel<WinPanelController, EventWinPanelController>(*panels, "win_panel", isEvent).Init(gold, rubies);

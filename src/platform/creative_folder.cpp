@@ -36,8 +36,10 @@ void CreativeFolder::Download(engine::Component& owner, const std::string& url, 
         engine::log::Warning("An ad was not downloaded: its file name or its address is not allowed");
         return done(Outcome::NotFetched);
     }
-    const HttpRequest request{
-        .url = url, .timeoutSeconds = DOWNLOAD_TIMEOUT, .maxAnswerSize = Files::MAX_SIZE, .followsRedirects = true};
+    const HttpRequest request{.url = url,
+                              .timeoutSeconds = DOWNLOAD_TIMEOUT,
+                              .maxAnswerSize = Files::MAX_SIZE,
+                              .redirects = HttpRequest::Redirects::Anywhere};
     Fetch(owner, request, [&owner, path = PathOf(name), done](const HttpResponse& answer) {
         if (!answer.Succeeded()) {
             engine::log::Info("{}", answer.error);

@@ -21,8 +21,10 @@ struct HttpRequest {
     double timeoutSeconds = 5;
     /// A longer answer fails the transfer.
     std::size_t maxAnswerSize = 1 << 20;
-    /// Only for requests that carry no credentials.
-    bool followsRedirects = false;
+    /// Where a redirect may lead. A request that follows one carries no credentials: a user or password in its
+    /// address, or in the address that it is sent on to, is dropped.
+    enum class Redirects { Refused, SameHost, Anywhere };
+    Redirects redirects = Redirects::Refused;
 
     static HttpRequest Json(std::string method, std::string url, std::string body = {});
     /// Whatever the case of its name; empty when there is none.

@@ -3,6 +3,7 @@
 
 #include "app/log_file.h"
 #include "engine/localization.h"
+#include "engine/log.h"
 #include "platform/desktop/file_descriptor.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -74,6 +75,33 @@ TEST(LogFile, AnythingButAFileInPlaceOfTheLogIsNeitherWrittenNorWaitedFor) {
     char byte;
     EXPECT_LE(read(*reader, &byte, 1), 0) << "a line went down the pipe";
     EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+}
+
+TEST_F(App, ASettingsFileOfMistakesCostsAFewWarningsAndNoDefault) {
+    std::string file = "ofline = true\noffline = maybe\nbackend_login_retry = lots\n";
+    for (int i = 0; i < 200'000; ++i) file += fmt::format("nonsense {}\nnot_a_setting_{} = 1\n", i, i);
+    file += "stand_in_ads = no_fill\n";  // past the part that is read
+    driver.Files().Write("settings.ini", file);
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&warnings](engine::log::Level level, const std::string& line) {
+        if (level == engine::log::Level::Warning) warnings.push_back(line);
+    });
+    driver.Restart();
+
+    const platform::Settings& settings = platform::GetSettings();
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_FALSE(settings.Switch("offline"));
+        EXPECT_EQ(settings.Number("backend_login_retry"), 3);
+    }
+    EXPECT_EQ(settings.Text("stand_in_ads"), "ok");
+    EXPECT_LE(warnings.size(), 20u);
+    for (const char* mistake : {"longer than", "\"ofline\"", "\"offline\" is not true or false",
+                                "\"backend_login_retry\" is not a whole number", "is not \"name = value\""}) {
+        EXPECT_EQ(
+            std::ranges::count_if(warnings, [&](const std::string& line) { return line.find(mistake) != line.npos; }),
+            1)
+            << mistake;
+    }
 }
 
 }  // namespace

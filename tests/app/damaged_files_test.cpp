@@ -324,7 +324,7 @@ const DataFile RECORDS[] = {
      R"({"superChefNameData3":"x"})",
      R"({"superChefNameData3":[{"pos":{"x":1e308,"y":-1e308,"z":0}}]})",
      Form::Text,
-     {},
+     {"beyond the range of its field"},
      Quiet::No,
      OPEN_THE_RANKING},
     {LEGACY_TUTORIAL, Fate::Left, Fate::Left, R"({"isCompleted":"yes"})", ""},

@@ -24,7 +24,9 @@ struct Record {
     std::vector<bool> flags{true};
     std::optional<std::vector<Row>> rows;
 
-    void Describe(json::Fields& field) { field("ticks", ticks)("price", price)("name", name)("flags", flags)("rows", rows); }
+    void Describe(json::Fields& field) {
+        field("ticks", ticks)("price", price)("name", name)("flags", flags)("rows", rows);
+    }
 };
 
 TEST(Json, RoundTripsExactlyAndInOrder) {
@@ -46,8 +48,6 @@ TEST(Json, RefusesBadTextWithoutQuotingIt) {
         {"null", "null"},
         {"[]", "not a record"},
         {R"({"rows":[{},{"id":"secret"}]})", ".rows[1].id"},
-        {R"({"rows":[{"id":3000000000}]})", "in range"},
-        {R"({"price":1e300})", "in range"},
         {R"({"price":1e999})", "out of range"},
         {std::string(100'000, '['), "deeply"},
         {"[" + ReplaceAll(std::string(300'000, ','), ",", "0,") + "0]", "too many"},
@@ -57,6 +57,17 @@ TEST(Json, RefusesBadTextWithoutQuotingIt) {
         EXPECT_FALSE(json::Parse<Record>(text, &error)) << reason;
         EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(reason), testing::Not(testing::HasSubstr("secret"))));
     }
+}
+
+TEST(Json, TakesANumberBeyondItsFieldAsTheNearestThatFits) {
+    const auto record =
+        json::Parse<Record>(R"({"ticks":1e308,"price":-1e300,"rows":[{"id":3000000000},{"id":-3e9},{"id":2.5}]})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ticks, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(record->price, std::numeric_limits<float>::lowest());
+    EXPECT_THAT(*record->rows, testing::ElementsAre(testing::Field(&Row::id, std::numeric_limits<int>::max()),
+                                                    testing::Field(&Row::id, std::numeric_limits<int>::min()),
+                                                    testing::Field(&Row::id, 2)));
 }
 
 TEST(Dates, ConvertBetweenTheirStoredForms) {

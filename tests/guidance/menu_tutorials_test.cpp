@@ -1,5 +1,7 @@
 #include "core/ui_controller.h"
+#include "economy/upgrades/machine_upgrade_controller.h"
 #include "guidance/menu_tutorials/menu_overlays.h"
+#include "guidance/menu_tutorials/upgrade_tutorials.h"
 #include "support/game_test.h"
 
 namespace guidance {
@@ -22,6 +24,14 @@ TEST_F(MenuTutorial, ABoostersOverlayCanLeadToAFullPiggyBank) {
     Play("progress 1_11\nrestart\nhome\nset pbRuby 120\nopen 1\nuntil tappable tutorial_tap");
     engine::Find<ItemSelectTutorialPanel>()->OnClickToPiggy();
     Play("wait 0.9\nexpect not visible full_piggy\nuntil visible full_piggy\nuntil not visible detail_panel");
+}
+
+TEST_F(MenuTutorial, AnUpgradeTutorialWhoseTabHasGoneClosesAtItsNextTap) {
+    Play("progress 1_5\nscene MainMenu\nhome\nopen 1\ntap tab_machines");
+    auto& tab = *engine::Find<economy::MachineUpgradeController>();
+    BreadMachineUpgradeTutorial::Spawn(tab, true);
+    tab.GetObject().Destroy();
+    Play("tap oven_upgrade_tutorial/tutorial_tap\nuntil not visible oven_upgrade_tutorial\nexpect machine.1500 1");
 }
 
 }  // namespace

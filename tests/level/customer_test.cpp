@@ -1,5 +1,7 @@
 #include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
+#include "engine/assets.h"
+#include "engine/string_tools.h"
 #include "kitchen/loading/kitchen_loader.h"
 #include "level/customers/customer_animation_controller.h"
 #include "level/customers/seat_controller.h"
@@ -74,6 +76,20 @@ TEST_F(Visits, DoubleCoinsTickedOnThePausePanelDoubleTheNextDish) {
     Open();
     Play("tap pause\ntap booster_110000\ntap resume\nserve");
     EXPECT_EQ(Game().Tally().totalGold, 2 * core::Data().GetFoodValue({TOAST}));
+}
+
+TEST_F(Visits, DishesWorthTheLargestNumberStopTheLevelsGoldThere) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    const std::string restaurant = engine::GetAssets().Read("config/RestaurantsData/res_config_1.json").value();
+    SetRemote("res_config_1", engine::ReplaceAll(restaurant, R"("golds": [7, 9, 10])",
+                                                 fmt::format(R"("golds": [{0}, {0}, {0}])", LARGEST)));
+    Play("set item.110000 2");
+    Open();
+    Play("tap pause\ntap booster_110000\ntap resume\nserve");
+    EXPECT_EQ(Game().Tally().totalGold, LARGEST) << "a doubled dish";
+    Play("serve");
+    EXPECT_EQ(Game().Tally().totalGold, LARGEST) << "a second dish";
+    Play("until visible win_panel\nuntil label +2147483647\ntap continue\nuntil scene MainMenu\nuntil gold 2147483647");
 }
 
 TEST_F(Visits, AStrugglingPlayerIsPaidHalfAsMuchAgain) {

@@ -70,6 +70,16 @@ TEST_F(HomeScreenTest, CreditsAWinAndEndsTheCountersOnTheBalance) {
     Play("kill\nhome\nexpect gold 137\nexpect ruby 23\nexpect stars.1_4 1");
 }
 
+TEST_F(HomeScreenTest, ACounterNearTheLargestBalanceRollsUpToItAndNoFurther) {
+    Play("progress 1_3\nhome\nset gold 2147483600\nset ruby 2147483640");
+    ReturnFromWinning(1, 4, 137, 23);
+    for (int frame = 0; frame < 200; ++frame) {
+        driver.Step();
+        for (const std::string& text : driver.Texts()) ASSERT_FALSE(text.starts_with('-')) << "frame " << frame;
+    }
+    Play("expect label 2147483647\nexpect gold 2147483647\nexpect ruby 2147483647");
+}
+
 TEST_F(HomeScreenTest, AsksForARatingOnlyAfterTheFirstWinOfItsLevel) {
     Play("progress 2_2\nhome");
     ReturnFromWinning(2, 3);

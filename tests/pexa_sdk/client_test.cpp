@@ -69,6 +69,28 @@ TEST_F(Client, TriesThreeTimesForAUsableTokenButOnceAgainstAFailure) {
     EXPECT_FALSE(driver.HasLogged("secret-token"));
 }
 
+TEST_F(Client, LoginsWithoutALimitBackOffUntilTheServerTakesOneAgain) {
+    // Once the login is refused, neither an unlimited budget nor the watcher after a refused batch has a limit.
+    const std::pair<ClientSettings, bool> cases[] = {{{.appId = "app", .loginRetry = 0}, false},
+                                                     {{.appId = "app"}, true}};
+    for (const auto& [settings, afterABatch] : cases) {
+        PexaCore* client = afterABatch ? &LogIn(settings) : nullptr;
+        server->Reply("login", 401);
+        server->Reply("eventbatch", 401);
+        if (afterABatch) LogEvents(10);
+        if (!client) client = &AddClient(settings);
+        driver.Wait(44);
+        EXPECT_THAT(server->TakeLines(), Contains(HasSubstr("auth/login")).Times(AllOf(Ge(4), Le(9))));
+
+        server->ReplyNormally();
+        driver.Wait(300);
+        EXPECT_TRUE(client->IsLoggedIn());
+        EXPECT_THAT(server->TakeLines(), Contains(HasSubstr("auth/login")).Times(1));
+        client->GetObject().Destroy();
+        driver.Step();
+    }
+}
+
 TEST_F(Client, StartsByHandOnlyWithoutAutoLogin) {
     driver.AllowError("autoLogin=true so can't call Init method");
     PexaCore& automatic = AddClient({.appId = "  "});

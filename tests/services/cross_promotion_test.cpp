@@ -70,6 +70,30 @@ TEST_F(CrossPromotion, OnlyNewOrIncompleteCampaignsAreDownloaded) {
     }
 }
 
+TEST_F(CrossPromotion, CreativesGoOutWithoutCredentialsAndTheListStaysOnItsHost) {
+    const std::string port = server.Address().substr(server.Address().rfind(':') + 1);
+    const std::string creatives = "http://user:secret@127.0.0.1:" + port + "/creatives/";
+    Offer(fmt::format(R"({{"type":"5","url":"{0}picture","name":"a"}},{{"type":"7","url":"{0}moved","name":"b"}})",
+                      creatives));
+    server.Reply("creatives/moved", 302, "", {{"Location", creatives + "video"}});
+    provider = engine::CreateObject("provider").Add<TovoAdsController>();
+    driver.Wait(1.4);
+    const auto requests = server.Take();
+    EXPECT_THAT(requests, SizeIs(4));
+    for (const auto& request : requests) EXPECT_EQ(request.Header("Authorization"), "") << request.url;
+    EXPECT_TRUE(provider->IsInterstitialAdsReady());
+    EXPECT_TRUE(provider->IsVideoRewardAdsReady());
+
+    // Only the list's own host may move it.
+    const std::string moved = "/campaign/api/camp/get?os=2&appId=302f71b8ea4059132c770514";
+    Offer(Element(4, "picture", "p"));
+    server.Reply("get?appId", 302, "", {{"Location", "http://localhost:" + port + moved}});
+    EXPECT_THAT(StartProvider(), ElementsAre(HasSubstr("get?appId")));
+    EXPECT_TRUE(provider->IsVideoRewardAdsReady());
+    server.Reply("get?appId", 302, "", {{"Location", server.Address() + moved}});
+    EXPECT_THAT(StartProvider(), ElementsAre(HasSubstr("get?appId"), "GET " + moved, "GET /creatives/picture"));
+}
+
 TEST_F(CrossPromotion, AnInterstitialReportsItsShowAndOneReturn) {
     Offer(Element(4, "picture", "a"));
     StartProvider();

@@ -11,6 +11,8 @@ using core::Data;
 
 class Purchases : public support::GameTest {
 protected:
+    explicit Purchases(playtest::Options options = {}) : GameTest(std::move(options)) {}
+
     /// A button whose handler counts its deliveries.
     CookingIAPButton& Sell(const std::string& name, const std::string& sku, float x = 0) {
         auto& button = BuyButton(ui::MakeCanvas("Canvas", engine::layer::HUD), name, product::Id(sku), {x, -460});
@@ -23,6 +25,23 @@ protected:
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+class AbsurdPrices : public Purchases {
+protected:
+    AbsurdPrices() : Purchases({.fixtures = {"absurd_prices"}}) {}
+};
+
+TEST_F(AbsurdPrices, APriceBeyondAnyStoreIsShownAndCountedAsTheLargestThatFits) {
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    Sell("dear", "ruby4");
+    Play(R"(expect label $1000000000.00
+            buy dear
+            expect sent attribution 1 af_purchase "700000000")");
+    EXPECT_EQ(Data().UserIapValue(), LARGEST);
+    Play("buy dear\nkill");
+    Enter();
+    EXPECT_EQ(Data().UserIapValue(), LARGEST) << "the spend stops at the largest that it can hold";
+}
 
 TEST_F(Purchases, TheRemoteCatalogueReplacesTheBuiltInOneWhole) {
     SetRemote("iap_packs",

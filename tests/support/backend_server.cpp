@@ -37,12 +37,18 @@ struct BackendServer::State {
     struct Override {
         std::string part;
         platform::HttpResponse answer;
+        Headers headers;
     };
 
-    const platform::HttpResponse* OverrideFor(const std::string& url) const {
+    const Override* FindOverride(const std::string& url) const {
         const auto found = std::find_if(overrides.rbegin(), overrides.rend(),
                                         [&](const Override& each) { return url.find(each.part) != url.npos; });
-        return found == overrides.rend() ? nullptr : &found->answer;
+        return found == overrides.rend() ? nullptr : &*found;
+    }
+
+    const platform::HttpResponse* OverrideFor(const std::string& url) const {
+        const Override* found = FindOverride(url);
+        return found ? &found->answer : nullptr;
     }
 
     void Handle(const httplib::Request& incoming, httplib::Response& outgoing) {
@@ -58,6 +64,9 @@ struct BackendServer::State {
         const platform::HttpResponse answer = scripted ? *scripted : backend.Answer(request);
         outgoing.status = answer.status;
         outgoing.set_content(answer.body, "text/plain");
+        if (scripted) {
+            for (const auto& [name, value] : FindOverride(incoming.target)->headers) outgoing.set_header(name, value);
+        }
     }
 
     platform::LocalBackend& backend = engine::Use<platform::LocalBackend>();
@@ -73,7 +82,7 @@ struct BackendServer::State {
 };
 
 BackendServer::BackendServer() : state(std::make_unique<State>()) {
-    setenv("no_proxy", "127.0.0.1", true);
+    setenv("no_proxy", "127.0.0.1,localhost", true);
     httplib::Server& server = state->server;
     const auto handle = [this](const httplib::Request& in, httplib::Response& out) { state->Handle(in, out); };
     server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
@@ -119,9 +128,9 @@ std::string BackendServer::Address() const {
     return state->address;
 }
 
-void BackendServer::Reply(std::string part, int status, std::string body) {
+void BackendServer::Reply(std::string part, int status, std::string body, Headers headers) {
     const std::lock_guard lock(state->mutex);
-    state->overrides.push_back({std::move(part), {status, std::move(body)}});
+    state->overrides.push_back({std::move(part), {status, std::move(body)}, std::move(headers)});
 }
 
 void BackendServer::ReplyNormally() {

@@ -28,8 +28,10 @@ public:
     std::unique_ptr<platform::HttpTransfer> Start(platform::HttpRequest request) override;
 
     std::string Address() const;
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
     /// From now on, requests whose path holds `part` get this answer. A status of `HANG` gives none.
-    void Reply(std::string part, int status, std::string body = {});
+    void Reply(std::string part, int status, std::string body = {}, Headers headers = {});
     void ReplyNormally();
     /// From now on, connections are refused.
     void Stop();

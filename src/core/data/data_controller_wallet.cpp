@@ -96,7 +96,7 @@ void DataController::RemoveRuby() {
 }
 
 void DataController::AddIapDaily(float value) {
-    gameData.IapDaily += value;
+    gameData.IapDaily = FiniteSum(gameData.IapDaily, value);
     if (Prefs().GetInt(pref::TOTAL_WATCHED_ADS) > ADS_THAT_COST_A_RANK) {
         Prefs().SetInt(pref::TOTAL_WATCHED_ADS, 0);
         DeCreaseRank();

@@ -15,4 +15,10 @@ constexpr int SaturatedSum(int a, double b) {
     return Saturated(a + b);
 }
 
+/// A sum of money that stays finite, since a save cannot hold an infinity.
+constexpr float FiniteSum(float a, float b) {
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    return std::clamp(a + b, -LARGEST, LARGEST);
+}
+
 }  // namespace core

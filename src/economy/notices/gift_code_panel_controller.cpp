@@ -6,6 +6,7 @@
 #include "economy/rewards/reward.h"
 #include "engine/string_tools.h"
 #include "platform/device.h"
+#include "platform/settings.h"
 #include "services/backend/pexa_controller.h"
 
 namespace economy {
@@ -51,10 +52,15 @@ void GiftCodePanelController::OnClickClaim() {
 void GiftCodePanelController::OnCheckSuccess(engine::Ref<GiftCodePanelController> panel, const GiftPack& gift) {
     if (panel) panel->OnHide();
     if (gift.IsRemoveAds) core::Data().SetRemoveAds(1);
-    Reward reward{.gold = gift.GoldAmount, .ruby = gift.RubyAmount, .energyMinutes = gift.UnlimitedEnergyTime};
+    // Whatever the server says, a gift takes nothing away, grants no more than any real reward and fits the popup.
+    const int most = std::max(platform::GetSettings().Number("largest_outside_grant"), 0);
+    const auto capped = [most](int amount) { return std::clamp(amount, 0, most); };
+    Reward reward{.gold = capped(gift.GoldAmount),
+                  .ruby = capped(gift.RubyAmount),
+                  .energyMinutes = capped(gift.UnlimitedEnergyTime)};
     reward.WithItems(gift.ItemId, gift.ItemAmount);
-    // Whatever the server says, a gift takes nothing away and fits the popup.
     std::erase_if(reward.items, [](const core::ItemsPack& item) { return item.itemQuantity <= 0; });
+    for (core::ItemsPack& item : reward.items) item.itemQuantity = capped(item.itemQuantity);
     if (reward.items.size() > MAX_ITEMS) reward.items.resize(MAX_ITEMS);
     ShowReward(reward);
 }

@@ -47,7 +47,7 @@ void BreadMachineUpgradeTutorial::Spawn(MachineUpgradeController& tab, bool canS
 
 void BreadMachineUpgradeTutorial::OnUpgraded() {
     LogUpgrade("110");
-    if (canSpawnPlateTut) PlateUpgradeTutorial::Spawn(*tab);
+    if (canSpawnPlateTut && tab) PlateUpgradeTutorial::Spawn(*tab);
 }
 
 void PlateUpgradeTutorial::Spawn(MachineUpgradeController& tab) {

@@ -22,7 +22,11 @@ protected:
     const engine::Ref<economy::MachineUpgradeController> tab;
 
 private:
-    void OnClick() override { hasChosenMachine ? OnClickUpgrade() : OnClickMachine(); }
+    /// The tab may have closed beneath the overlay, which then has nothing left to point at.
+    void OnClick() override {
+        if (!tab) return Dismiss();
+        hasChosenMachine ? OnClickUpgrade() : OnClickMachine();
+    }
     void OnClickMachine();
     void OnClickUpgrade();
 

@@ -4,6 +4,7 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
+#include "core/data/saturating.h"
 #include "core/effects/prop_factory.h"
 #include "core/message_manager.h"
 #include "core/pref_keys.h"
@@ -220,7 +221,8 @@ Product* CustomerController::GetFirstProductOrder() const {
 void CustomerController::ServeFood(Food& food) {
     // The dish goes back to its pool at once, so the serving works on copies.
     const bool isDoubled = core::LevelDataController::Instance().CheckItemActive(core::ItemType::Double_Coin);
-    Start(_ServeFood({food.FoodId(), food.IngredientIds()}, food.GetFoodValue(isEvent) * (isDoubled ? 2 : 1),
+    const int value = food.GetFoodValue(isEvent);
+    Start(_ServeFood({food.FoodId(), food.IngredientIds()}, isDoubled ? core::SaturatedSum(value, value) : value,
                      food.GetObject().WorldPosition()));
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
+#include "core/data/saturating.h"
 #include "core/live/event_icon.h"
 #include "core/pref_keys.h"
 #include "core/scene_names.h"
@@ -86,7 +87,7 @@ void WinPanelController::Init(int goldCollected, int gem) {
     view = BuildWinView(GetObject(), layout, goal.stars + 1, gem,
                         core::Event2DayDataManager::Instance().CheckActiveEvent2Day());
     view.frame.Dress();
-    view.x2CoinText->Set(fmt::format("+{}", goldCollected + Game().GetValueCombo()));
+    view.x2CoinText->Set(fmt::format("+{}", core::SaturatedSum(goldCollected, Game().GetValueCombo())));
     view.continueBtn->onClick.Connect(*this, [this] { OnClickContinue(); });
     view.videoRewardBtn->onClick.Connect(*this, [this] { OnClickShowRewardedVideo(); });
 
@@ -188,7 +189,8 @@ void WinPanelController::OnEarnReward() {
     Data().isWatch = isWatchedAds = true;
     Data().SetProgressDailyTask(core::DailyTaskId::DoubleWinReward, 1);
     auto& levels = LevelDataController::Instance();
-    const int bonus = std::exchange(levels.collectedGold, 2 * levels.collectedGold);
+    const int bonus =
+        std::exchange(levels.collectedGold, core::SaturatedSum(levels.collectedGold, levels.collectedGold));
     levels.KeepWin();
     Data().SaveData(false);
     Start(IEShowDoubled(bonus));
@@ -271,7 +273,8 @@ void WinPanelController::ShowEvent2D() {
     const auto& rotation = core::Event2DayDataManager::Instance();
     if (!rotation.CheckActiveEvent2Day() || rotation.HasDoneCurentEvent()) return;
     const TypeEvent2Day type = rotation.GetCurrentEvent2Day();
-    if (type != TypeEvent2Day::CollectHeart || Game().Goal().objectiveType == Objective::Hearts) ShowEventTokens({type});
+    if (type != TypeEvent2Day::CollectHeart || Game().Goal().objectiveType == Objective::Hearts)
+        ShowEventTokens({type});
 }
 
 }  // namespace level

@@ -2,6 +2,7 @@
 
 #include "core/audio_controller.h"
 #include "core/data/data_controller.h"
+#include "core/data/saturating.h"
 #include "engine/engine.h"
 
 namespace menu {
@@ -130,7 +131,7 @@ void TopBarCounters::Launch(const Flight& flight, int share) {
         .Then(Tweens().MoveWorld(prop, flight.icon->WorldPosition(), flight.inwardSeconds).Eased(Ease::InQuad))
         .OnComplete([landed = Ref<Object>(prop), counter = flight.counter, rings = flight.rings, share] {
             if (rings) core::PlaySfx("coin");
-            if (counter) counter->RollTo(counter->target + share);
+            if (counter) counter->RollTo(core::SaturatedSum(counter->target, share));
             landed->Destroy();
         });
 }

@@ -1,5 +1,6 @@
 #include "pexa_sdk/core/pexa_client_base.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/log.h"
@@ -20,6 +21,7 @@ constexpr float LOGIN_RETRY_DELAY = 1;
 constexpr double RELOGIN_CHECK_PERIOD = 0.1;
 constexpr double RELOGIN_QUIET_TIME = 5;
 constexpr double FIXED_STEP = 0.02;
+constexpr double FIRST_BACK_OFF = 1, LONGEST_BACK_OFF = 300;
 
 std::int64_t TicksSinceStartUp() {
     return std::int64_t(engine::Time().real) * engine::DateTime::TICKS_PER_SECOND;
@@ -97,15 +99,28 @@ void PexaClientBase::RefillRetries() {
     retryCount = settings.loginRetry > 0 ? settings.loginRetry : std::numeric_limits<int>::max();
 }
 
+double PexaClientBase::BackOff() const {
+    if (loginsSinceSuccess == 0) return 0;
+    const double wait = std::min(FIRST_BACK_OFF * std::exp2(std::min(loginsSinceSuccess - 1, 30)), LONGEST_BACK_OFF);
+    return std::max(lastLoginTime + wait - engine::Time().real, 0.0);
+}
+
 void PexaClientBase::Login() {
     if (!loginInfo) return;
     loginInfo->appId = std::string(engine::Trim(loginInfo->appId));
     if (!loginInfo->IsValid() || retryCount <= 0) return;
+    // Without a limit, a server that refuses every login would otherwise be asked again in every frame.
+    if (settings.loginRetry <= 0 && BackOff() > 0) {
+        if (!laterLogin.IsActive()) laterLogin = AfterReal(float(BackOff()), [this] { Login(); });
+        return;
+    }
     --retryCount;
     SendLogin([this](const std::string& error) { LogError("Fail to login: " + error); });
 }
 
 engine::SequenceHandle PexaClientBase::SendLogin(TextCallback errorCallback) {
+    ++loginsSinceSuccess;
+    lastLoginTime = engine::Time().real;
     RequestInfo request(domains.GetLoginUrl(requestContentType), "POST");
     GetRequestResolver().Resolve(request, *loginInfo);
     request.loggedBody = "";
@@ -122,6 +137,7 @@ void PexaClientBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginR
         return;
     }
     RefillRetries();
+    loginsSinceSuccess = 0;
     pexaToken = token;
     if (PexaUtils::IsInstant(loginResponse->utcTime)) utcTimeFromStartUp = loginResponse->utcTime - TicksSinceStartUp();
     shouldRelogin = false;
@@ -136,7 +152,8 @@ void PexaClientBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginR
 
 engine::Sequence PexaClientBase::WatchRelogin() {
     while (loginInfo && loginInfo->IsValid()) {
-        if (shouldRelogin) {
+        // The watcher has no limit either, so it backs off too.
+        if (shouldRelogin && BackOff() == 0) {
             const engine::SequenceHandle attempt = SendLogin([this](const std::string&) { LogError("Fail to login"); });
             co_await attempt;
         }

@@ -109,6 +109,8 @@ private:
 
     void Init(LoginInfo info);
     void RefillRetries();
+    /// Seconds until another attempt may go out: none after a success, then twice as long after each attempt.
+    double BackOff() const;
     engine::SequenceHandle SendLogin(TextCallback errorCallback);
     void ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse);
     engine::Sequence WatchRelogin();
@@ -143,6 +145,9 @@ private:
     std::string pexaToken;
     std::string userId;
     int retryCount = 0;
+    int loginsSinceSuccess = 0;
+    double lastLoginTime = 0;  ///< real time
+    engine::Tween laterLogin;
     bool shouldRelogin = false;
     engine::DateTime loginTimestamp;  ///< of the last 401 that asked for a relogin
     engine::SequenceHandle reloginWatcher;

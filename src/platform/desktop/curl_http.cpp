@@ -6,16 +6,49 @@
 #include <stop_token>
 #include <thread>
 
+#include "engine/string_tools.h"
 #include "platform/links.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
-constexpr long MOST_REDIRECTS = 5;
+constexpr int MOST_REDIRECTS = 5;
 constexpr int LONGEST_SLEEP_MS = 1000;
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+using Redirects = HttpRequest::Redirects;
+
+/// An address as curl reads it.
+struct Address {
+    std::string url;
+    std::string host;  ///< in lower case
+};
+
+std::string TakeText(char* text) {
+    const std::string copy = text ? text : "";
+    curl_free(text);
+    return copy;
+}
+
+/// Without any user or password in it. None when curl cannot read it, or it is not a web address.
+std::optional<Address> ReadAddress(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
+        curl_url_set(parts.get(), part, nullptr, 0);
+    }
+    char *whole = nullptr, *host = nullptr;
+    curl_url_get(parts.get(), CURLUPART_URL, &whole, 0);
+    curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
+    Address address{TakeText(whole), engine::ToLower(TakeText(host))};
+    if (!IsWebLink(address.url) || address.host.empty()) return std::nullopt;
+    return address;
+}
+
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 struct Download {
     std::size_t limit;
@@ -38,9 +71,7 @@ HeaderList HeadersOf(const HttpRequest& request) {
 void Configure(CURL* curl, const HttpRequest& request, curl_slist* headers, Download& download) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, long(request.followsRedirects));
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);  // each hop is checked here instead
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -72,23 +103,49 @@ CURLcode PerformUntilStopped(CURL* curl, const std::stop_token& stop) {
     return result;
 }
 
-HttpResponse Perform(const HttpRequest& request, const std::stop_token& stop) {
-    if (!IsWebLink(request.url)) return HttpResponse::Failed("Not a web address");
-    for (const auto& [name, value] : request.headers) {
-        if (!IsHeaderSafe(name + value)) return HttpResponse::Failed("A header holds a control character");
-    }
+/// One hop, with the address that a redirect names, if any.
+std::pair<HttpResponse, std::string> PerformOnce(const HttpRequest& request, const std::stop_token& stop) {
     Download download{request.maxAnswerSize};
     const HeaderList headers = HeadersOf(request);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return HttpResponse::Failed(curl_easy_strerror(CURLE_FAILED_INIT));
+    if (!curl) return {HttpResponse::Failed(curl_easy_strerror(CURLE_FAILED_INIT)), ""};
     Configure(curl.get(), request, headers.get(), download);
 
     const CURLcode result = PerformUntilStopped(curl.get(), stop);
-    if (result == CURLE_WRITE_ERROR) return HttpResponse::Failed("The answer is too large");
-    if (result != CURLE_OK) return HttpResponse::Failed(curl_easy_strerror(result));
+    if (result == CURLE_WRITE_ERROR) return {HttpResponse::Failed("The answer is too large"), ""};
+    if (result != CURLE_OK) return {HttpResponse::Failed(curl_easy_strerror(result)), ""};
     long status = 0;
+    const char* next = nullptr;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    return HttpResponse::Answered(int(status), std::move(download.bytes));
+    curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &next);
+    return {HttpResponse::Answered(int(status), std::move(download.bytes)), next ? next : ""};
+}
+
+HttpResponse Perform(HttpRequest request, const std::stop_token& stop) {
+    for (const auto& [name, value] : request.headers) {
+        if (!IsHeaderSafe(name + value)) return HttpResponse::Failed("A header holds a control character");
+    }
+    if (!IsWebLink(request.url)) return HttpResponse::Failed("Not a web address");
+    if (request.redirects == Redirects::Refused) return PerformOnce(request, stop).first;
+
+    const auto start = ReadAddress(request.url);
+    if (!start) return HttpResponse::Failed("Not a web address");
+    request.url = start->url;
+    for (int redirects = 0;; ++redirects) {
+        auto [answer, next] = PerformOnce(request, stop);
+        if (!IsRedirect(answer.status) || next.empty()) return answer;
+        const auto address = ReadAddress(next);
+        if (!address) return HttpResponse::Failed("A redirect leads away from the web");
+        if (request.redirects == Redirects::SameHost && address->host != start->host) {
+            return HttpResponse::Failed("A redirect leads to another host");
+        }
+        if (redirects == MOST_REDIRECTS) return HttpResponse::Failed("Too many redirects");
+        request.url = address->url;
+        if (answer.status == 303 || (answer.status <= 302 && request.method == "POST")) {
+            request.method = "GET";
+            request.body.clear();
+        }
+    }
 }
 
 class CurlTransfer : public HttpTransfer {

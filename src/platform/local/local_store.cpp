@@ -17,6 +17,8 @@ const std::string LEDGER_FILE = "store/pending.json";
 constexpr float PAYMENT_SECONDS = 0.4f, SLOW_PAYMENT_SECONDS = 10;
 constexpr std::int64_t MICROS_PER_CENT = StoreProduct::MICROS / 100;
 constexpr int MOST_PAYMENTS = 1'000'000'000;
+/// In dollars: far above any store's, and low enough that sums of micros cannot overflow.
+constexpr double MOST_PRICE = 1e9;
 
 struct Listing {
     std::string id;
@@ -63,7 +65,7 @@ void LocalStore::LoadProducts() {
     products.clear();
     const std::string text = engine::GetAssets().Read("config/iap_packs.json").value_or("");
     for (const Listing& listing : engine::json::Parse<Listings>(text).value_or(Listings{}).packs) {
-        const std::int64_t cents = std::llround(listing.price * 100);
+        const std::int64_t cents = std::llround(std::clamp(listing.price, 0.0, MOST_PRICE) * 100);
         products.push_back({.id = listing.id,
                             .title = TitleOf(listing.id),
                             .description = engine::Tr("store_test_purchase"),

@@ -143,7 +143,7 @@ void PexaController::Redeem(Text giftCode, std::function<bool(Text)> deliver, Er
 void PexaController::GetServerTime(std::function<void(std::int64_t)> successCallback, ErrorCallback errorCallback) {
     if (!errorCallback) errorCallback = [](Text) {};
     auto request = platform::HttpRequest::Json("GET", platform::BaseAddress("server_time_base") + "/getUTCTime");
-    request.followsRedirects = true;
+    request.redirects = platform::HttpRequest::Redirects::Anywhere;
     platform::Fetch(*this, request, [successCallback, errorCallback](const platform::HttpResponse& answer) {
         if (!answer.Succeeded()) {
             engine::log::Info("Error : {}", answer.error);

@@ -41,7 +41,8 @@ void TovoAdsController::OnStart() {
 void TovoAdsController::RequestCampaigns() {
     campaigns = platform::ReadRecordFile<AdsCampaignCollection>(CACHE_FILE).value_or(AdsCampaignCollection{});
     const std::string path = fmt::format("{}{}&os={}", GET_ADS_LIST_URL, platform::PercentEncode(AppKey()), OsNumber());
-    platform::Fetch(*this, {.url = AddressOf(path), .followsRedirects = true},
+    // The list decides what is downloaded and where its links lead, so only its own server may move it.
+    platform::Fetch(*this, {.url = AddressOf(path), .redirects = platform::HttpRequest::Redirects::SameHost},
                     [this](const HttpResponse& answer) { OnCampaigns(answer); });
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
+#include "core/data/saturating.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/publisher_analytics.h"
@@ -29,7 +30,9 @@ constexpr int REVENUE_PERCENT = 70;
 /// Exact, and without trailing zeros: a price of 9.99 gives "6.993".
 std::string RevenueText(const StoreProduct& product) {
     constexpr std::int64_t WHOLE = StoreProduct::MICROS * 100;
-    const std::int64_t revenue = product.priceMicros * REVENUE_PERCENT;
+    // A store may name any price; one that the sum cannot hold shows as the largest that it can.
+    constexpr std::int64_t MOST_MICROS = std::numeric_limits<std::int64_t>::max() / REVENUE_PERCENT;
+    const std::int64_t revenue = std::clamp<std::int64_t>(product.priceMicros, 0, MOST_MICROS) * REVENUE_PERCENT;
     std::string text = fmt::format("{}.{:08}", revenue / WHOLE, revenue % WHOLE);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
@@ -93,7 +96,7 @@ void CookingIAPButton::OnFailPurchase(platform::PurchaseFailure reason) {
 }
 
 void CookingIAPButton::RewardPurchase(const StoreProduct& product) {
-    Data().SetUserIapValue(Data().UserIapValue() + IAPPackHelper::GetPackPrice(product.id));
+    Data().SetUserIapValue(core::FiniteSum(Data().UserIapValue(), IAPPackHelper::GetPackPrice(product.id)));
     core::PlayerClassifyController::Instance().UpdatePlayerClassifyLevel();
     APIController::Instance().LogPayingType();
     Data().SetRemoveAds(1);

@@ -2,12 +2,13 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
+#include "core/data/saturating.h"
 #include "core/scene_controller.h"
+#include "guidance/triggered/event_manager.h"
 #include "level/game_controller.h"
 #include "playtest/bot/planner.h"
 #include "playtest/progress.h"
 #include "ui/pointing.h"
-#include "guidance/triggered/event_manager.h"
 
 namespace playtest {
 
@@ -39,7 +40,8 @@ LevelResult Bot::PlayLevel() {
     PlayFor(LONGEST_LEVEL);
     const GameController* game = GameController::TryInstance();
     Require(game && game->IsEndGame(), "the level did not end");
-    return {game->IsGameWin(), game->GetGoldsReward() + game->GetValueCombo(), taps, Summarise(*game)};
+    return {game->IsGameWin(), core::SaturatedSum(game->GetGoldsReward(), game->GetValueCombo()), taps,
+            Summarise(*game)};
 }
 
 void Bot::PlayFor(double seconds) {

@@ -1,7 +1,10 @@
 #include <fmt/ranges.h>
 
 #include "core/data/data_controller.h"
+#include "core/pref_keys.h"
 #include "engine/string_tools.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
 #include "playtest/bot/navigator.h"
 #include "playtest/mode.h"
 #include "playtest/progress.h"
@@ -19,12 +22,22 @@ constexpr int MAX_FAULTS = 5;
 /// Treats the game badly, and checks after every step that nothing has broken.
 class Monkey {
 public:
+    /// `from` is a level, empty for a fresh install, and may end in ":max" for balances near the largest number.
     Monkey(const Options& options, const std::string& from) : driver(options), navigator(driver), dice(options.seed) {
-        if (from.empty()) return;
-        const auto [chapter, level] = Arguments(from).Level();
-        SetProgress({chapter, level});
-        Data().SetGold(5000);
-        Data().SetRuby(300);
+        const bool isRich = from.ends_with(RICH);
+        const std::string level = isRich ? from.substr(0, from.size() - RICH.size()) : from;
+        if (level.empty() && !isRich) return;
+        EnsureLoaded();
+        if (!level.empty()) {
+            const auto [chapter, id] = Arguments(level).Level();
+            SetProgress({chapter, id});
+        }
+        if (isRich) {
+            MakeRich();
+        } else {
+            Data().SetGold(5000);
+            Data().SetRuby(300);
+        }
         WriteSaveNow();
         driver.Restart();
     }
@@ -49,6 +62,35 @@ public:
     }
 
 private:
+    static constexpr std::string_view RICH = ":max";
+
+    /// Every balance, stock, timer and event count a little below the largest number, so that any sum that does not
+    /// saturate overflows.
+    void MakeRich() {
+        const auto nearTheTop = [this] { return std::numeric_limits<int>::max() - dice.Range(0, 100); };
+        using core::GameData;
+        GameData& save = Data().GetGameData();
+        Data().SetGold(nearTheTop());
+        Data().SetRuby(nearTheTop());
+        save.xp = nearTheTop();
+        for (const int id : Data().GetAllItemIds()) Data().AddItem(id, nearTheTop() - Data().GetItemQuantity(id));
+        constexpr std::pair<int GameData::*, double GameData::*> PERIODS[] = {
+            {&GameData::unlimitedEnergyTime, &GameData::unlimitedEnergyTimeStamp},
+            {&GameData::unlimitedAntiOvercookTime, &GameData::unlimitedAntiOvercookTimeStamp},
+            {&GameData::unlimitedInstantCookTime, &GameData::unlimitedInstantCookTimeStamp},
+            {&GameData::unlimitedAutoServedTime, &GameData::unlimitedAutoServedTimeStamp}};
+        for (const auto& [seconds, stamp] : PERIODS) {
+            save.*seconds = nearTheTop();
+            save.*stamp = platform::UtcNow().SecondsSince2000();
+        }
+        namespace pref = core::pref;
+        for (const char* count : {pref::OH_COUNT_LEVEL_PLAY, pref::CH_COUNT_LEVEL_PLAY, pref::PZ_COUNT_LEVEL_PLAY,
+                                  pref::EP_COUNT_LEVEL_PLAY, pref::CN_COUNT_LEVEL_PLAY, pref::ET_COUNT_LEVEL_PLAY,
+                                  pref::POINT_USER, pref::DICE_EVENT_NORMAL_DICE, pref::DAY_PLAYED}) {
+            platform::Prefs().SetInt(count, nearTheTop());
+        }
+    }
+
     struct Habit {
         int weight;
         void (Monkey::*act)();
@@ -248,7 +290,9 @@ bool RunMonkeys(Options options, const Parameters& parameters) {
 
 const Mode MONKEY("monkey", "Tap at random, press back, jump the clock, kill and restart",
                   {{"--steps", "How many in all", "2000"},
-                   {"--from", "Start with every key up to this level; the seed picks from a list such as 1_7,5_3"},
+                   {"--from",
+                    "Start with every key up to this level; the seed picks from a list such as 1_7,5_3. "
+                    "\"5_3:max\" starts there with balances near the largest number"},
                    {"--seeds", "Share the steps among this many seeds, from --seed up", "1"}},
                   RunMonkeys);
 
