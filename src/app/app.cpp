@@ -79,7 +79,7 @@ engine::Object& App::AddLastingObject(std::string name) {
 void App::LoadSettings() {
     auto& settings = Plug<platform::Settings>();
     settings.Declare(host.assets.Read(SETTINGS_FILE).value_or(""));
-    settings.Merge(host.files.Read(SETTINGS_FILE).value_or(""));
+    settings.Merge(host.files.Read(SETTINGS_FILE, platform::Settings::MOST_READ).value_or(""));
     for (const auto& [name, value] : host.settings) settings.Set(name, value);
 }
 

@@ -21,8 +21,8 @@ public:
     /// Anything at that name, a folder or a broken link too, for it must not be taken for a missing file.
     virtual bool Exists(const std::string& name) const = 0;
     /// None when the file is missing or cannot be opened; the latter is logged once. Reading stops one byte past
-    /// `MAX_SIZE`.
-    virtual std::optional<std::string> Read(const std::string& name) const = 0;
+    /// `most`, so that a caller can tell a file that is too long.
+    virtual std::optional<std::string> Read(const std::string& name, std::size_t most = MAX_SIZE) const = 0;
     /// The sorted names of the files directly in a folder ("" for the data folder itself), each with its folder.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -233,6 +233,13 @@ TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
     EXPECT_EQ(errors, 1);
 }
 
+TEST_F(DiskFilesTest, AReadCanStopEarlyAtALongFile) {
+    DiskFiles files(root, Durability::Immediate);
+    files.Write("settings.ini", std::string(100'000, '#'));
+    EXPECT_EQ(files.Read("settings.ini", 10), std::string(11, '#'));  // one byte past, to tell that it goes on
+    EXPECT_EQ(files.Read("settings.ini")->size(), 100'000u);
+}
+
 TEST_F(DiskFilesTest, OneGameAtATimeHoldsAFolder) {
     fs::create_directories(root);
     {

@@ -102,7 +102,7 @@ bool DiskFiles::Exists(const std::string& name) const {
     return lstat((root / name).c_str(), &status) == 0 || errno != ENOENT;
 }
 
-std::optional<std::string> DiskFiles::Read(const std::string& name) const {
+std::optional<std::string> DiskFiles::Read(const std::string& name, std::size_t most) const {
     if (!StaysInside(name)) return std::nullopt;
     {
         const std::lock_guard lock(mutex);
@@ -110,7 +110,7 @@ std::optional<std::string> DiskFiles::Read(const std::string& name) const {
         if (const Job* job = Queued(name)) return job->bytes;
     }
 
-    auto bytes = ReadWhole((root / name).string());
+    auto bytes = ReadWhole((root / name).string(), 0, most);
     if (!bytes) LogUnreadable(name, errno);
     return bytes;
 }
@@ -577,13 +577,13 @@ std::optional<std::string> DiskFiles::DigestOf(const std::string& path) {
     return Sha256Hex(*bytes);
 }
 
-std::optional<std::string> DiskFiles::ReadWhole(const std::string& path, int flags) {
+std::optional<std::string> DiskFiles::ReadWhole(const std::string& path, int flags, std::size_t most) {
     // Never waits: a pipe or a device in the file's place is not read.
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | flags));
     struct stat status {};
     if (!file || fstat(*file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
-    std::string bytes(std::min<std::size_t>(status.st_size, MAX_SIZE + 1), '\0');
+    std::string bytes(std::min<std::size_t>(status.st_size, most + 1), '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t count = read(*file, bytes.data() + filled, bytes.size() - filled);

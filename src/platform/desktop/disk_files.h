@@ -39,7 +39,7 @@ public:
     const std::filesystem::path& Root() const override { return root; }
     /// Anything at that name counts, a folder or a broken link too, for it must not be taken for a missing file.
     bool Exists(const std::string& name) const override;
-    std::optional<std::string> Read(const std::string& name) const override;
+    std::optional<std::string> Read(const std::string& name, std::size_t most = MAX_SIZE) const override;
     std::vector<std::string> List(const std::string& folder) const override;
 
     /// A file of the group is committed with the rest of what waits.
@@ -57,7 +57,7 @@ public:
     void Poll() override;
 
     /// The content of a regular file as it is on the disk, up to one byte past `MAX_SIZE`. Never waits on a pipe.
-    static std::optional<std::string> ReadWhole(const std::string& path, int flags = 0);
+    static std::optional<std::string> ReadWhole(const std::string& path, int flags = 0, std::size_t most = MAX_SIZE);
 
 protected:
     /// Asked before each change reaches the disk; when it says no, that change and every later one fail as though
