@@ -90,6 +90,16 @@ TEST_F(RankingTest, ADamagedListCostsThePlayerNoPoints) {
     }
 }
 
+TEST_F(RankingTest, APlayerWithTheMostPointsThereAreKeepsTheList) {
+    Play("points 2147483647");
+    Ranking().UpdateRank();
+    driver.Restart();
+    Enter();
+    Ranking().LoadGameDataSuperChef();
+    EXPECT_EQ(Ranking().Rank(), 0);
+    EXPECT_FALSE(driver.HasLogged("Cannot read"));
+}
+
 /// On the first board a ladder leads from cell 2 to 12, a snake from 10 to 4, and 34 is the last.
 class DiceBoardTest : public support::GameTest {
 protected:

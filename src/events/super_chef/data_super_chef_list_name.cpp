@@ -61,8 +61,11 @@ void SuperChefDataNameUserFakes::Describe(engine::json::Fields& field) {
 }
 
 bool SuperChefDataNameUserFakes::IsValid() const {
-    // A rival out of reach would keep the player from the top places for the whole event.
-    const auto isInRange = [](const Row& row) { return row.point >= 0 && row.point <= MOST_POINTS; };
+    // A rival out of reach would keep the player from the top places for the whole event. The player's own points
+    // are read from the preferences instead, so whatever the list holds for them does not count.
+    const auto isInRange = [](const Row& row) {
+        return row.IsPlayer() || (row.point >= 0 && row.point <= MOST_POINTS);
+    };
     return std::ranges::count_if(superChefNameData, &Row::IsPlayer) == 1 &&
            std::ranges::all_of(superChefNameData, isInRange);
 }
