@@ -134,6 +134,27 @@ TEST_F(Account, GuestSaveThatIsAheadTakesOverTheAccount) {
     EXPECT_EQ(CloudGold(user), 501);
 }
 
+TEST_F(Account, GuestSaveThatIsAsFarAsTheCloudCopyKeepsWhatTheTotalsDoNotCount) {
+    FillCloudFromPhone();
+    Play("progress 1_3\nset gold 500\nset pbRuby 37");
+    const auto totals = [](const GameData& save) {
+        return std::array{std::int64_t(save.xp),
+                          std::int64_t(save.gold),
+                          std::int64_t(save.ruby),
+                          DatabaseClient::GetTotalItem(save),
+                          DatabaseClient::GetTotalStars(save),
+                          DatabaseClient::GetTotalIngredientLevels(save),
+                          DatabaseClient::GetTotalMachineLevels(save)};
+    };
+    const auto cloud = engine::json::Parse<DatabaseClient>(*CloudFiles().Read(LocalCloudDatabase::FileOf(user)));
+    ASSERT_EQ(totals(cloud.value().GameData), totals(Data().GetGameData())) << "the two saves are equal";
+    ASSERT_NE(cloud.value().GameData.pbRuby, 37);
+    LogIn();
+    EXPECT_THAT(chooser->offer, testing::IsEmpty());
+    Play("expect pbRuby 37\nexpect gold 500\nexpect keys 3");
+    EXPECT_EQ(Data().GetGameData().userID, user);
+}
+
 TEST_F(Account, StaleDeviceTakesTheNewerCopyInsteadOfPushingOverIt) {
     Play("progress 1_6");
     LogIn();

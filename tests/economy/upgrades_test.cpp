@@ -44,5 +44,18 @@ TEST_F(Upgrades, TheHelpingHandLeadsFromAMachineToTheButtonAndGoesAtATap) {
     EXPECT_EQ(Hands(), 0);
 }
 
+// The juicer's top level costs 215: the rubies pay the gold that is short, twenty to a ruby, and never less than one.
+TEST_F(Upgrades, TheRubyTopUpCostsARubyForEachTwentyGoldShortAndAtLeastOne) {
+    const struct { int gold, rubies; } cases[]{{200, 1}, {196, 1}, {175, 2}, {156, 2}, {35, 9}};
+    for (const auto& [gold, rubies] : cases) {
+        SCOPED_TRACE(fmt::format("{} gold short", 215 - gold));
+        Play(fmt::format("set machine.1540 2\nset gold {}\nset ruby {}\nopen 1\ntap tab_machines", gold, rubies - 1));
+        Play("tap upgrade_1540\nwait 0.2\ntap upgrade\nuntil visible top_up_panel\ntap top_up_pay");
+        Play("until visible shop_panel\nexpect machine.1540 2\nexpect ruby " + std::to_string(rubies - 1));
+        Play(fmt::format("back\nwait 0.5\nset ruby {}\ntap top_up_pay", rubies));
+        Play("expect machine.1540 3\nexpect ruby 0\nexpect gold 0\nhome");
+    }
+}
+
 }  // namespace
 }  // namespace economy

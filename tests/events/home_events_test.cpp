@@ -41,6 +41,13 @@ TEST_F(HomeEventsTest, TheRotationStaysWithALiveEventAndWrapsAround) {
     EXPECT_EQ(Turn(), 0);
 }
 
+TEST_F(HomeEventsTest, TheHeartEventStartsWithNoHeartsFromItsLastRun) {
+    Play("join event orange\npref ch_CountLevelPlay 7\npref ch_done_event 1\nhome\nclock +173000\nwait 1");
+    Event2DayManager::Instance().SetDataRemote();
+    ASSERT_EQ(Turn(), int(TypeEvent2Day::CollectHeart));
+    Play("expect pref ch_CountLevelPlay 0\nexpect pref ch_done_event 0");
+}
+
 TEST_F(HomeEventsTest, TheRotationLetsAnEventPayItsBoxBeforeRestartingIt) {
     Play("join event puzzle\nhome\npref pz_CountLevelPlay 4\npref Event2DayData 3\nscene MainMenu");
     Play("until visible puzzle_panel\nwait 5\ntap reward_claim\nexpect pref pz_claimReward 1");

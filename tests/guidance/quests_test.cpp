@@ -1,5 +1,7 @@
 #include "guidance/quests/quest_controller.h"
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "support/game_test.h"
 
 namespace guidance {
@@ -100,6 +102,27 @@ TEST_F(QuestTest, ASetOutlivesRestartsAndAQuitAtLoginUntilTwelveHoursHavePassed)
     RunAgain();
     EXPECT_TRUE(Quests().newQuestActived);
     EXPECT_FALSE(Quests().ActiveQuests()[0]->State().isClaimed);
+}
+
+TEST_F(QuestTest, ASetIsDrawnAgainOnlyOnceMoreThanTwelveHoursHavePassed) {
+    Play("progress 2_1");
+    StartUp();
+    // The stamp is kept as a float, which holds whole multiples of 64 s exactly at today's dates.
+    const double stamp = std::floor(platform::UtcNow().SecondsSince2000() / 64) * 64;
+    const struct {
+        double sinceDraw;
+        bool draws;
+    } cases[]{{43199, false}, {43199.9, false}, {43200, false}, {43200.1, true}, {43201, true}, {-5000, false}};
+    for (const auto& [sinceDraw, draws] : cases) {
+        driver.Restart();
+        Enter();
+        platform::Prefs().SetFloat("quest_timestamp", float(stamp));
+        driver.clock.SetUtc(engine::DateTime::FromSecondsSince2000(stamp + sinceDraw));
+        Quests().InitiateQuest();
+        EXPECT_EQ(Quests().newQuestActived, draws) << sinceDraw << " s after the draw";
+        driver.WaitUntil([] { return !Quests().ActiveQuests().empty(); }, "the quests");
+        EXPECT_EQ(platform::Prefs().GetFloat("quest_timestamp") != float(stamp), draws) << sinceDraw;
+    }
 }
 
 TEST_F(QuestTest, DamagedFilesAndAnInterruptedDrawStillGiveOneQuestPerTier) {

@@ -127,6 +127,27 @@ TEST_F(Analytics, TheWholeCatalogue) {
     }
 }
 
+TEST_F(Analytics, TheFirstPurchaseNamesTheLastLevelPassedElseTheLastLost) {
+    Play("progress 1_4\nset stars.1_3 2\nwait 1");  // past the start's own reports
+    auto& levels = core::LevelDataController::Instance();
+    const struct {
+        core::LevelPtr passed, lost;
+        std::string level;
+    } cases[]{
+        {levels.GetLevelData(1, 3), levels.GetLevelData(1, 4), "1_3_2"},
+        {levels.GetLevelData(1, 3), nullptr, "1_3_2"},
+        {nullptr, levels.GetLevelData(1, 2), "1_2_1"},
+        {nullptr, nullptr, "1_4_1"},  // the highest level there is
+    };
+    for (const auto& [latestPassed, latestLost, level] : cases) {
+        levels.lastestPassedLevel = latestPassed;
+        levels.lastestLoseLevel = latestLost;
+        EXPECT_THAT(SentBy([] { Api().LogEventFirstInapp("p"); }),
+                    ElementsAre(fmt::format(R"(first_inapp{{"level_name":"{}","source":"p"}})", level)))
+            << "passed " << bool(latestPassed) << ", lost " << bool(latestLost);
+    }
+}
+
 TEST_F(Analytics, RetentionIsReportedOnceForEachNewDay) {
     Play(R"(until event user_property "retent_type":"0"
             expect event user_property "days_played":"1")");
