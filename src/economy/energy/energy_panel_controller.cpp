@@ -17,6 +17,7 @@ namespace {
 
 /// Both the ad setting's name and the place in analytics.
 constexpr const char* PLACE = "energy_panel";
+constexpr float CLOSING_SECONDS = 0.1f;
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void EnergyPanelController::Complete() {
 }
 
 void EnergyPanelController::OnHide() {
-    Close();
+    Close(CLOSING_SECONDS);
 }
 
 }  // namespace economy

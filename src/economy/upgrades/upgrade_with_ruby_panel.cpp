@@ -12,6 +12,12 @@ namespace economy {
 
 using core::Data;
 
+namespace {
+
+constexpr float CLOSING_SECONDS = 0.25f;
+
+}  // namespace
+
 UpgradeWithRubyPanel& UpgradeWithRubyPanel::Spawn(int upgradeGold, engine::Action callback, std::string upgradeDes) {
     auto& panel = ui::AddPanel<UpgradeWithRubyPanel>(Home().CameraCanvas(), "top_up_panel");
     panel.Init(upgradeGold, std::move(callback), std::move(upgradeDes));
@@ -32,7 +38,7 @@ void UpgradeWithRubyPanel::Init(int upgradeGold, engine::Action callback, std::s
 
 void UpgradeWithRubyPanel::OnClickUpgrade() {
     if (Data().Ruby() < ruby) return OpenRubyShop();
-    if (!Close()) return;
+    if (!Close(CLOSING_SECONDS)) return;
 
     Data().AddRuby(-ruby);
     services::LogRubyFlow(services::FlowType::Sink, "upgrade_machine_ingredient_with_ruby_panel", ruby);
@@ -43,7 +49,7 @@ void UpgradeWithRubyPanel::OnClickUpgrade() {
 }
 
 void UpgradeWithRubyPanel::OnHide() {
-    if (Close()) platform::Prefs().SetInt(DECLINED_KEY, 1);
+    if (Close(CLOSING_SECONDS)) platform::Prefs().SetInt(DECLINED_KEY, 1);
 }
 
 }  // namespace economy
