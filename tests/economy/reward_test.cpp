@@ -82,9 +82,10 @@ TEST_F(RewardPopup, NothingIsLostToLeavingTheScreenOrTheGame) {
 }
 
 TEST_F(RewardPopup, AListCanTakeItemsAwayButNotMoney) {
-    Play("set item.101000 5");
-    ShowReward(Reward{}.WithItems({RewardId::Gold, RewardId::Ruby, ItemType::Pudding}, {-50, -50, -2}));
-    Play("expect gold 0\nexpect ruby 0\nexpect item.101000 3");
+    Play("set item.101000 5\nset item.110000 1");
+    ShowReward(Reward{}.WithItems({RewardId::Gold, RewardId::Ruby, ItemType::Pudding, ItemType::Double_Coin},
+                                  {-50, -50, -2, -3}));
+    Play("expect gold 0\nexpect ruby 0\nexpect item.101000 3\nexpect item.110000 0");
 }
 
 }  // namespace

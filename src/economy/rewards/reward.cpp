@@ -28,6 +28,12 @@ bool IsSkin(int id) {
     return id == RewardId::EventPassSkin || id == RewardId::DecemberSkin || id == RewardId::SpringSkin;
 }
 
+/// A list may take items away, but no more than are held.
+void AddHolding(int id, int amount) {
+    auto& data = core::Data();
+    data.AddItem(id, std::max(amount, -std::max(data.GetItemQuantity(id), 0)));
+}
+
 void GrantSkin(int id) {
     core::Data().AddCustomerSkin(id);
     platform::Prefs().SetInt(core::pref::SHOWOFF_SKIN, 1);
@@ -110,7 +116,7 @@ void Grant(int id, int amount) {
         case RewardId::EnergyCap:
             return RaiseEnergyCap();
         default:
-            return IsSkin(id) ? GrantSkin(id) : data.AddItem(id, amount);
+            return IsSkin(id) ? GrantSkin(id) : AddHolding(id, amount);
     }
 }
 
