@@ -150,6 +150,30 @@ TEST_F(IceCreamTruckTurn, HoldsBackADueEventBox) {
     Play("tap ice_cream\ntap close\nuntil visible orange_panel\nexpect pref Is_Ice_Tut 0");
 }
 
+// Past the third box's count, the orange bar stands full for a second, drops to its last stretch and fills again; a
+// second after it is full the can moves to the trees, and the popup pays 4.5 s after that.
+TEST_F(HomeEventsTest, TheOrangeHarvestFillsASecondAfterItsPanelOpens) {
+    Play("join event orange\nhome\npref oh_CountLevelPlay 330\npref of_claimReward 2\ntap orange_event");
+    driver.WaitUntil([&] { return driver.IsVisible("orange_panel"); }, "the orchard");
+    const auto& bar = *driver.Named("box_bar").front()->GetInChildren<ui::ProgressBar>();
+    const engine::Object& can = *driver.Named("watering_can").front();
+    const engine::Vec2 hangs = can.position;
+    std::optional<double> drops, full, moves, pays;
+    for (double t = 0; t < 9 && !pays; t += playtest::Driver::FRAME) {
+        if (!drops && bar.Fill() < 1) drops = t;
+        if (drops && !full && bar.Fill() == 1) full = t;
+        if (!moves && can.position != hangs) moves = t;
+        if (driver.IsVisible("reward_claim")) pays = t;
+        driver.Step();
+    }
+    ASSERT_TRUE(drops && full && moves && pays);
+    EXPECT_NEAR(*drops, 1, 0.05);
+    EXPECT_NEAR(*full - *drops, 0.0625 / 0.35, 0.05);
+    EXPECT_NEAR(*moves - *full, 1, 0.05);
+    EXPECT_NEAR(*pays - *moves, 4.5, 0.1);
+    EXPECT_EQ(can.position, (engine::Vec2{-292, -136}));
+}
+
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
         Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome\ntap " + event +

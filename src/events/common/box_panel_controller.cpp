@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float FILL_DELAY = 2, FILL_RATE = 0.35f, CLAIM_DELAY = 1;
+constexpr float FILL_RATE = 0.35f, CLAIM_DELAY = 1;
 constexpr float LAST_STRETCH = 0.9375f;
 constexpr float OPENS_AFTER = 4, PAYS_AFTER = 0.5f;
 constexpr float PULSE_SCALE = 1.2f, PULSE_SECONDS = 0.5f;
@@ -60,10 +60,10 @@ void BoxPanelController::CheckBoxes() {
 }
 
 Sequence BoxPanelController::IEFill(int box) {
+    co_await RealSeconds(fillDelay);
     const float count = float(event->Count());
     const float target = IsOnLastStretch() ? 1 : Clamp01(count / maxCount);
     bar.prgImg->SetFill(IsOnLastStretch() ? LAST_STRETCH : (count - 1) / maxCount);
-    co_await RealSeconds(FILL_DELAY);
     while (bar.prgImg->Fill() < target) {
         bar.prgImg->SetFill(std::min(bar.prgImg->Fill() + FILL_RATE * Time().realDelta, target));
         co_await NextFrame();

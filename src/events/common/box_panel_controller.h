@@ -15,7 +15,9 @@ public:
     void BTN_Click_CloseToolTips();
 
 protected:
-    BoxPanelController(BoxEventController& event, const EventLook& look) : EventPanel(look), event(event) {}
+    /// The bar stands at the count for `fillDelay` seconds after a box turns out due, before it fills up to it.
+    BoxPanelController(BoxEventController& event, const EventLook& look, float fillDelay)
+        : EventPanel(look), event(event), fillDelay(fillDelay) {}
 
     BoxEventController& Event() const { return *event; }
     /// Lays the boxes out on a bar that is full at `fullCount`.
@@ -41,6 +43,7 @@ private:
     engine::Ref<BoxEventController> event;
     BoxBarView bar;
     float maxCount = 1;
+    float fillDelay;
 };
 
 }  // namespace events

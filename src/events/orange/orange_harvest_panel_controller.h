@@ -8,11 +8,14 @@ namespace events {
 /// The orchard: three trees that grow a stage with each box harvested, and the can that shows the lives left.
 class OrangeHarvestPanelController : public BoxPanelController {
 public:
-    explicit OrangeHarvestPanelController(BoxEventController& harvest) : BoxPanelController(harvest, ORANGE_LOOK) {}
+    explicit OrangeHarvestPanelController(BoxEventController& harvest)
+        : BoxPanelController(harvest, ORANGE_LOOK, FILL_DELAY) {}
 
     void CheatCount() override;
 
 private:
+    static constexpr float FILL_DELAY = 1;
+
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;

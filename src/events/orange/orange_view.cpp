@@ -29,8 +29,9 @@ OrchardView BuildOrchardView(Object& root, int boxCount) {
     view.orchard = body.AddChild("orchard", {-130, 20}, {860, 480});
     for (const auto& [at, scale] : TREES)
         view.skeTree.push_back(ui::Figure(*view.orchard, "orange_tree", "idle_lv1", at, scale));
-    view.skeWater = ui::Figure(body, "watering_can", "idle", {465, -90});
-    view.skeWater->GetObject().Named("watering_can").Sized({280, 290});
+    // Measured from the orchard's top right corner, where it waters the trees from.
+    view.skeWater = ui::Figure(*view.orchard, "watering_can", "idle", {165, -350});
+    view.skeWater->GetObject().Named("watering_can").Sized({280, 290}).Anchored(anchor::TOP_RIGHT);
     view.bar = BuildBoxBar(body, {-165, -315}, ORANGE_LOOK, boxCount);
     return view;
 }

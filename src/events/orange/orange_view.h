@@ -24,7 +24,7 @@ OrangeButtonView BuildOrangeButton(const EventButtonView& button);
 
 struct OrchardView {
     /// Where the can hangs while it waters the trees.
-    static constexpr Vec2 POURING_AT{290, 200};
+    static constexpr Vec2 POURING_AT{-292, -136};
 
     EventFrame frame;
     BoxBarView bar;

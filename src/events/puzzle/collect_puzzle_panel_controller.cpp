@@ -18,6 +18,8 @@ constexpr int PIECES_PER_BOX = PUZZLE_PIECES / CollectPuzzleEventController::BOX
 constexpr float REVEAL_GAP = 1, LIFT_SECONDS = 2, TURN_SECONDS = 1;
 constexpr float LIFT_HEIGHT = 200, TURN_DEGREES = 300;
 constexpr float CELEBRATION_SCALE = 1.25f, CELEBRATION_SECONDS = 1;
+/// A second before the fill begins, and another before the bar moves.
+constexpr float FILL_DELAY = 2;
 
 void PlayLoud(const char* clip, float scale) {
     core::AudioController::Instance().PlaySfxBuff(clip, scale);
@@ -26,7 +28,7 @@ void PlayLoud(const char* clip, float scale) {
 }  // namespace
 
 CollectPuzzlePanelController::CollectPuzzlePanelController(CollectPuzzleEventController& puzzle)
-    : BoxPanelController(puzzle, PUZZLE_LOOK), puzzle(puzzle) {}
+    : BoxPanelController(puzzle, PUZZLE_LOOK, FILL_DELAY), puzzle(puzzle) {}
 
 void CollectPuzzlePanelController::OnCreate() {
     GetObject().Add<SingleTouch>();
