@@ -2,6 +2,7 @@
 #include "core/data/level_data_controller.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_backend.h"
+#include "platform/preferences.h"
 #include "platform/protected_storage.h"
 #include "services/analytics/api_controller.h"
 #include "services/backend/pexa_controller.h"
@@ -154,10 +155,14 @@ TEST_F(Analytics, RetentionIsReportedOnceForEachNewDay) {
     const std::tuple<double, int, int> visits[] = {{0.5, 0, 0}, {1.6, 2, 2}, {0.1, 0, 0}, {1, 3, 3}, {-9, 5, 4}};
     for (const auto& [days, retention, played] : visits) {
         driver.clock.Advance(days * 86400);
-        const Lines reported{fmt::format(R"(user_property{{"retent_type":"{}"}})", retention),
-                             fmt::format(R"(user_property{{"days_played":"{}"}})", played)};
+        // A return day sends the count of days played first; the first run sends the day count first.
+        const Lines reported{fmt::format(R"(user_property{{"days_played":"{}"}})", played),
+                             fmt::format(R"(user_property{{"retent_type":"{}"}})", retention)};
         EXPECT_EQ(SentBy([] { Api().SetUserProperty(); }), played ? reported : Lines());
     }
+    platform::Prefs().DeleteKey("first_date");
+    EXPECT_EQ(SentBy([] { Api().SetUserProperty(); }),
+              (Lines{R"(user_property{"retent_type":"0"})", R"(user_property{"days_played":"1"})"}));
 }
 
 class Bridge : public Analytics {

@@ -241,12 +241,15 @@ void APIController::ReportRetention() {
         daysSinceInstall = int(seconds / engine::DateTime::SECONDS_PER_DAY);
         if (daysSinceInstall <= prefs.GetInt(RETENT_DATE)) return;
         dayCount = prefs.GetInt(DAYS_PLAYED, 1);
+        SetProperty(DAYS_PLAYED, std::to_string(dayCount));
+        SetProperty("retent_type", std::to_string(daysSinceInstall));
         prefs.SetInt(RETENT_DATE, daysSinceInstall);
     } else {
+        // The first run names the day before the count, a return day the other way round.
+        SetProperty("retent_type", std::to_string(daysSinceInstall));
+        SetProperty(DAYS_PLAYED, std::to_string(dayCount));
         prefs.SetString(FIRST_DATE, fmt::format("{}", now.SecondsSince2000()));
     }
-    SetProperty("retent_type", std::to_string(daysSinceInstall));
-    SetProperty(DAYS_PLAYED, std::to_string(dayCount));
     prefs.SetInt(DAYS_PLAYED, dayCount + 1);
 }
 
