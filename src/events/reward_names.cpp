@@ -62,6 +62,11 @@ const RewardNames EVENT_PASS_NAMES{RewardId::EventPassSkin, false, false};
 const RewardNames CHRISTMAS_NIGHT_NAMES{RewardId::DecemberSkin, false, false};
 const RewardNames EASTER_PASS_NAMES{RewardId::SpringSkin, false, false};
 
+bool RewardNames::IsCurrency(std::string_view typeReward) {
+    const Name* name = Lookup(typeReward);
+    return name && name->kind == Kind::Currency;
+}
+
 int RewardNames::SetReward(std::string_view typeReward) const {
     const Name* name = Lookup(typeReward);
     if (!name || name->kind == Kind::Currency) return 0;

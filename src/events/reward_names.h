@@ -22,6 +22,8 @@ struct RewardNames {
     /// Whether those two have its avatar icons, in place of "Avatar" and "Avatar 2".
     bool showsSeasonalAvatars;
 
+    /// "Coin", "Gem" or "Limitless Energy".
+    static bool IsCurrency(std::string_view typeReward);
     /// The item id of a name; 0 for a currency and for a name that the feature does not know.
     int SetReward(std::string_view typeReward) const;
     /// Gives the image the name's icon. A name without one leaves it as it is.

@@ -97,7 +97,7 @@ bool Pass::HoldsEnergyCap() const {
 }
 
 bool Pass::RaisesEnergyCap(Side side, int level) const {
-    return std::ranges::any_of(ItemsOf(side, level), [this](const core::Item& item) {
+    return std::ranges::any_of(PaidItemsOf(side, level), [this](const core::Item& item) {
         return record->rewardNames.SetReward(item.typeReward) == core::RewardId::EnergyCap;
     });
 }
@@ -187,12 +187,18 @@ std::span<const core::Item> Pass::ItemsOf(Side side, int level) const {
     return items.first(std::min<std::size_t>(items.size(), side == Side::Paid && level == 0 ? WELCOME_ITEMS : 1));
 }
 
+std::span<const core::Item> Pass::PaidItemsOf(Side side, int level) const {
+    const std::span items = ItemsOf(side, level);
+    if (!items.empty() && events::RewardNames::IsCurrency(items.front().typeReward)) return items.first(1);
+    return items;
+}
+
 economy::Reward Pass::Claim(Side side, int level) const {
     Raise(side, level, Status::Claimed);
     if (level == CHEST) return {.ruby = events::SetGemForLastReward()};
 
     economy::Reward reward;
-    for (const core::Item& item : ItemsOf(side, level)) record->rewardNames.AddTo(reward, item);
+    for (const core::Item& item : PaidItemsOf(side, level)) record->rewardNames.AddTo(reward, item);
     // An ended pass has had its revert, and must not leave a raised cap behind for good.
     if (RaisesEnergyCap(side, level)) CapRevert().Arm();
     return reward;

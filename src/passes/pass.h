@@ -89,6 +89,8 @@ public:
 
 private:
     int Threshold(int level) const;
+    /// What a claim pays of the listed items: a currency in first place is all of it.
+    std::span<const core::Item> PaidItemsOf(Side side, int level) const;
     bool RaisesEnergyCap(Side side, int level) const;
     std::string StatusKey(Side side, int level) const;
     void Raise(Side side, int level, Status status) const;

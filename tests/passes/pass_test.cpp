@@ -66,6 +66,40 @@ TEST_F(Passes, EveryBuiltInRewardPaysSomething) {
     }
 }
 
+// A currency at the head of a paid reward is all that it pays, even on the first level, which lists three entries.
+TEST_F(Passes, ACurrencyFirstPaysThatAmountAndNoItems) {
+    struct Case {
+        const char* entries;
+        int gold, ruby, minutes;
+        std::size_t items;
+    };
+    const Case cases[]{
+        {R"({"typeReward": "Coin", "number": 100}, {"typeReward": "Gem", "number": 5}, {"typeReward": "Instant",
+             "number": 2})",
+         100, 0, 0, 0},
+        {R"({"typeReward": "Gem", "number": 5}, {"typeReward": "Coin", "number": 100})", 0, 5, 0, 0},
+        {R"({"typeReward": "Limitless Energy", "number": 30}, {"typeReward": "Energy", "number": 1})", 0, 0, 30, 0},
+        {R"({"typeReward": "Instant", "number": 2}, {"typeReward": "Gem", "number": 5}, {"typeReward": "Double Coin",
+             "number": 3})",
+         0, 5, 0, 2},
+    };
+    const auto row = [](int level, std::string_view paid) {
+        return fmt::format(R"({{"ticketRequire": {}, "itemFree": {{"items": [{{"typeReward": "Gem", "number": 1}}]}},
+            "itemVip": {{"items": [{}]}}}})",
+                           level + 1, paid);
+    };
+    for (const Case& c : cases) {
+        std::string track = row(0, c.entries);
+        for (int level = 1; level < LEVELS; ++level) track += ", " + row(level, R"({"typeReward": "Gem", "number": 1})");
+        SetRemote("item_event_pass_data", R"({"ItemEventPass": [)" + track + "]}");
+        const economy::Reward reward = pass.Claim(Side::Paid, 0);
+        EXPECT_EQ(std::tie(reward.gold, reward.ruby, reward.energyMinutes), std::tie(c.gold, c.ruby, c.minutes))
+            << c.entries;
+        EXPECT_EQ(reward.items.size(), c.items) << c.entries;
+        EXPECT_FALSE(pass.HoldsEnergyCap()) << c.entries;
+    }
+}
+
 TEST_F(Passes, TheChestsRollPicksItsRange) {
     for (const auto& [roll, rubies] : {std::pair(0, 50), {7, 200}, {8, 201}, {8, 300}, {9, 301}, {9, 400}}) {
         engine::Random().Force(roll);
