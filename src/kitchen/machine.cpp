@@ -51,7 +51,7 @@ float Machine::CookingProgress() const {
     return workDuration > 0 ? engine::Clamp01(1 - timeRemain / workDuration) : 1;
 }
 
-void Machine::StartWork(EffectPlace instantCookEffect) {
+void Machine::StartWork(EffectPlace instantCookEffect, bool soundsWhenStarted) {
     const bool isInstant = IsActive(Booster::InstantCook);
     if (isInstant) workDuration = INSTANT_COOK_SECONDS;
     timeRemain = workDuration;
@@ -59,7 +59,7 @@ void Machine::StartWork(EffectPlace instantCookEffect) {
 
     if (!view.look->IsActiveSelf()) return;  // a locked batch station runs its first batch unseen and unheard
     if (isInstant) ShowInstantCookEffect(Position() + instantCookEffect.offset, instantCookEffect.scale);
-    PlaySfx(processSfx);
+    if (soundsWhenStarted) PlaySfx(processSfx);
 }
 
 bool Machine::CountDown() {

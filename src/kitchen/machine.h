@@ -78,8 +78,9 @@ protected:
     /// Reads the work time, makes the clock and dresses the station for its upgrade levels.
     void OnStart() override;
 
-    /// Enters `Working` with a full timer, shortened for good by the instant-cook booster.
-    void StartWork(EffectPlace instantCookEffect);
+    /// Enters `Working` with a full timer, shortened for good by the instant-cook booster, and plays the line's sound
+    /// when asked to.
+    void StartWork(EffectPlace instantCookEffect, bool soundsWhenStarted);
     /// One frame of cooking; true when the time is up.
     bool CountDownWork();
     /// One frame of any other timer; true when the time is up.

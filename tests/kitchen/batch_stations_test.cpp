@@ -239,5 +239,42 @@ TEST_F(BatchStation, EachGlassOfWineServedRestartsTheRefill) {
     EXPECT_NEAR(SecondsUntil([&] { return wine.GlassCount() == 3; }), WORK, TICK);
 }
 
+TEST_F(BatchStation, OnlyAStationThatIsFilledOrTappedByHandSoundsItsCookingAsItStarts) {
+    struct Start {
+        std::string_view type;
+        std::string_view starter;  ///< empty when it starts by itself
+        bool sounds;
+    };
+    // A batch, a refill or a drink begins in silence; a holder that feeds a station plays its own click, and only the
+    // stations that sizzle or bubble add their sound to it. A tap on a station that starts a batch is answered by it.
+    constexpr Start STARTS[]{
+        {"BreadMachine", "food_holder", true},
+        {"TakoyakiMachineController", "food_holder", true},
+        {"OvenMachineController", "food_1", true},
+        {"IceCreamMachine", "food_1", true},
+        {"ApplePieMachineController", "food_holder", false},
+        {"HauChickenMachineController", "food_holder", false},
+        {"CheeseMachineController", "food_holder", false},
+        {"GreenTeaMachine", "", false},
+        {"JuiceMachineController", "", false},
+        {"SodaMachineController", "", false},
+        {"PizzaCocktailMachineController", "", false},
+        {"KachangMachine", "", false},
+        {"SoupMachine", "", false},
+        {"WaterMachine", "", false},
+        {"WineMachine", "", false},
+    };
+    for (const Start& station : STARTS) {
+        SCOPED_TRACE(station.type);
+        const std::size_t before = driver.sound.effects.count("chop");
+        Open(station.type, R"("style": "chop")");
+        driver.Step();
+        if (!station.starter.empty()) Touch(station.starter);
+        driver.Step(2);
+        ASSERT_EQ(Part().State(), Working);
+        EXPECT_EQ(driver.sound.effects.count("chop") > before, station.sounds);
+    }
+}
+
 }  // namespace
 }  // namespace kitchen

@@ -12,7 +12,8 @@ constexpr BurnRules APPLE_PIE{.cues = {{}, {}, {}, {}},
                               .pulses = false,
                               .pausesAtLevelEnd = false,
                               .raisesViolation = false,
-                              .instantCookEffect = {engine::Units(-0.6f, 0)}};
+                              .instantCookEffect = {engine::Units(-0.6f, 0)},
+                              .soundsWhenStarted = false};
 
 }  // namespace
 

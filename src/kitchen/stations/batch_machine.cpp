@@ -34,7 +34,7 @@ bool BatchMachine::IsFilling(int spot) const {
 
 bool BatchMachine::FillIngredent() {
     if (state != MachineStates::Standby) return false;
-    StartWork(rules.instantCookEffect);
+    StartWork(rules.instantCookEffect, rules.soundsWhenStarted);
     Play(rules.working);
     return true;
 }

@@ -27,6 +27,7 @@ struct BatchRules {
     bool ringsWhenFinished = false;
     bool ringsWhenStored = true;
     EffectPlace instantCookEffect = {};
+    bool soundsWhenStarted = true;  ///< else a batch starts in silence, and only its end is heard
 };
 
 /// The cycle of every station that cooks a batch which never burns, and puts a dish on each of its empty plates.

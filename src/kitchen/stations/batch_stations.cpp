@@ -13,14 +13,19 @@ constexpr Cue NOTHING;
 constexpr Cue DOING_ONCE{"doing", false};
 constexpr EffectPlace TO_THE_LEFT{engine::Units(-0.6f, 0)};
 
-constexpr BatchRules GREEN_TEA{.servesOnTap = true, .finished = {"lv1", false}};
-constexpr BatchRules JUICE{.servesOnTap = true, .working = {"on", true}, .finished = {"off", false}, .stored = NOTHING};
-constexpr BatchRules SODA{.servesOnTap = true, .working = {"doing", true}, .stored = NOTHING};
-constexpr BatchRules PIZZA_COCKTAIL{.servesOnTap = true, .working = DOING_ONCE};
-constexpr BatchRules KACHANG;
-constexpr BatchRules SOUP{.finished = {"lv4", false}};
+constexpr BatchRules GREEN_TEA{.servesOnTap = true, .finished = {"lv1", false}, .soundsWhenStarted = false};
+constexpr BatchRules JUICE{.servesOnTap = true,
+                           .working = {"on", true},
+                           .finished = {"off", false},
+                           .stored = NOTHING,
+                           .soundsWhenStarted = false};
+constexpr BatchRules SODA{
+    .servesOnTap = true, .working = {"doing", true}, .stored = NOTHING, .soundsWhenStarted = false};
+constexpr BatchRules PIZZA_COCKTAIL{.servesOnTap = true, .working = DOING_ONCE, .soundsWhenStarted = false};
+constexpr BatchRules KACHANG{.soundsWhenStarted = false};
+constexpr BatchRules SOUP{.finished = {"lv4", false}, .soundsWhenStarted = false};
 
-constexpr BatchRules CHEESE{.trigger = Holder, .servesOnTap = true, .working = DOING_ONCE};
+constexpr BatchRules CHEESE{.trigger = Holder, .servesOnTap = true, .working = DOING_ONCE, .soundsWhenStarted = false};
 constexpr BatchRules TAKOYAKI{
     .trigger = Holder, .platesShown = ByOthers, .finished = {"lv2", true}, .hold = 0, .ringsWhenFinished = true};
 constexpr BatchRules MISO{.trigger = Holder,

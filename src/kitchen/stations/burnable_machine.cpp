@@ -31,7 +31,7 @@ std::vector<std::string_view> BurnableMachine::Clips() const {
 bool BurnableMachine::FillIngredent() {
     if (state != MachineStates::Standby) return false;
     if (rules.burnTimes && IsActive(Booster::AntiOvercook)) engine::SetActive(view.antiOverCookEffect, true);
-    StartWork(rules.instantCookEffect);
+    StartWork(rules.instantCookEffect, rules.soundsWhenStarted);
     ShowTapArea(false);
     Show(Stage::Cooking);
     return true;

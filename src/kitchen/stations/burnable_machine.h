@@ -37,6 +37,7 @@ struct BurnRules {
     std::string_view completeSfx = sfx::COMPLETE;
     std::string_view burnSfx = sfx::BURN;
     EffectPlace instantCookEffect = {};
+    bool soundsWhenStarted = true;  ///< else its holder's click is the only sound of a fill
 };
 
 /// The cycle of every station that cooks one thing at a time: filled, cooking, done, and either handed on by a tap or

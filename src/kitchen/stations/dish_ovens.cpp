@@ -13,7 +13,8 @@ constexpr BurnRules HAU_CHICKEN{.cues = {.cooking = {"doing", false}, .done = {"
                                 .pulses = false,
                                 .raisesViolation = false,
                                 .completeSfx = {},
-                                .burnSfx = sfx::COMPLETE};
+                                .burnSfx = sfx::COMPLETE,
+                                .soundsWhenStarted = false};
 
 constexpr BurnRules PIZZA_OVEN{.cues = {.empty = {"idle", false}, .done = {"lv1", true}, .burned = {"lv2", true}},
                                .taps = BurnRules::Taps::Always,

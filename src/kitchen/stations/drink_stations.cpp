@@ -17,7 +17,7 @@ engine::Sequence DrinkMachine::StartFirstPour() {
 
 bool DrinkMachine::FillIngredent() {
     if (state != MachineStates::Standby) return false;
-    StartWork({});
+    StartWork({}, false);  // it pours again by itself after every serve, which has a sound of its own
     Play({"lv1", true});
     return true;
 }
