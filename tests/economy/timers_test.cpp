@@ -44,6 +44,29 @@ TEST_F(Truck, ChargesThePriceItShowsUpToTheTopLevel) {
     EXPECT_FALSE(truck::Upgrade());
 }
 
+TEST_F(Truck, CallsThePlayerOnlyOnceItsIceCreamIsUnlocked) {
+    const auto calls = [this] {
+        int shown = 0;
+        for (const char* button : {"ice_cream", "ice_cream_truck"}) {
+            const auto alerts = driver.Named(button).at(0)->GetAllInChildren<engine::Image>();
+            shown += int(std::ranges::count_if(alerts, [](const engine::Image* image) {
+                return image->GetObject().name == "Alert" && image->GetObject().IsActive();
+            }));
+        }
+        return shown;
+    };
+    Play("wait 0.5");
+    ASSERT_EQ(truck::CurrentState(), truck::State::Ready);
+    EXPECT_EQ(calls(), 2);
+
+    // The configuration may open the ice cream later than the truck.
+    auto& items = Data().itemsData.items;
+    std::ranges::find(items, core::ItemType::IceCream, &core::ItemData::id)->unlock = "2_5";
+    Play("wait 0.5");
+    EXPECT_EQ(calls(), 0);
+    Play("tap ice_cream\nexpect not visible ice_cream_panel");
+}
+
 TEST_F(Piggy, AFullOnePastItsTimeHidesUntilTheNextRunEmptiesIt) {
     auto& piggy = PiggyBankBtnController::Instance();
     Play("set pbRuby 120");

@@ -45,15 +45,17 @@ void IceCreamController::Park() {
 
 void IceCreamController::InitIceCreamTruck() {
     const bool isOpen = GATE.IsPassed();
+    // The truck calls only for what its panel would let the player take.
+    const bool calls = isOpen && Data().IsItemUnlocked(core::ItemType::IceCream);
     const truck::State state = truck::CurrentState();
-    view.noti->SetActive(isOpen && state == truck::State::Ready);
+    view.noti->SetActive(calls && state == truck::State::Ready);
     SetTxtUnlock();
     view.icreamAmount->Set(isOpen ? fmt::format("{}/{}", truck::Owned(), truck::Current().cap) : "");
 
     Park();
     if (!parked.button) return;
     parked.truck->picture = TruckPicture(truck::Level());
-    parked.notification->SetActive(isOpen && state != truck::State::Waiting);
+    parked.notification->SetActive(calls && state != truck::State::Waiting);
 }
 
 void IceCreamController::SetTxtUnlock() {
