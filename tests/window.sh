@@ -81,7 +81,8 @@ for _ in $(seq 120); do
 done
 await "Loading scene: Restaurant19_1"
 # A square window shows the 4:3 canvas between bars.
-xdotool windowsize --sync "$window" 720 720 mousemove --window "$window" 60 135 click 1
+timeout 30 xdotool windowsize --sync "$window" 720 720 mousemove --window "$window" 60 135 click 1 ||
+    fail "the window did not take its new size"
 await "Press at -599 449 "
 terminate
 

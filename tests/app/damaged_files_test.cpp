@@ -70,7 +70,8 @@ struct DataFile {
 };
 
 /// Turns a hang into a failure: when no frame has run for a long while, the game is stuck on the pipe, which this
-/// then opens from the other side so that the game can go on.
+/// then opens from the other side so that the game can go on. Stuck anywhere else, the game cannot be freed, and the
+/// run ends here.
 class Watchdog {
 public:
     explicit Watchdog(fs::path pipe) : pipe(std::move(pipe)), thread([this] { Watch(); }) {}
@@ -91,12 +92,19 @@ private:
     static constexpr auto PATIENCE = std::chrono::seconds(10);
 
     void Watch() {
+        constexpr int MOST_STALLS = 3;
         std::unique_lock lock(mutex);
-        for (int seen = -1; !isOver;) {
+        for (int seen = -1, stalls = 0; !isOver;) {
             if (woken.wait_for(lock, PATIENCE, [this] { return isOver; })) return;
             if (beats != seen) {
                 seen = beats;
+                stalls = 0;
                 continue;
+            }
+            if (++stalls == MOST_STALLS) {
+                fmt::print(stderr, "No frame has run for {} s, and an open pipe did not help\n",
+                           (MOST_STALLS * PATIENCE).count());
+                std::abort();
             }
             hasBitten = true;
             if (opened < 0 && !pipe.empty()) opened = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);

@@ -208,10 +208,13 @@ TEST_F(Account, SavesDuringTheLoginNeverReachTheCloud) {
     FillCloudFromPhone();
     Play("set gold 1");
     Cloud().LoginWithFaceBook();
-    while (driver.IsVisible("account_loading")) {
-        Data().SaveData(true);
-        driver.Step();
-    }
+    driver.WaitUntil(
+        [&] {
+            if (!driver.IsVisible("account_loading")) return true;
+            Data().SaveData(true);
+            return false;
+        },
+        "the login to end while the game saves every frame");
     Settle();
     EXPECT_EQ(Data().Gold(), 500);
     EXPECT_EQ(CloudGold(user), 500);

@@ -114,7 +114,8 @@ TEST_F(Services, SceneChangeRunsItsBarToTheEndInAFrozenGame) {
     engine::Time().scale = 0;
     SceneController::Instance().LoadScene(scene::MAIN_MENU, false);
     std::vector<int> percents;
-    while (SceneController::Instance().IsLoading()) {
+    for (double waited = 0; SceneController::Instance().IsLoading(); waited += playtest::Driver::FRAME) {
+        ASSERT_LT(waited, playtest::Driver::PATIENCE) << "the scene change does not end";
         driver.Step();
         const auto* loading = engine::Find<LoadingSceneController>();
         if (!loading) continue;

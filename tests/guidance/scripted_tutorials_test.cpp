@@ -61,8 +61,10 @@ protected:
 
     /// Taps each overlay, after trying the back key and making sure that nothing else can be tapped.
     void TapThrough() {
+        constexpr int MOST_STEPS = 20;
         const auto nothingButOverlay = testing::Each("tutorial_tap");
-        while (!GameController::Instance().HasLoopStarted()) {
+        for (int step = 0; !GameController::Instance().HasLoopStarted(); ++step) {
+            ASSERT_LT(step, MOST_STEPS) << "the lesson does not start the level";
             driver.Back();
             driver.Step(2);
             ASSERT_THAT(driver.TappableNames(), nothingButOverlay);

@@ -142,7 +142,8 @@ TEST_F(HomeScreenTest, TheFullPiggyBankLeadsBackHome) {
 TEST_F(HomeScreenTest, GreetsWithOneThingAtATime) {
     Play("progress 6_3\npref zone_index 1\npref HasShowBBQEventIntroPopup 0\nrestart\ntap play");
     Play("until visible zone_introduction");
-    while (driver.IsVisible("zone_introduction")) {
+    for (double waited = 0; driver.IsVisible("zone_introduction"); waited += playtest::Driver::FRAME) {
+        ASSERT_LT(waited, playtest::Driver::PATIENCE) << "the zone's introduction stays";
         ASSERT_FALSE(Find<ui::Panel>());
         driver.Step(1);
     }

@@ -1,11 +1,10 @@
-#include <thread>
-
 #include "pexa_sdk/analytics/pexa_analytics.h"
 #include "pexa_sdk/core/pexa_utils.h"
 #include "pexa_sdk/core/resolvers.h"
 #include "pexa_sdk/sdk_test.h"
 #include "pexa_sdk/services/pexa_user.h"
 #include "platform/desktop/curl_http.h"
+#include "support/real_wait.h"
 
 namespace {
 
@@ -166,7 +165,8 @@ TEST_F(Client, QuitsWithBatchesInFlight) {
     driver.Game().Plug<platform::Http, platform::CurlHttp>();
     server->Reply("eventbatch", BackendServer::HANG);
     LogEvents(30);
-    for (std::size_t arrived = 0; arrived < 3; std::this_thread::yield()) arrived += server->Take().size();
+    std::size_t arrived = 0;
+    support::WaitInRealTime([&] { return (arrived += server->Take().size()) >= 3; }, "three batches to be under way");
     Settle();  // frames go on while the server says nothing
     driver.Shutdown();
     EXPECT_FALSE(driver.IsRunning());

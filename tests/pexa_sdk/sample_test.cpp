@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,11 +10,13 @@ using namespace testing;
 
 TEST(Sample, RunsEveryServiceAgainstTheStandIn) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pexa_sample");
-    FILE* pipe = popen(('"' + program.string() + '"').c_str(), "r");
+    constexpr int TIMED_OUT = 124;  // what timeout(1) returns
+    FILE* pipe = popen(("timeout 60 \"" + program.string() + '"').c_str(), "r");
     ASSERT_TRUE(pipe);
     std::vector<std::string> lines;
     for (char line[8192]; std::fgets(line, sizeof line, pipe);) lines.emplace_back(line);
-    EXPECT_EQ(pclose(pipe), 0);
+    const int status = pclose(pipe);
+    EXPECT_EQ(status, 0) << (WEXITSTATUS(status) == TIMED_OUT ? "the sample did not end within a minute" : "");
 
     const std::pair<const char*, int> expected[] = {
         {"name: Sample", 1},

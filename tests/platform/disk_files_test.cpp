@@ -12,6 +12,7 @@
 #include "platform/desktop/data_folder.h"
 #include "platform/string_record.h"
 #include "playtest/test_host.h"
+#include "support/real_wait.h"
 
 namespace platform {
 namespace {
@@ -32,9 +33,7 @@ protected:
             files.Flush();
             _exit(succeeded || files.Write("data.dat", std::string(5000, 'n')) || errors != 2);
         }
-        int status = -1;
-        waitpid(child, &status, 0);
-        return status == 0;
+        return support::WaitForChild(child, "a process that writes one file") == 0;
     }
 
     /// Lands "good save" and "good flags" in one commit of a group of the two.
@@ -135,7 +134,7 @@ TEST_F(DiskFilesTest, AKillWhileSavingLeavesWholeFilesInTheOrderAsked) {
                 if (number % 3 == 0) saving.Flush();
             }
         }
-        waitpid(child, nullptr, WUNTRACED);
+        support::WaitForChild(child, "a process that sets up its writer", WUNTRACED);
         kill(child, SIGCONT);
         usleep(round * 25);
         kill(child, SIGKILL);

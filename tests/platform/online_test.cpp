@@ -15,6 +15,7 @@
 #include "platform/media.h"
 #include "support/fixtures.h"
 #include "support/loopback.h"
+#include "support/real_wait.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ using namespace testing;
 using Online = support::EngineTest;
 
 HttpResponse Perform(HttpRequest request) {
+    const auto limit = std::chrono::seconds(int(request.timeoutSeconds)) + support::REAL_PATIENCE;
     const auto transfer = CurlHttp().Start(std::move(request));
-    while (!transfer->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    support::WaitInRealTime([&] { return transfer->IsDone(); }, "the transfer to end", limit);
     return transfer->TakeResponse();
 }
 
@@ -40,10 +42,14 @@ TEST(CurlHttp, RefusesASelfSignedServerAndAnythingButTheWeb) {
     httplib::SSLServer server(certificate.get(), key.get());
     const std::string address = fmt::format("https://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
     const std::jthread listener([&] { server.listen_after_bind(); });
+    // Stopped before the listener is joined, also when a transfer fails the test.
+    const struct Stopper {
+        httplib::SSLServer& server;
+        ~Stopper() { server.stop(); }
+    } stopper{server};
     EXPECT_THAT(Perform({.url = address, .timeoutSeconds = 60}).error, HasSubstr("certificate"));
     EXPECT_THAT(Perform({.url = address, .headers = {{"A", "b\r\nC: d"}}}).error, HasSubstr("control character"));
     EXPECT_EQ(Perform({.url = "file:///etc/hostname"}).error, "Not a web address");
-    server.stop();
 }
 
 TEST_F(Online, OnlyWebAndStoreLinksAreOpened) {

@@ -10,6 +10,7 @@
 
 #include "platform/desktop/file_descriptor.h"
 #include "playtest/test_host.h"
+#include "support/real_wait.h"
 
 namespace platform {
 namespace {
@@ -24,16 +25,20 @@ TEST(QuitSignals, BecomeARequestToQuitAndCutAWaitShort) {
         std::atomic<bool> isOver = false;
         const pthread_t waiter = pthread_self();
         const std::jthread sender([&] {
-            while (!isOver) {
+            const auto deadline = std::chrono::steady_clock::now() + support::REAL_PATIENCE;
+            while (!isOver && std::chrono::steady_clock::now() < deadline) {
                 pthread_kill(waiter, SIGTERM);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            // A reader at the other end lets a call that went on waiting finish, so that the test can fail.
+            const FileDescriptor reader(isOver ? -1 : open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+            while (!isOver) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         });
         // With nobody at the other end, this would wait for ever if the call started again after the signal.
         const FileDescriptor writer(open(pipe.c_str(), O_WRONLY | O_CLOEXEC));
         const int reason = errno;
         isOver = true;
-        EXPECT_FALSE(writer);
+        EXPECT_FALSE(writer) << "the call went on waiting after the signal";
         EXPECT_EQ(reason, EINTR);
         EXPECT_TRUE(signals.IsRaised());
     }

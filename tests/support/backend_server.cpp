@@ -10,11 +10,10 @@
 #include "platform/local/local_backend.h"
 #include "platform/settings.h"
 #include "support/loopback.h"
+#include "support/real_wait.h"
 
 namespace support {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::pair<const char*, const char*> BASES[] = {
     {"backend_account_base", "/account"}, {"backend_game_base", "/game"}, {"backend_ads_base", "/ads"},
@@ -57,7 +56,12 @@ struct BackendServer::State {
             incoming.method, incoming.target, {incoming.headers.begin(), incoming.headers.end()}, incoming.body};
         requests.push_back(request);
         const platform::HttpResponse* scripted = OverrideFor(request.url);
-        if (scripted && scripted->status == HANG) return stopping.wait(lock, [this] { return isStopping; });
+        if (scripted && scripted->status == HANG) {
+            if (!stopping.wait_for(lock, REAL_PATIENCE, [this] { return isStopping; })) {
+                ADD_FAILURE() << "the hanging answer to " << request.url << " was never let go";
+            }
+            return;
+        }
 
         const bool hasRole = !request.url.starts_with("/creatives/");
         request.url = address + request.url.substr(hasRole ? request.url.find('/', 1) : 0);
@@ -89,7 +93,13 @@ BackendServer::BackendServer() : state(std::make_unique<State>()) {
     server.new_task_queue = [] { return new httplib::ThreadPool(4); };
     state->address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
     state->thread = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    try {
+        WaitInRealTime([&server] { return server.is_running(); }, "the loopback server to listen");
+    } catch (...) {
+        server.stop();
+        state->thread.join();
+        throw;
+    }
 
     for (const auto& [setting, role] : BASES) platform::GetSettings().Set(setting, state->address + role);
     engine::World::Current().Provide<platform::Http>(*this);
@@ -119,7 +129,8 @@ std::unique_ptr<platform::HttpTransfer> BackendServer::Start(platform::HttpReque
     request.timeoutSeconds = scripted && scripted->status == HANG ? SHORT_TIMEOUT : LONG_TIMEOUT;
     lock.unlock();
     auto transfer = platform::CurlHttp().Start(std::move(request));
-    while (!transfer->IsDone()) std::this_thread::sleep_for(200us);
+    WaitInRealTime([&] { return transfer->IsDone(); }, "libcurl to end a transfer that has a limit of its own",
+                   std::chrono::seconds(int(LONG_TIMEOUT)) + REAL_PATIENCE);
     lock.lock();  // orders the server's use of the stand-in before whatever the game does next
     return transfer;
 }

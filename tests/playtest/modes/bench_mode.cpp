@@ -129,8 +129,14 @@ double FirstFrame() {
         execl(program.c_str(), program.c_str(), "--data-dir", data.Path().c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
+    constexpr double PATIENCE = 60;
     while (!hasDrawn()) {
         Require(waitpid(child, nullptr, WNOHANG) == 0, "{} did not start", program.string());
+        if (stopwatch.Seconds() > PATIENCE) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            throw Failure(fmt::format("{} drew nothing in {} s", program.string(), PATIENCE));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const double elapsed = stopwatch.Seconds() * MS;
