@@ -132,7 +132,8 @@ void YakitoriServePlateController::OnStart() {
 }
 
 bool YakitoriServePlateController::StoreCookedFood(int dishId) {
-    const int slots = Upgrades().MachineLevel(idMachine);
+    // As many as the grill beside it cooks at once, in the event restaurants by their own upgrades.
+    const int slots = upgrades.MachineLevel(idMachine);
     bool stored = false;
     for (int i = 0; i < slots; ++i) {
         if (YakiFoods[i]) continue;

@@ -1,3 +1,4 @@
+#include "core/data/event_data_controller.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/stations/drink_stations.h"
 
@@ -174,6 +175,23 @@ TEST_F(BatchStation, AYakitoriPlateTakesOneSkewerForEachLevel) {
         driver.Tap("food_plate_1");
         EXPECT_EQ(plate.SkewerCount(), level - 1);
     }
+}
+
+TEST_F(BatchStation, AnEventYakitoriPlateTakesAsManySkewersAsTheEventGrillIsUpgradedFor) {
+    SetRemote("res_config_51", R"({"id": 51, "sceneName": "Restaurant51", "levelProgressLock": [30],
+        "ingredients": [{"id": 16000, "level": 1, "unlock": 1, "golds": [5, 6, 7], "upgradePrices": [0, 10, 20]}],
+        "machines": [{"id": 100, "unlock": 1, "machineCounts": [1, 2, 3], "workTimes": [6, 6, 6],
+                      "upgradePrices": [0, 10, 20]}]})");
+    auto& events = core::EventDataController::Instance();
+    events.currentChapter = 51;
+    Upgrade(1);
+    driver.AllowError("Cant find this machine, init a new one");  // the event save has not met the grill yet
+    events.SetMachineLevel(STATION, 3);
+    OpenLines(Line("YakitoriMachineController"), R"("dishes": [["food"]], "isEvent": true)");
+    const auto& plate = Part<YakitoriServePlateController>("food_plate_1");
+    driver.Tap("food_holder");
+    SecondsUntil(Standby);
+    EXPECT_EQ(plate.SkewerCount(), 3) << "three grills cooked, as the event restaurant's own upgrade says";
 }
 
 TEST_F(BatchStation, PourersFillOneCupAfterAnotherAndGoBack) {
