@@ -44,7 +44,12 @@ void Toggle::SetOnSilently(bool on) {
 }
 
 void Toggle::OnClicked() {
-    SetOn(!value || GetObject().GetInParents<ToggleGroup>());
+    // In a group the tapped choice stays on, and is reported as chosen again.
+    if (value && GetObject().GetInParents<ToggleGroup>()) {
+        onValueChanged(true);
+    } else {
+        SetOn(!value);
+    }
     onClick();
 }
 

@@ -40,7 +40,7 @@ private:
 
 class Toggle;
 
-/// Keeps at most one of the toggles below it on; a tap on the one that is on leaves it on.
+/// Keeps at most one of the toggles below it on; a tap on the one that is on leaves it on, and reports it on again.
 class ToggleGroup : public Component {};
 
 class Toggle : public Button {

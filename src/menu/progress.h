@@ -18,6 +18,7 @@ namespace gate {
 inline constexpr core::LevelId FIRST_BOX{1, 2};
 inline constexpr core::LevelId UPGRADE_TABS{1, 3};
 inline constexpr core::LevelId DAILY_REWARD{1, 5};
+inline constexpr core::LevelId SETTLED_SIDE_MENU{1, 6};
 inline constexpr core::LevelId UPGRADE_HELPER{1, 7};
 inline constexpr core::LevelId RATE_US_CONTINUES_CHAIN{1, 7};
 inline constexpr core::LevelId GIFT_CODE{1, 15};

@@ -1,8 +1,12 @@
+#include <fmt/core.h>
+
 #include "core/account/database_controller.h"
 #include "core/item_message_panel.h"
 #include "core/item_type.h"
 #include "core/pref_keys.h"
 #include "core/ui_controller.h"
+#include "engine/rig.h"
+#include "engine/scroll_view.h"
 #include "menu/account/login_panel_controller.h"
 #include "menu/home/button_rails.h"
 #include "menu/home/main_menu_controller.h"
@@ -300,6 +304,37 @@ TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
     platform::Prefs().SetString(core::pref::AB_TESTING, "1");
     Play("wait 5\nexpect not visible CanvasCamera/Hand\nwait 1.5\nexpect visible CanvasCamera/Hand");
     Play("tap tab_levels\nexpect not visible CanvasCamera/Hand");
+}
+
+TEST_F(HomeScreenTest, ChoosingTheLanguageThatIsOnStoresItsCodeAgain) {
+    Play("progress 1_3\nhome\npref language_code FR\ntap side_menu_button\ntap settings\nuntil tappable language");
+    Play("expect label FR\ntap language\ntap English\nexpect pref language_code EN\nexpect label EN");
+}
+
+TEST_F(HomeScreenTest, TheLanguageListScrollsToTheLanguageThatIsOn) {
+    Play("progress 1_3\nhome");
+    for (const auto& [language, offset] : {std::pair("Russian", 168.f), {"Indonesian", 0.f}, {"Vietnamese", 168.f}}) {
+        SCOPED_TRACE(language);
+        engine::GetLocalization().SetLanguage(language);
+        Play("tap side_menu_button\ntap settings\nuntil tappable language\ntap language\nwait 1");
+        auto* list = driver.Named("languages").front()->Get<engine::ScrollView>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_NEAR(list->Offset(), offset, 20);
+        Play(fmt::format("expect tappable {}\nback\nuntil not visible languages_panel\nback\nwait 1", language));
+    }
+}
+
+TEST_F(HomeScreenTest, TheSideMenuUnfoldsOneWayBeforeItsSixthLevelAndAnotherAfter) {
+    for (const auto& [progress, suffix] : {std::pair("1_5", "_1"), {"1_6", "_0"}}) {
+        SCOPED_TRACE(progress);
+        Play(fmt::format("progress {}\nhome\ntap side_menu_button", progress));
+        const auto* animator = driver.Named("side_menu").front()->Get<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->State(), std::string("Appear") + suffix);
+        Play("wait 1\ntap side_menu_button");
+        EXPECT_EQ(animator->State(), std::string("Disappear") + suffix);
+        Play("wait 1\nexpect not visible settings");
+    }
 }
 
 using MenuControls = support::EngineTest;

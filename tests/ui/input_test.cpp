@@ -102,8 +102,11 @@ TEST_F(Taps, ControlsHoldTheirValues) {
     canvas.Add<ToggleGroup>();
     Toggle& tea = ui::Choice(canvas, "tea", "Tea", {-200, 200}, {200, 80});
     Toggle& coffee = ui::Choice(canvas, "coffee", "Coffee", {200, 200}, {200, 80});
-    for (const char* name : {"tea", "coffee", "coffee"}) driver.Tap(name);
-    EXPECT_TRUE(coffee.IsOn() && !tea.IsOn());
+    std::vector<bool> coffeeChoices;
+    coffee.onValueChanged.Connect(canvas, [&coffeeChoices](bool on) { coffeeChoices.push_back(on); });
+    for (const char* name : {"tea", "coffee", "coffee", "tea"}) driver.Tap(name);
+    EXPECT_TRUE(tea.IsOn() && !coffee.IsOn());
+    EXPECT_THAT(coffeeChoices, ElementsAre(true, true, false)) << "a second tap chooses it again";
 
     const Slider& slider = ui::MakeSlider(canvas, "slider", {}, 400);
     driver.Drag({-150, 0}, {100, 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui_view.h"
+#include "engine/scroll_view.h"
 
 namespace menu {
 
@@ -12,7 +13,16 @@ public:
     void OnHide() override { Close(); }
 
 private:
+    /// The languages from the eighth on show only once the list has scrolled down a row.
+    static constexpr int FIRST_INDEX_BELOW = 7;
+    static constexpr float SCROLL_STOP_DISTANCE = 20, MIN_SCROLL_SPEED = 600;
+
     void OnCreate() override;
+    void OnUpdate() override;
+
+    engine::Ref<engine::ScrollView> contentRect;
+    int index = 0;
+    bool isScrolled = false;
 };
 
 }  // namespace menu

@@ -13,7 +13,8 @@ namespace {
 
 constexpr double MENU_QUIET_SECONDS = 0.15;
 constexpr double SETTINGS_QUIET_SECONDS = 0.5;
-constexpr float FOLD_SECONDS = 0.18f;
+/// The longer of the two folding clips.
+constexpr float FOLD_SECONDS = 0.2f;
 constexpr float FIRST_ROW_Y = -140;
 constexpr float ROW_PITCH = 160;
 
@@ -31,14 +32,15 @@ void FitTray(Object& tray, int rows) {
 void SandwichPanelController::OnCreate() {
     drawer = GetObject().AddChild("drawer");
     tray = ui::Card(*drawer, {}, {}, ui::Outlined(ui::CREAM, 40)).Add<Blocker>().GetObject();
-    const ui::FeatureButtonParts settings = ui::FeatureButton(drawer->AddChild("slot", {0, FIRST_ROW_Y}), "settings",
-                                                              "icons/settings", "menu_settings"_tr, ui::Tone::Teal);
+    const ui::FeatureButtonParts settings =
+        ui::FeatureButton(drawer->AddChild("settings_slot", {0, FIRST_ROW_Y}), "settings", "icons/settings",
+                          "menu_settings"_tr, ui::Tone::Teal);
     btnDailyReward = drawer->AddChild("daily_reward_place", {0, FIRST_ROW_Y - ROW_PITCH});
     Button& sandwich = ui::IconButton(GetObject(), "side_menu_button", "icons/menu", {}, ui::Tone::Orange);
     sandwichNoti = ui::AlertBadge(sandwich.GetObject(), {44, 36}, 44);
 
     IsSandwichOpen() = false;
-    drawer->scale.y = 0;
+    anim = GetObject().Add<Animator>("menu/side_menu");
     drawer->SetActive(false);
     FitTray(*tray, 1);
     btnDailyReward->SetActive(false);
@@ -70,7 +72,9 @@ void SandwichPanelController::SetOpen(bool open) {
     Tweens().KillAll();
     drawer->SetActive(true);
     drawer->interactable = false;
-    Tweens().Scale(*drawer, {1, open ? 1.f : 0.f}, FOLD_SECONDS).Eased(open ? Ease::OutBack : Ease::InQuad);
+    // A newer player's menu unfolds more slowly and nods at the settings.
+    const char* suffix = gate::SETTLED_SIDE_MENU.IsPassed() ? "_0" : "_1";
+    anim->Play(std::string(open ? "Appear" : "Disappear") + suffix);
     // Its buttons count as ready only when a tap on them would no longer be dropped.
     After(open ? float(SETTINGS_QUIET_SECONDS) : FOLD_SECONDS, [this, open] {
         drawer->SetActive(open);

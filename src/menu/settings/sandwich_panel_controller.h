@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls.h"
+#include "engine/rig.h"
 #include "menu/progress.h"
 
 namespace menu {
@@ -28,6 +29,7 @@ private:
 
     SettingPanelController& settingPanel;
     engine::Ref<engine::Object> drawer, tray, btnDailyReward, sandwichNoti;
+    engine::Ref<engine::Animator> anim;
     TapGuard taps;
 };
 

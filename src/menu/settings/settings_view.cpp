@@ -72,13 +72,25 @@ SettingsView BuildSettingsView(Object& root) {
 }
 
 LanguagesView BuildLanguagesView(Object& root) {
+    constexpr int COLUMNS = 3, ROWS_IN_VIEW = 3;
+    constexpr Vec2 PITCH{378, LanguagesView::ROW_PITCH};
+    // The top of the next row peeks out below the list, to show that it scrolls.
+    constexpr float PEEK = 56;
     const ui::WindowParts window = ui::Window(root, "settings_language"_tr, {1240, 740}, {.ribbon = Tone::Teal});
     LanguagesView view{.close = window.close};
-    Object& grid = window.body.AddChild("languages", {0, -20}).Add<ToggleGroup>().GetObject();
+    ScrollView& list =
+        ui::List(window.body, "languages", Axis::Vertical, {0, -20}, {1200, PITCH.y * ROWS_IN_VIEW + PEEK});
+    list.GetObject().Add<ToggleGroup>();
+    const int rows = (int(LANGUAGES.size()) + COLUMNS - 1) / COLUMNS;
     for (int i = 0; i < std::ssize(LANGUAGES); ++i) {
-        view.toggles.push_back(ui::Choice(grid, std::string(LANGUAGES[i].name), std::string(LANGUAGES[i].ownName),
-                                          ui::GridPlace(i, int(LANGUAGES.size()), 3, {378, 136}), {356, 114}, Tone::Green));
+        const Vec2 at{ui::RowX(i % COLUMNS, COLUMNS, PITCH.x), -PITCH.y * (float(i / COLUMNS) + 0.5f)};
+        Toggle& toggle = ui::Choice(list.Content(), std::string(LANGUAGES[i].name), std::string(LANGUAGES[i].ownName),
+                                    at, {356, 128}, Tone::Green);
+        toggle.GetObject().Anchored(anchor::TOP);
+        view.toggles.push_back(toggle);
     }
+    list.SetContentLength(PITCH.y * float(rows) + PEEK);
+    view.list = list;
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/scroll_view.h"
 
 namespace menu {
 
@@ -23,7 +24,11 @@ struct SettingsView {
 };
 
 struct LanguagesView {
+    /// Three rows show at a time, so the last row is one pitch down.
+    static constexpr float ROW_PITCH = 168;
+
     engine::Ref<engine::Button> close;
+    engine::Ref<engine::ScrollView> list;
     /// In the order of `engine::LANGUAGES`.
     std::vector<engine::Ref<engine::Toggle>> toggles;
 };
