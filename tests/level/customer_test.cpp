@@ -199,6 +199,18 @@ TEST_F(Visits, AStreakPaysAtThreeFourAndFiveAndEndsAfterTwoSeconds) {
     EXPECT_EQ(bar.Combo(), 0);
 }
 
+TEST_F(Visits, TheBonusOfAStreakRisesFromItsBurst) {
+    Open();
+    const engine::Vec2 at{120, 80};
+    ComboBarController::Instance().SpawnComboEffect(at, 4);
+    const engine::Object* burst = engine::FindObject("combo_burst");
+    const auto* bonus = engine::Find<ComboTextController>();
+    ASSERT_TRUE(burst && bonus);
+    EXPECT_LT(engine::Distance(burst->WorldPosition(), at), 1);
+    EXPECT_LT(engine::Distance(bonus->GetObject().WorldPosition(), at), 1);
+    EXPECT_EQ(bonus->GetObject().Get<engine::Text>()->Get(), "+ 10");
+}
+
 TEST_F(Visits, AStrongPlayerHasOnlyASecondAndAHalfForTheNextDish) {
     Play("progress 2_4");
     core::Data().currentChapter = 2;

@@ -69,8 +69,8 @@ void ComboBarController::SpawnComboEffect(engine::Vec2 position, int streak) {
 
     engine::Object& burst = AddComboBurst(*canvasWorld, position, streak);
     burst.Destroy(EFFECT_SECONDS);
-    ComboTextController::Spawn(burst.WorldPosition() - engine::Units(1.7f, 0), *canvasWorld,
-                               "+ " + std::to_string(bonus->gold));
+    // It rises from the burst's middle to above it.
+    ComboTextController::Spawn(burst.WorldPosition(), *canvasWorld, "+ " + std::to_string(bonus->gold));
 }
 
 }  // namespace level
