@@ -58,6 +58,16 @@ TEST_F(Offers, TheVideoTrackCoolsDownAndMovesThroughItsSeries) {
     Play("clock +86400\ntap video_track\nexpect pref received_ads_progress 0\nexpect pref ads_reward_progress 0");
 }
 
+TEST_F(Offers, AVideoOnTheTrackIsLoggedAndItsPanelClosesWithItsSound) {
+    Play("tap video_track\nwait 0.5");
+    driver.sound.effects.clear();
+    Play("tap close\nuntil not visible video_track_panel\ntap video_track\nwait 0.5");
+    EXPECT_EQ(driver.sound.effects.count("close"), 1);
+    driver.sound.effects.clear();
+    Play("tap track_watch\nwatch ad\nexpect log on earn reward ads reward\nexpect log close ads reward");
+    Play("until not visible video_track_panel\nexpect sound close\ntap reward_claim");
+}
+
 TEST_F(Offers, FreeGoldIsForThoseWhoCannotAffordAnUpgradeOrDeclinedOne) {
     Data().currentChapter = 2;
     Play("set gold 9000");

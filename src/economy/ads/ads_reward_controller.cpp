@@ -8,9 +8,11 @@
 #include "economy/collaborators.h"
 #include "economy/home_access.h"
 #include "economy/rewards/reward.h"
+#include "engine/log.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "services/ads/ads_controller.h"
+#include "ui/feedback.h"
 
 namespace economy {
 
@@ -30,6 +32,8 @@ constexpr int SERIES_LENGTH = 5;
 /// Paid for an entry that the track cannot hold.
 constexpr int CONSOLATION_GOLD = 100;
 constexpr float CLOSE_SECONDS = 0.3f;
+/// The panel's own closing sound, which its close button leaves to it.
+constexpr const char* POP_CLOSE_CLIP = "close";
 
 }  // namespace
 
@@ -42,6 +46,7 @@ void AdsRewardController::OnCreate() {
     view = BuildAdsRewardView(GetObject(), cookingRewards, receivedAdsProgress);
     view.watchBtn->onClick.Connect(*this, [this] { OnClickClaim(); });
     view.close->onClick.Connect(*this, [this] { OnClose(); });
+    if (auto* clickAudio = view.close->GetObject().Get<ui::ButtonClickAudio>()) clickAudio->btnClickAudio.clear();
     OnUpdate();
     Appear();
 }
@@ -69,12 +74,17 @@ void AdsRewardController::OnUpdate() {
 void AdsRewardController::OnClickClaim() {
     if (SecondsLeftOf(VideoCooldown::FreeRubies) > 0) return;
     AdsController::Instance().WatchOffer(
-        *this, {ADS_NAME, "claim_free_ruby", "Claim_Free_Ruby"}, [this] { isWatchedAds = true; },
+        *this, {ADS_NAME, "claim_free_ruby", "Claim_Free_Ruby"},
+        [this] {
+            engine::log::Info("on earn reward ads reward");
+            isWatchedAds = true;
+        },
         [this] { OnCloseAds(); });
 }
 
 void AdsRewardController::OnCloseAds() {
     if (!std::exchange(isWatchedAds, false)) return;
+    engine::log::Info("close ads reward");
     RestartCooldown(VideoCooldown::FreeRubies, AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
     if (auto* button = FreeRubyVideoRewards::TryInstance()) button->RewardCheck();
     if (auto* shopVideo = engine::Find<ShopVideo>()) shopVideo->ResetTime();
@@ -91,7 +101,9 @@ void AdsRewardController::PayNextReward() {
 }
 
 void AdsRewardController::OnClose() {
+    if (IsClosing()) return;
     Home().SetShowUI();
+    ui::PlaySound(POP_CLOSE_CLIP);
     Disappear(CLOSE_SECONDS);
 }
 
