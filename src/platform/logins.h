@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The two outside accounts that a player can log in with. Answers come on the main thread, in a later frame.
@@ -31,9 +32,17 @@ struct PlatformCredential {
     std::string authorizationCode;
 };
 
+/// Why a platform sign-in gave no credential.
+enum class SignInErrorCode { Unknown, Canceled, InvalidResponse, NotHandled, Failed, NotInteractive };
+
+/// The code's name, as the log writes it.
+std::string_view NameOf(SignInErrorCode code);
+
 struct PlatformSignInResult {
     std::optional<PlatformCredential> credential;
-    std::string error;  ///< when there is none
+    /// When there is none.
+    SignInErrorCode errorCode = SignInErrorCode::Unknown;
+    std::string error;
 };
 
 /// The sign-in of the device's own platform. The identity token is bound to the nonce's hash.

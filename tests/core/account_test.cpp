@@ -306,6 +306,14 @@ TEST_F(Account, PlatformSignInStaysAGuestUntilThereIsARecord) {
     EXPECT_THAT(AppleSignInController::GenerateRandomString(32), testing::MatchesRegex("[0-9A-VX-Za-z._-]{32}"));
 }
 
+TEST_F(Account, AFailedQuickSignInLogsTheNameOfItsCodeAndItsText) {
+    Play("progress 1_1\noffline");
+    Cloud().QuickLoginWithAppleID();
+    Settle();
+    EXPECT_TRUE(driver.HasLogged("Quick Login Failed Failed The device is offline"));
+    EXPECT_EQ(GetLoginType(), LoginType::Guest);
+}
+
 TEST(SignInNonce, TakesBytesInRoundsOfSixteenAndSkipsThoseBeyondTheAlphabet) {
     std::vector<std::size_t> rounds;
     const auto bytes = [&](std::size_t count) {

@@ -44,7 +44,7 @@ void AppleSignInController::AttemptQuickLogin(Callback callback) {
     const std::string rawNonce = GenerateRandomString(NONCE_LENGTH);
     const auto done = [this, rawNonce, callback](const platform::PlatformSignInResult& result) {
         if (result.credential) return PerformFirebaseAuthentication(*result.credential, rawNonce, callback);
-        engine::log::Warning("Quick Login Failed {}", result.error);
+        engine::log::Warning("Quick Login Failed {} {}", platform::NameOf(result.errorCode), result.error);
         GiveUp();
     };
     SignIn().QuickLogIn(GenerateSHA256NonceFromRawNonce(rawNonce), Guarded(done));

@@ -16,6 +16,12 @@ std::string Account() {
     return GetDevice().IsOnline() ? GetSettings().Text("login_account") : "";
 }
 
+/// Why `Account` gave nobody.
+PlatformSignInResult NoAccount() {
+    if (!GetDevice().IsOnline()) return {.errorCode = SignInErrorCode::Failed, .error = "The device is offline"};
+    return {.errorCode = SignInErrorCode::Canceled, .error = "No account was chosen"};
+}
+
 Object& ShowNotice() {
     Object& root = GetScenes().Persistent().AddRoot("test_login");
     root.Add<Canvas>(layer::SYSTEM);
@@ -26,7 +32,7 @@ Object& ShowNotice() {
 }
 
 PlatformSignInResult ResultFor(const std::string& account, const std::string& hashedNonce) {
-    if (account.empty()) return {.error = "Canceled"};
+    if (account.empty()) return NoAccount();
     return {PlatformCredential{account, LocalCloudAuth::MakeToken(account, hashedNonce), "local"}};
 }
 
