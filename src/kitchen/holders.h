@@ -98,9 +98,15 @@ private:
 /// A topping that gives no hints.
 class ToppingIngredientPizza : public IngredientTray {
 public:
-    using IngredientTray::IngredientTray;
+    /// Its lock and level are the main restaurant's, in an event kitchen too.
+    explicit ToppingIngredientPizza(HolderSetup setup) : IngredientTray(FromMainRestaurant(std::move(setup))) {}
 
 private:
+    static HolderSetup FromMainRestaurant(HolderSetup setup) {
+        setup.isEvent = false;
+        return setup;
+    }
+
     void HandOut() override { AddToFirstPlate(plates, id); }
 };
 

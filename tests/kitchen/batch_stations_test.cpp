@@ -215,6 +215,16 @@ TEST_F(BatchStation, PourersFillOneCupAfterAnotherAndGoBack) {
     }
 }
 
+TEST_F(BatchStation, PourersStartEachCupWithoutTheSoundOfTheirLine) {
+    for (const char* type : {"KouchaMachineController", "CocktailMachineController"}) {
+        driver.sound.effects.clear();
+        Open(type, R"("style": "pour")");
+        driver.Wait(1);
+        ASSERT_EQ(Part().State(), Working) << type;
+        EXPECT_THAT(driver.sound.effects, testing::Not(testing::Contains("pour"))) << type;
+    }
+}
+
 TEST_F(BatchStation, AWaterGroupAsksAsManyStationsAsItsLevel) {
     core::Data().SetMachineLevel(TRIPLE, 2);
     Open("WaterMachine", R"("id": 120)");

@@ -248,6 +248,15 @@ TEST_F(KitchenTest, APizzaIsRawThenBakedThenBurnedAndRawAgainFromThePool) {
     EXPECT_EQ(olives->tint, engine::WHITE);
 }
 
+TEST_F(KitchenTest, APizzaToppingInAnEventKitchenIsUnlockedByTheMainRestaurant) {
+    // The event store knows nothing of this kitchen, and the parts that ask it say so.
+    driver.AllowError("This store has no restaurant");
+    driver.AllowError("The restaurant has no machine or ingredient");
+    OpenLines(Line("PizzaMachineController"), R"("dishes": [["food", "olive"]], "isEvent": true,
+        "toppings": [{"name": "olive", "id": 17001, "at": [300, -450], "onto": ["food"]}])");
+    EXPECT_TRUE(Part<IngredientTray>("olive_holder").IsIngredientUnlocked());
+}
+
 TEST_F(KitchenTest, APizzaToppedInItsOvenIsServedAsTheNewDishAndAPlatedOneCanBeThrown) {
     OpenLines(Line("PizzaMachineController"), R"("dishes": [["food", "olive"]],
         "toppings": [{"name": "olive", "id": 17001, "at": [300, -450], "onto": ["food"]}])");

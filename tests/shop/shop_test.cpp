@@ -1,6 +1,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/ui_controller.h"
+#include "engine/rig.h"
 #include "services/analytics/api_controller.h"
 #include "shop/collaborators.h"
 #include "shop/screen/shop_controller.h"
@@ -36,6 +37,18 @@ TEST_F(Shop, ItIsStackedOnceAndItsCloseCallbackRunsOnceEvenWhenReopenedAtOnce) {
     Door().OpenShopPanel(shop_tab::RUBIES);
     Play("wait 1\nexpect tappable shop_show_more\nback\nwait 1\nexpect not visible shop_panel");
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Shop, OpenedAgainWhileOpenItAppearsAgainWithItsSound) {
+    Play("progress 1_5\nhome\ntap shop\nwait 1");
+    driver.sound.effects.clear();
+    Door().OpenShopPanel(shop_tab::RUBIES);
+    const auto* animator = driver.Named("shop_panel").front()->Get<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->State(), "Appear");
+    EXPECT_FALSE(animator->IsFinished());
+    Play("expect sound popup\nwait 1\nexpect tappable shop_show_more");
+    EXPECT_EQ(Stacked(), 1);
 }
 
 TEST_F(Shop, TheFullLayoutHasTheVideoForSomeSegmentsAndRemoveAdsGoesOnceBought) {

@@ -70,6 +70,7 @@ Object& ShopController::AddTile(std::string name, TilePlace tilePlace, std::func
 }
 
 void ShopController::OpenShopPanel(int panelIndex) {
+    if (IsOpen()) Appear();  // an open shop makes its entrance again, sound and all; a closed one does in `OnShow`
     ShowTab(panelIndex);
 }
 
