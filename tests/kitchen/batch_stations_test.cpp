@@ -215,16 +215,6 @@ TEST_F(BatchStation, PourersFillOneCupAfterAnotherAndGoBack) {
     }
 }
 
-TEST_F(BatchStation, PourersStartEachCupWithoutTheSoundOfTheirLine) {
-    for (const char* type : {"KouchaMachineController", "CocktailMachineController"}) {
-        driver.sound.effects.clear();
-        Open(type, R"("style": "pour")");
-        driver.Wait(1);
-        ASSERT_EQ(Part().State(), Working) << type;
-        EXPECT_THAT(driver.sound.effects, testing::Not(testing::Contains("pour"))) << type;
-    }
-}
-
 TEST_F(BatchStation, AWaterGroupAsksAsManyStationsAsItsLevel) {
     core::Data().SetMachineLevel(TRIPLE, 2);
     Open("WaterMachine", R"("id": 120)");
@@ -273,8 +263,9 @@ TEST_F(BatchStation, OnlyAStationThatIsFilledOrTappedByHandSoundsItsCookingAsItS
         std::string_view starter;  ///< empty when it starts by itself
         bool sounds;
     };
-    // A batch, a refill or a drink begins in silence; a holder that feeds a station plays its own click, and only the
-    // stations that sizzle or bubble add their sound to it. A tap on a station that starts a batch is answered by it.
+    // A batch, a refill, a drink or a pourer's cup begins in silence; a holder that feeds a station plays its own
+    // click, and only the stations that sizzle or bubble add their sound to it. A tap on a station that starts a batch
+    // is answered by it.
     constexpr Start STARTS[]{
         {"BreadMachine", "food_holder", true},
         {"TakoyakiMachineController", "food_holder", true},
@@ -291,6 +282,8 @@ TEST_F(BatchStation, OnlyAStationThatIsFilledOrTappedByHandSoundsItsCookingAsItS
         {"SoupMachine", "", false},
         {"WaterMachine", "", false},
         {"WineMachine", "", false},
+        {"KouchaMachineController", "", false},
+        {"CocktailMachineController", "", false},
     };
     for (const Start& station : STARTS) {
         SCOPED_TRACE(station.type);

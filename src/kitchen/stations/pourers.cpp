@@ -6,13 +6,15 @@ namespace kitchen {
 
 namespace {
 
-constexpr BatchRules KOUCHA{.servesOnTap = true, .finished = {"lv1", false}};
+// A pourer starts each cup in silence; only the cup's end is heard.
+constexpr BatchRules KOUCHA{.servesOnTap = true, .finished = {"lv1", false}, .soundsWhenStarted = false};
 constexpr BatchRules COCKTAIL{.servesOnTap = true,
                               .platesShown = BatchRules::PlatesShown::ByLevel,
                               .working = {"doing", false},
                               .finished = {"idle_binh", true},
                               .stored = {},
-                              .hold = 0.2f};
+                              .hold = 0.2f,
+                              .soundsWhenStarted = false};
 
 }  // namespace
 

@@ -12,9 +12,9 @@ public:
     /// Where each kind stands while it pours, from the cup.
     static constexpr engine::Vec2 TEA_OFFSET{}, COCKTAIL_OFFSET = engine::Units(0.05f, -0.42f);
 
-    /// It rests wherever the kitchen puts it, and pours without the working sound of its line's style.
+    /// It rests wherever the kitchen puts it.
     Pourer(StationSetup setup, const BatchRules& rules, engine::Vec2 cupOffset)
-        : BatchMachine(Silenced(std::move(setup)), rules), cupOffset(cupOffset) {}
+        : BatchMachine(std::move(setup), rules), cupOffset(cupOffset) {}
 
     /// The first cup that is shown and empty, which becomes the one to fill; else `NO_CUP`.
     int GetReadyMachine();
@@ -27,11 +27,6 @@ protected:
     engine::Vec2 defaultKouchaPos;
 
 private:
-    static StationSetup Silenced(StationSetup setup) {
-        setup.processSfx = {};
-        return setup;
-    }
-
     engine::Vec2 cupOffset;
     int plateIndex = NO_CUP;
 };
