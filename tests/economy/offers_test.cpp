@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "core/item_type.h"
 #include "economy/ads/free_coin_panel_controller.h"
 #include "economy/home_access.h"
 #include "economy/home_test.h"
@@ -5,6 +8,9 @@
 #include "economy/lucky_spin/lucky_spin_item.h"
 #include "economy/notices/gift_code_panel_controller.h"
 #include "economy/notices/level_up_panel_controller.h"
+#include "pexa_sdk/core/pexa_core.h"
+#include "platform/string_record.h"
+#include "support/backend_server.h"
 
 namespace economy {
 namespace {
@@ -92,6 +98,95 @@ TEST_F(Offers, AGiftThatArrivesAfterItsPanelClosedIsStillPaid) {
     panel.GetObject().Destroy();
     Play("until ruby 100\nwait 1");
     EXPECT_EQ(StackDepth(), 1);
+}
+
+TEST_F(Offers, AGiftCodeLandsOnTheDiskInTheFrameThatItsAnswerArrives) {
+    auto& panel = GiftCodePanelController::Spawn(Home().CameraCanvas());
+    Play("type RUBY100");
+    panel.OnClickClaim();
+    for (int frame = 0; frame < 10 && Data().Ruby() == 0; ++frame) driver.Step();
+    ASSERT_EQ(Data().Ruby(), 100);
+    // Only the disk thread may finish that frame's commit now: no later frame runs.
+    driver.Files().Flush();
+    const auto text = platform::DecodeStringRecord(driver.Files().OnDisk(core::DataController::FILE_NAME).value_or(""));
+    ASSERT_TRUE(text);
+    const auto save = engine::json::Parse<core::GameData>(*text);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->ruby, 100);
+}
+
+TEST_F(Offers, TheStandInGrantsNoCodeThatItCannotRecordAsUsed) {
+    // A folder where its record goes: every write of it fails, as on a full disk.
+    const auto record = driver.Files().Root() / "local/backend.json";
+    std::filesystem::remove(record);
+    std::filesystem::create_directories(record / "blocked");
+    driver.AllowError("local/backend.json");
+    driver.AllowError("HTTP 500");
+    GiftCodePanelController::Spawn(Home().CameraCanvas());
+    Play("type RUBY100\ntap gift_code_redeem\nuntil visible gift_code_dismiss\ntap gift_code_dismiss\nwait 1");
+    EXPECT_EQ(Data().Ruby(), 0);
+
+    std::filesystem::remove_all(record);
+    Play("tap gift_code_redeem\nuntil ruby 100\nwait 1\nrestart\nhome\nwait 1");
+    GiftCodePanelController::Spawn(Home().CameraCanvas());
+    Play("allow error out of quota\ntype RUBY100\ntap gift_code_redeem\nuntil text This giftcode out of quota");
+    EXPECT_EQ(Data().Ruby(), 100);
+}
+
+/// The same panel, with the game's backend client talking to a real server on loopback.
+class GiftCodes : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        // The game's client took its addresses at the start, before the server was there.
+        engine::Find<Pexa::PexaCore>()->GetObject().Destroy();
+        driver.Step();
+        engine::CreateObject("PexaCore").Add<Pexa::PexaCore>(Pexa::ClientSettings::Configured());
+        driver.Step(10);
+        ASSERT_TRUE(Pexa::PexaCore::Instance().IsLoggedIn());
+    }
+
+    /// Redeems a code that the server answers with this gift.
+    void Redeem(const std::string& gift) {
+        server.Reply("giftcode/check", 200, nlohmann::json{{"code", 0}, {"result", {{"gift", gift}}}}.dump());
+        GiftCodePanelController::Spawn(Home().CameraCanvas());
+        Play("type ANY\ntap gift_code_redeem\nuntil visible reward_panel\ntap reward_claim\nwait 1");
+    }
+
+    support::BackendServer server;
+};
+
+TEST_F(GiftCodes, EachThingIsCappedOverTheWholeAnswerAndUnknownIdsAreLeftOut) {
+    std::vector<int> ids, amounts;
+    const auto add = [&](int id, int times) {
+        for (int i = 0; i < times; ++i) ids.push_back(id), amounts.push_back(100'000);
+    };
+    add(core::RewardId::Ruby, 16);
+    add(core::RewardId::Gold, 8);
+    add(core::ItemType::Double_Coin, 8);
+    for (const int unknown : {-1, 0, 2147483647}) add(unknown, 1);
+    add(core::RewardId::UnlimitedEnergy, 2);
+    add(core::RewardId::DecemberSkin, 1);
+    const nlohmann::json gift{{"RubyAmount", 100'000}, {"GoldAmount", 100'000}, {"UnlimitedEnergyTime", 100'000},
+                              {"ItemId", ids},         {"ItemAmount", amounts}, {"IsRemoveAds", true}};
+    Redeem(gift.dump());
+
+    EXPECT_EQ(Data().Ruby(), 100'000);
+    EXPECT_EQ(Data().Gold(), 100'000);
+    EXPECT_EQ(Data().GetItemQuantity(core::ItemType::Double_Coin), 100'000);
+    EXPECT_EQ((Data().GetUnlimitedEnergyTime() + 59) / 60, 100'000);  // minutes, which have begun to run
+    const auto& save = Data().GetGameData();
+    for (const int unknown : {-1, 0, 2147483647}) {
+        EXPECT_EQ(std::ranges::count(save.itemStates, unknown, &core::ItemState::id), 0) << unknown;
+    }
+    EXPECT_TRUE(driver.HasLogged("no item, and they are left out: -1, 0, 2147483647"));
+    // What a reward may hold besides items stays grantable.
+    EXPECT_TRUE(Data().HasUnlockCustomerSkin(core::RewardId::DecemberSkin));
+    EXPECT_EQ(Data().RemoveAds(), 1);
+
+    // Repeats of an item within its cap add up, and a negative entry takes nothing away.
+    Redeem(R"({"ItemId":[100000,100000,100000],"ItemAmount":[2,3,-4]})");
+    EXPECT_EQ(Data().GetItemQuantity(core::ItemType::Anti_OverCook), 5);
 }
 
 TEST_F(Offers, TheFifthRefusedCodeClosesThePanel) {

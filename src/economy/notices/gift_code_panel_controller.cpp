@@ -1,9 +1,13 @@
 #include "economy/notices/gift_code_panel_controller.h"
 
+#include <fmt/format.h>
+
 #include "core/audio_controller.h"
 #include "core/data/data_controller.h"
+#include "core/item_type.h"
 #include "core/ui_controller.h"
 #include "economy/rewards/reward.h"
+#include "engine/log.h"
 #include "engine/string_tools.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -17,6 +21,47 @@ constexpr int MAX_FAILURES = 5;
 constexpr std::size_t MAX_ERROR_CHARACTERS = 200;
 constexpr std::size_t MAX_ITEMS = 32;
 constexpr float CLOSING_SECONDS = 0.4f;
+
+constexpr std::size_t MAX_REFUSED_NAMED = 5;
+
+/// Anything of the item catalogue, and whatever else a reward may hold: currencies, minutes, the energy cap, skins.
+bool IsGrantable(int id) {
+    return core::Data().GetItemDataById(id) || id == core::RewardId::Gold || id == core::RewardId::Ruby ||
+           IsMinutes(id) || IsUnlock(id);
+}
+
+/// Whatever the server says, a gift takes nothing away, holds nothing that the game does not know, and grants no more
+/// of each thing than any real reward, however many of its entries name that thing.
+Reward GiftReward(const GiftPack& gift) {
+    const std::int64_t most = std::max(platform::GetSettings().Number("largest_outside_grant"), 0);
+    std::vector<std::pair<int, std::int64_t>> totals;
+    const auto add = [&](int id, int amount) {
+        if (amount <= 0) return;
+        auto found = std::ranges::find(totals, id, &std::pair<int, std::int64_t>::first);
+        if (found == totals.end()) found = totals.insert(totals.end(), {id, 0});
+        found->second = std::min(found->second + amount, most);
+    };
+    add(core::RewardId::Gold, gift.GoldAmount);
+    add(core::RewardId::Ruby, gift.RubyAmount);
+    add(core::RewardId::UnlimitedEnergy, gift.UnlimitedEnergyTime);
+    std::vector<int> refused;
+    for (std::size_t i = 0; i < std::min(gift.ItemId.size(), gift.ItemAmount.size()); ++i) {
+        const int id = gift.ItemId[i];
+        if (IsGrantable(id)) {
+            add(id, gift.ItemAmount[i]);
+        } else if (refused.size() < MAX_REFUSED_NAMED && std::ranges::count(refused, id) == 0) {
+            refused.push_back(id);
+        }
+    }
+    if (!refused.empty())
+        engine::log::Warning("A gift code names ids that are no item, and they are left out: {}",
+                             fmt::join(refused, ", "));
+
+    Reward reward;
+    for (const auto& [id, total] : totals) reward.With(id, int(total));
+    if (reward.items.size() > MAX_ITEMS) reward.items.resize(MAX_ITEMS);
+    return reward;
+}
 
 }  // namespace
 
@@ -52,17 +97,9 @@ void GiftCodePanelController::OnClickClaim() {
 void GiftCodePanelController::OnCheckSuccess(engine::Ref<GiftCodePanelController> panel, const GiftPack& gift) {
     if (panel) panel->OnHide();
     if (gift.IsRemoveAds) core::Data().SetRemoveAds(1);
-    // Whatever the server says, a gift takes nothing away, grants no more than any real reward and fits the popup.
-    const int most = std::max(platform::GetSettings().Number("largest_outside_grant"), 0);
-    const auto capped = [most](int amount) { return std::clamp(amount, 0, most); };
-    Reward reward{.gold = capped(gift.GoldAmount),
-                  .ruby = capped(gift.RubyAmount),
-                  .energyMinutes = capped(gift.UnlimitedEnergyTime)};
-    reward.WithItems(gift.ItemId, gift.ItemAmount);
-    std::erase_if(reward.items, [](const core::ItemsPack& item) { return item.itemQuantity <= 0; });
-    for (core::ItemsPack& item : reward.items) item.itemQuantity = capped(item.itemQuantity);
-    if (reward.items.size() > MAX_ITEMS) reward.items.resize(MAX_ITEMS);
-    ShowReward(reward);
+    ShowReward(GiftReward(gift));
+    // The backend has spent the code already, so the grant lands in this frame's commit rather than in a later one.
+    core::Data().FlushSave();
 }
 
 void GiftCodePanelController::OnCheckFail(const std::string& error) {

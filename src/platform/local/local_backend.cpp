@@ -33,6 +33,9 @@ Json ObjectFrom(std::string_view text) {
     return parsed.is_object() ? parsed : Json::object();
 }
 
+/// A use that could not be written down, and so is not granted.
+struct NotRecorded : std::exception {};
+
 /// What the one player of this backend has done.
 struct PlayerState {
     std::vector<std::string> used;                  ///< codes redeemed, mails read and rewards claimed, as "kind:id"
@@ -103,7 +106,8 @@ private:
     std::string Token() const;
     Json Content(const std::string& key, Json fallback = Json::array()) const;
     bool IsUsed(const std::string& mark) const { return std::ranges::count(player.used, mark) > 0; }
-    /// False when it was used before.
+    /// False when it was used before. Like a real server, it grants nothing that it could not record: when the record
+    /// cannot be written, the mark is taken back and `NotRecorded` thrown.
     bool Use(const std::string& mark);
     void Save() const { GetFiles().WriteBehind(STATE_FILE, engine::json::Write(player)); }
     bool IsTimeline() { return query["rankingType"] == "1"; }
@@ -228,8 +232,9 @@ Json LocalBackend::Exchange::Content(const std::string& key, Json fallback) cons
 bool LocalBackend::Exchange::Use(const std::string& mark) {
     if (IsUsed(mark)) return false;
     player.used.push_back(mark);
-    Save();
-    return true;
+    if (GetFiles().Write(STATE_FILE, engine::json::Write(player))) return true;
+    player.used.pop_back();
+    throw NotRecorded();
 }
 
 std::string LocalBackend::Exchange::Login() {
@@ -325,6 +330,8 @@ LocalBackend::~LocalBackend() = default;
 HttpResponse LocalBackend::Answer(const HttpRequest& request) {
     try {
         return Exchange(*this, request).Answer();
+    } catch (const NotRecorded&) {
+        return HttpResponse::Answered(HttpResponse::SERVER_ERROR);
     } catch (const std::exception&) {  // a body or a piece of content of the wrong shape
         return HttpResponse::Answered(HttpResponse::BAD_REQUEST);
     }
