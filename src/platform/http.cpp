@@ -20,7 +20,8 @@ std::string_view ReasonOf(int status) {
         case HttpResponse::SERVER_ERROR:
             return "Internal Server Error";
         default:
-            return status < HttpResponse::SERVER_ERROR ? "Request Refused" : "Server Unavailable";
+            if (status < HttpResponse::OK || status >= HttpResponse::SERVER_ERROR) return "Server Unavailable";
+            return status < HttpResponse::MULTIPLE_CHOICES ? "Request Refused" : "Redirect Not Followed";
     }
 }
 
@@ -50,7 +51,9 @@ std::string HttpRequest::Header(const std::string& name) const {
 }
 
 HttpResponse HttpResponse::Answered(int status, std::string body) {
-    return {status, std::move(body), status < BAD_REQUEST ? "" : fmt::format("HTTP {} {}", status, ReasonOf(status))};
+    // A redirect that was not followed answers nothing: its body is no answer to the request.
+    const bool isAnswer = status >= OK && status < MULTIPLE_CHOICES;
+    return {status, std::move(body), isAnswer ? "" : fmt::format("HTTP {} {}", status, ReasonOf(status))};
 }
 
 engine::SequenceHandle Fetch(engine::Component& owner, HttpRequest request,

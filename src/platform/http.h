@@ -21,8 +21,8 @@ struct HttpRequest {
     double timeoutSeconds = 5;
     /// A longer answer fails the transfer.
     std::size_t maxAnswerSize = 1 << 20;
-    /// Where a redirect may lead. A request that follows one carries no credentials: a user or password in its
-    /// address, or in the address that it is sent on to, is dropped.
+    /// Where a redirect may lead; a redirect that is not followed fails the request. No request carries credentials:
+    /// a user or password in its address, or in the address that it is sent on to, is dropped.
     enum class Redirects { Refused, SameHost, Anywhere };
     Redirects redirects = Redirects::Refused;
 
@@ -32,12 +32,13 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    static constexpr int OK = 200, CREATED = 201, BAD_REQUEST = 400, UNAUTHORIZED = 401, NOT_FOUND = 404;
+    static constexpr int OK = 200, CREATED = 201, MULTIPLE_CHOICES = 300, BAD_REQUEST = 400, UNAUTHORIZED = 401;
+    static constexpr int NOT_FOUND = 404;
     static constexpr int SERVER_ERROR = 500;
 
     int status = 0;  ///< 0 when no whole answer came
     std::string body;
-    std::string error;  ///< set for a failed transfer and for a status from 400 up
+    std::string error;  ///< set for a failed transfer and for any status outside 2xx
 
     static HttpResponse Answered(int status, std::string body = {});
     static HttpResponse Failed(std::string error) { return {.error = std::move(error)}; }

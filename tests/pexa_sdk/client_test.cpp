@@ -54,6 +54,9 @@ TEST_F(Client, TriesThreeTimesForAUsableTokenButOnceAgainstAFailure) {
         {200, R"({"accessToken":"secret-token)", 3},
         {401, "", 3},
         {500, "", 1},
+        // A redirect that is not followed has answered nothing.
+        {302, R"({"accessToken":"redirected-token"})", 1},
+        {304, R"({"accessToken":"redirected-token"})", 1},
     };
     for (const auto& [status, body, attempts] : answers) {
         server->Reply("login", status, body);
@@ -66,6 +69,7 @@ TEST_F(Client, TriesThreeTimesForAUsableTokenButOnceAgainstAFailure) {
     }
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_FALSE(driver.HasLogged("secret-token"));
+    EXPECT_FALSE(driver.HasLogged("redirected-token"));
 }
 
 TEST_F(Client, LoginsWithoutALimitBackOffUntilTheServerTakesOneAgain) {

@@ -97,6 +97,7 @@ TEST_F(Services, EachWayThatAGiftCodeCanEnd) {
         {200, "<html>", "error Server error!"},
         {200, std::string(2 << 20, ' '), "error The answer is too large"},
         {500, "{}", "error HTTP 500 Internal Server Error"},
+        {302, R"({"code":0,"result":{"gift":"{\"a\":1}"}})", "error HTTP 302 Redirect Not Followed"},
         {BackendServer::HANG, "", "error Timeout was reached"},
     };
     for (const auto& [status, body, outcome] : answers) {

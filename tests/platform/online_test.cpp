@@ -52,6 +52,43 @@ TEST(CurlHttp, RefusesASelfSignedServerAndAnythingButTheWeb) {
     EXPECT_EQ(Perform({.url = "file:///etc/hostname"}).error, "Not a web address");
 }
 
+TEST(CurlHttp, ARedirectThatIsNotFollowedFailsAndNoRequestCarriesCredentials) {
+    setenv("no_proxy", "127.0.0.1", true);
+    httplib::Server server;
+    std::mutex mutex;
+    std::vector<std::string> authorizations;
+    server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) {
+        {
+            const std::lock_guard lock(mutex);
+            authorizations.push_back(in.get_header_value("Authorization"));
+        }
+        out.set_content(R"({"accessToken":"X"})", "application/json");
+        if (in.path == "/moved") out.status = 302, out.set_header("Location", "/there");
+        if (in.path == "/nowhere") out.status = 307;
+        if (in.path == "/unchanged") out.status = 304;
+    });
+    const std::string address = fmt::format("http://user:secret@127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    using enum HttpRequest::Redirects;
+    const std::tuple<std::string, HttpRequest::Redirects, std::string> cases[] = {
+        {"/moved", Refused, "HTTP 302 Redirect Not Followed"},
+        {"/nowhere", Anywhere, "HTTP 307 Redirect Not Followed"},
+        {"/unchanged", Refused, "HTTP 304 Redirect Not Followed"},
+        {"/moved", SameHost, ""},
+        {"/there", Refused, ""},
+    };
+    for (const auto& [path, redirects, error] : cases) {
+        const HttpResponse answer = Perform({.url = address + path, .redirects = redirects});
+        EXPECT_EQ(answer.error, error) << path;
+        if (error.empty()) {
+            EXPECT_EQ(answer.body, R"({"accessToken":"X"})") << path;
+        }
+    }
+    server.stop();
+    EXPECT_THAT(authorizations, SizeIs(6));
+    EXPECT_THAT(authorizations, Each(IsEmpty()));
+}
+
 TEST_F(Online, OnlyWebAndStoreLinksAreOpened) {
     for (const char* link :
          {"HTTPS://example.com/a", "market://details?id=a", "", "https://", "http:///etc", "mailto:a@b.c", "/bin/sh",

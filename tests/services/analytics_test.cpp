@@ -1,9 +1,11 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
+#include "engine/string_tools.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_backend.h"
 #include "platform/preferences.h"
 #include "platform/protected_storage.h"
+#include "platform/settings.h"
 #include "services/analytics/api_controller.h"
 #include "services/backend/pexa_controller.h"
 #include "support/backend_server.h"
@@ -185,6 +187,9 @@ protected:
 };
 
 TEST_F(BackendCalls, LevelTrackingGoesOutUntilTheTokenIsRejected) {
+    Api().Login();  // the token of the start is the stand-in's in process, which the server's address does not get
+    driver.Step(2);
+    server.Take();
     const std::string token = platform::GetProtectedStorage().Get("Pexa_Token");
     const std::string device = R"({"appId":"302f71b8ea4059132c770514","deviceId":"test-device","version":")" +
                                driver.device.version +
@@ -203,6 +208,31 @@ TEST_F(BackendCalls, LevelTrackingGoesOutUntilTheTokenIsRejected) {
     driver.Step(2);
     Api().LogQuest(8, "done");
     EXPECT_THAT(server.TakeLines(), ElementsAre(R"(POST /legacy/api/user/event {"name":"ta_7","value":"done"})"));
+}
+
+TEST_F(BackendCalls, ATokenGoesOnlyToTheAddressThatIssuedIt) {
+    const auto authorizations = [this] {
+        Lines lines;
+        for (const auto& request : server.Take()) {
+            lines.push_back(std::string(engine::Trim(request.url + ' ' + request.Header("Authorization"))));
+        }
+        return lines;
+    };
+    server.Reply("user/event", 200, "1");
+    server.Reply("auth/login", 200, R"({"accessToken":"issued-by-legacy"})");
+    // The token of the start came from the stand-in in process, before the server's address was set.
+    Api().LogQuest(1, "done");
+    Api().Login();
+    driver.Step(2);
+    Api().LogQuest(2, "done");
+    driver.Step(2);
+    platform::GetSettings().Set("legacy_base", server.Address() + "/moved");
+    Api().LogQuest(3, "done");
+    Api().Login();
+    driver.Step(2);
+    EXPECT_THAT(authorizations(),
+                ElementsAre("/legacy/api/auth/login Bearer", "/legacy/api/user/event Bearer issued-by-legacy",
+                            "/moved/api/auth/login Bearer"));
 }
 
 TEST_F(BackendCalls, ABadLoginAnswerLeavesTheLegacyClientLoggedOut) {

@@ -1,5 +1,6 @@
 #include "engine/scenes.h"
 #include "platform/local/local_backend.h"
+#include "platform/settings.h"
 #include "services/cross_promotion/tovo_ad_units.h"
 #include "services/cross_promotion/tovo_ads_controller.h"
 #include "support/backend_server.h"
@@ -92,6 +93,21 @@ TEST_F(CrossPromotion, CreativesGoOutWithoutCredentialsAndTheListStaysOnItsHost)
     EXPECT_TRUE(provider->IsVideoRewardAdsReady());
     server.Reply("get?appId", 302, "", {{"Location", server.Address() + moved}});
     EXPECT_THAT(StartProvider(), ElementsAre(HasSubstr("get?appId"), "GET " + moved, "GET /creatives/picture"));
+}
+
+TEST_F(CrossPromotion, NoRequestSendsTheCredentialsOfItsAddress) {
+    const std::string address = server.Address();
+    platform::GetSettings().Set("campaign_base",
+                                "http://user:secret@" + address.substr(address.find("//") + 2) + "/campaign");
+    Offer(Element(4, "picture", "a"));
+    provider = engine::CreateObject("provider").Add<TovoAdsController>();
+    driver.Wait(1.4);
+    provider->UpdateAdsCampaign({.type = "4", .id = "c1"}, AdsCampaignStatus::Act::Shown);
+    driver.Step(5);
+    const auto requests = server.Take();
+    ASSERT_THAT(requests, SizeIs(3));
+    EXPECT_EQ(requests.back().url, "/campaign/api/camp/update");
+    for (const auto& request : requests) EXPECT_EQ(request.Header("Authorization"), "") << request.url;
 }
 
 TEST_F(CrossPromotion, AnInterstitialReportsItsShowAndOneReturn) {

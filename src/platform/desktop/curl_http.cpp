@@ -125,15 +125,15 @@ HttpResponse Perform(HttpRequest request, const std::stop_token& stop) {
     for (const auto& [name, value] : request.headers) {
         if (!IsHeaderSafe(name + value)) return HttpResponse::Failed("A header holds a control character");
     }
-    if (!IsWebLink(request.url)) return HttpResponse::Failed("Not a web address");
-    if (request.redirects == Redirects::Refused) return PerformOnce(request, stop).first;
-
+    // Credentials in an address would go out as a login of their own, to whoever the address names.
     const auto start = ReadAddress(request.url);
     if (!start) return HttpResponse::Failed("Not a web address");
     request.url = start->url;
+    if (request.redirects == Redirects::Refused) return PerformOnce(request, stop).first;
+
     for (int redirects = 0;; ++redirects) {
         auto [answer, next] = PerformOnce(request, stop);
-        if (!IsRedirect(answer.status) || next.empty()) return answer;
+        if (!IsRedirect(answer.status) || next.empty()) return answer;  // a status outside 2xx has failed it
         const auto address = ReadAddress(next);
         if (!address) return HttpResponse::Failed("A redirect leads away from the web");
         if (request.redirects == Redirects::SameHost && address->host != start->host) {

@@ -15,22 +15,33 @@ using platform::HttpRequest;
 using platform::HttpResponse;
 
 constexpr const char* TOKEN_KEY = "Pexa_Token";
+/// The backend that issued the token: no other is given it.
+constexpr const char* TOKEN_ISSUER_KEY = "Pexa_Token_Issuer";
 constexpr const char* EVENT_PATH = "/api/user/event";
-
-std::string Token() {
-    return platform::GetProtectedStorage().Get(TOKEN_KEY);
-}
-
-void StoreToken(const std::string& token) {
-    platform::GetProtectedStorage().Set(TOKEN_KEY, token);
-}
 
 bool UsesDevelopmentBackend() {
     return platform::GetSettings().Switch("legacy_development");
 }
 
+std::string BaseAddress() {
+    return platform::BaseAddress(UsesDevelopmentBackend() ? "legacy_development_base" : "legacy_base");
+}
+
 std::string AddressOf(const std::string& apiUrl) {
-    return platform::BaseAddress(UsesDevelopmentBackend() ? "legacy_development_base" : "legacy_base") + apiUrl;
+    return BaseAddress() + apiUrl;
+}
+
+/// Empty when there is none, or when it was issued by another address than the one now set. A token kept from before
+/// its issuer was noted counts as another's, and the next start logs in again.
+std::string Token() {
+    auto& storage = platform::GetProtectedStorage();
+    return storage.Get(TOKEN_ISSUER_KEY) == BaseAddress() ? storage.Get(TOKEN_KEY) : "";
+}
+
+void StoreToken(const std::string& token, const std::string& issuer = {}) {
+    auto& storage = platform::GetProtectedStorage();
+    storage.Set(TOKEN_KEY, token);
+    storage.Set(TOKEN_ISSUER_KEY, token.empty() ? "" : issuer);
 }
 
 void LogFailure(const std::string& line) {
@@ -51,14 +62,15 @@ void LegacyClient::Login() {
         LogFailure("Fail to login");
     };
     PostRequest(
-        Write(LoginInfo()), "/api/auth/login", true, [this](const std::string& body) { OnLoginAnswer(body); }, onError);
+        Write(LoginInfo()), "/api/auth/login", true,
+        [this, issuer = BaseAddress()](const std::string& body) { OnLoginAnswer(body, issuer); }, onError);
 }
 
-void LegacyClient::OnLoginAnswer(const std::string& body) {
+void LegacyClient::OnLoginAnswer(const std::string& body, const std::string& issuer) {
     std::string error = "the token holds a control character";
     const auto answer = engine::json::Parse<LoginResponse>(body, &error);
     const bool isReadable = answer && platform::IsHeaderSafe(answer->accessToken);
-    StoreToken(isReadable ? answer->accessToken : "");
+    StoreToken(isReadable ? answer->accessToken : "", issuer);
     if (!isReadable) engine::log::Error("Game: the login answer cannot be read: {}", error);
 }
 

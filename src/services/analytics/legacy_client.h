@@ -13,7 +13,8 @@ struct HttpResponse;
 namespace services {
 
 /// The game's own small client of the backend, older than the SDK. It logs in once, keeps its token in protected
-/// storage and posts tracking records; whatever is posted while logged out is dropped.
+/// storage and posts tracking records; whatever is posted while logged out is dropped. The token goes only to the
+/// address that issued it: after a change of address the client is logged out, and the next start logs in there.
 class LegacyClient : public engine::Component {
 public:
     using TextCallback = std::function<void(const std::string&)>;
@@ -37,7 +38,8 @@ public:
 private:
     static constexpr int LOGINS_PER_RUN = 3;
 
-    void OnLoginAnswer(const std::string& body);
+    /// `issuer` is the address that the login went to.
+    void OnLoginAnswer(const std::string& body, const std::string& issuer);
     void OnAnswer(const platform::HttpResponse& answer, const std::string& apiUrl, const TextCallback& successCallback,
                   const TextCallback& errorCallback);
 
