@@ -66,6 +66,12 @@ engine::SequenceHandle Fetch(engine::Component& owner, HttpRequest request,
 std::string BaseAddress(std::string_view setting) {
     std::string address = GetSettings().Text(setting);
     while (address.ends_with('/')) address.pop_back();
+    // A user or password would go into every log line that names the address.
+    if (const std::size_t hostStart = address.find("://"); hostStart != address.npos) {
+        const std::size_t hostEnd = std::min(address.find_first_of("/?#", hostStart + 3), address.size());
+        const std::size_t at = address.rfind('@', hostEnd - 1);
+        if (at != address.npos && at > hostStart) address.erase(hostStart + 3, at - hostStart - 2);
+    }
     return address.empty() ? std::string(STAND_IN_ADDRESS) : address;
 }
 

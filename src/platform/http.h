@@ -70,7 +70,7 @@ engine::SequenceHandle Fetch(engine::Component& owner, HttpRequest request,
 /// Requests to this address never leave the process: the stand-in backend answers them.
 inline constexpr std::string_view STAND_IN_ADDRESS = "https://backend.invalid";
 
-/// The address that a setting gives, or the stand-in's while the setting is empty.
+/// The address that a setting gives, without any user or password, or the stand-in's while the setting is empty.
 std::string BaseAddress(std::string_view setting);
 
 /// Free of the control characters that would let it end its header line.

@@ -4,6 +4,7 @@
 #include "pexa_sdk/sdk_test.h"
 #include "pexa_sdk/services/pexa_user.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/settings.h"
 #include "support/real_wait.h"
 
 namespace {
@@ -42,6 +43,20 @@ TEST_F(Client, LogsInAndFollowsTheBackendsClock) {
 
     PexaUser::GetInviteCount({});
     EXPECT_EQ(server->Take().at(0).Header("Authorization"), "Bearer ab");
+}
+
+TEST_F(Client, AnAddressSetWithCredentialsSendsAndLogsNeitherUserNorPassword) {
+    const std::string address = server->Address();
+    platform::GetSettings().Set("backend_account_base",
+                                "http://user:secret@" + address.substr(address.find("//") + 2) + "/account");
+    PexaCore& client = AddClient({.appId = "app", .logRuntime = true});
+    Settle();
+    EXPECT_TRUE(client.IsLoggedIn());
+    const auto requests = server->Take();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(requests.at(0).Header("Authorization"), "");
+    EXPECT_TRUE(driver.HasLogged(address + "/account/api/auth/login: 200"));
+    EXPECT_FALSE(driver.HasLogged("secret"));
 }
 
 TEST_F(Client, TriesThreeTimesForAUsableTokenButOnceAgainstAFailure) {
