@@ -1,3 +1,4 @@
+#include "core/data/data_controller.h"
 #include "economy/upgrades/ingredient_upgrade_controller.h"
 #include "economy/upgrades/machine_upgrade_controller.h"
 #include "support/fixtures.h"
@@ -48,12 +49,18 @@ TEST_F(Upgrades, TheHelpingHandLeadsFromAMachineToTheButtonAndGoesAtATap) {
 TEST_F(Upgrades, TheRubyTopUpCostsARubyForEachTwentyGoldShortAndAtLeastOne) {
     const struct { int gold, rubies; } cases[]{{200, 1}, {196, 1}, {175, 2}, {156, 2}, {35, 9}};
     for (const auto& [gold, rubies] : cases) {
-        SCOPED_TRACE(fmt::format("{} gold short", 215 - gold));
+        const std::string price = fmt::format("{} gold short, a price of {}", 215 - gold, rubies);
         Play(fmt::format("set machine.1540 2\nset gold {}\nset ruby {}\nopen 1\ntap tab_machines", gold, rubies - 1));
-        Play("tap upgrade_1540\nwait 0.2\ntap upgrade\nuntil visible top_up_panel\ntap top_up_pay");
-        Play("until visible shop_panel\nexpect machine.1540 2\nexpect ruby " + std::to_string(rubies - 1));
-        Play(fmt::format("back\nwait 0.5\nset ruby {}\ntap top_up_pay", rubies));
-        Play("expect machine.1540 3\nexpect ruby 0\nexpect gold 0\nhome");
+        Play("tap upgrade_1540\nwait 0.2\ntap upgrade\nuntil visible top_up_panel\ntap top_up_pay\nwait 0.5");
+        EXPECT_TRUE(driver.IsVisible("shop_panel")) << price << ", so one fewer leads to the shop";
+        EXPECT_EQ(core::Data().Ruby(), rubies - 1) << price;
+        EXPECT_EQ(core::Data().GetMachineLevel(1540), 2) << price;
+
+        Play(fmt::format("back\nwait 0.5\nset ruby {}\ntap top_up_pay\nwait 0.5", rubies));
+        EXPECT_EQ(core::Data().Ruby(), 0) << price;
+        EXPECT_EQ(core::Data().Gold(), 0) << price;
+        EXPECT_EQ(core::Data().GetMachineLevel(1540), 3) << price;
+        Play("home");
     }
 }
 
