@@ -38,7 +38,8 @@ bool Localization::SetLanguage(std::string_view nameOrCode) {
     const auto found = std::ranges::find_if(
         LANGUAGES, [&](const Language& language) { return language.name == nameOrCode || language.code == nameOrCode; });
     if (found == LANGUAGES.end()) return false;
-    if (std::exchange(current, &*found) == current) return true;
+    const Language* previous = std::exchange(current, &*found);
+    if (previous == current) return true;
     translated = found == LANGUAGES.begin() ? Table{} : Load(current->code);
     onLanguageChanged();
     return true;
