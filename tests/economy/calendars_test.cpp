@@ -97,5 +97,30 @@ TEST_F(Calendars, VipPaysOneDayForEachDateAndCanThenBeBoughtAgain) {
     Play("buy vip_buy\nexpect ruby 320");
 }
 
+TEST_F(Calendars, AVipPurchaseStartsTheCalendarWhateverDateAnEndedOneLeftBehind) {
+    // An ended calendar whose last date was kept, as another version or a hand-edited file may leave it.
+    for (const char* daysPassed : {"0", "-2"}) {
+        Play(fmt::format("pref days_passed_vip {}\npref last_vip_login 20260101\nset ruby 0", daysPassed));
+        VisitVip();
+        Play("buy vip_buy\ntap reward_claim\nexpect ruby 20\nexpect pref days_passed_vip 1\nexpect pending 0");
+        Play("pref days_passed_vip 0\npref last_vip_login -1");
+        for (int day = 1; day <= 7; ++day) Play(fmt::format("pref daily_vip_reward_status_{} 0", day));
+    }
+}
+
+TEST_F(Calendars, AVipPaymentThatArrivesWhileTheCalendarRunsWaitsForTheNextCalendar) {
+    VisitVip();
+    Play("buy vip_buy\ntap reward_claim\nstore pays vip\nwait 0.5\nexpect ruby 20\nexpect pending 1\nexpect pref days_passed_vip 1");
+    for (int day = 2; day <= 7; ++day) {
+        SkipDays(1);
+        VisitVip();
+        Play("tap vip_claim\ntap reward_claim");
+    }
+    Play("expect ruby 300\nexpect pending 1");
+    // The shop shows the card that can be bought again, and the payment goes to it.
+    SkipDays(1);
+    Play("home\ntap shop\nwait 0.5\ntap reward_claim\nexpect ruby 320\nexpect pending 0\nexpect pref days_passed_vip 1");
+}
+
 }  // namespace
 }  // namespace economy

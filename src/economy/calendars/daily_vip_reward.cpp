@@ -50,7 +50,10 @@ void CountToday() {
         Prefs().SetInt(DAYS_PASSED, 0);
         Prefs().SetInt(LAST_COUNT, NOT_RUNNING);
     }
-    if (Prefs().GetInt(DAYS_PASSED) == 0) {
+    if (Prefs().GetInt(DAYS_PASSED) <= 0) {
+        // Not running, whatever date is left behind: the buy button shows, and its purchase must start a calendar.
+        Prefs().SetInt(DAYS_PASSED, 0);
+        Prefs().SetInt(LAST_COUNT, NOT_RUNNING);
         for (int day = 1; day <= DAYS; ++day) Prefs().SetInt(VipStatusKey(day), 0);
     }
 }
