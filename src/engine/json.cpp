@@ -48,7 +48,7 @@ void CheckLimits(std::string_view text) {
 
 class Reader final : public Fields {
 public:
-    explicit Reader(const Json& root) : steps{{&root}} {}
+    Reader(const Json& root, std::vector<std::string>* defaulted) : steps{{&root}}, defaulted(defaulted) {}
 
     bool IsReading() const override { return true; }
 
@@ -72,9 +72,11 @@ private:
     }
 
     /// False for null, which leaves the field as it is.
-    bool Expect(bool matches, std::string_view kind) const {
-        if (matches || Here().is_null()) return matches;
-        throw Refusal(fmt::format("{} is not {}", Path(), kind));
+    bool Expect(bool matches, std::string_view kind) {
+        if (matches) return true;
+        if (!Here().is_null()) throw Refusal(fmt::format("{} is not {}", Path(), kind));
+        if (defaulted) defaulted->push_back(Path());
+        return false;
     }
 
     /// A number beyond what its field holds is taken as the nearest that it does. Only the first is logged.
@@ -122,7 +124,11 @@ private:
     }
     bool BeginField(std::string_view key) override {
         const auto found = Here().find(key);
-        if (found == Here().end()) return false;
+        if (found == Here().end()) {
+            if (defaulted)
+                defaulted->push_back(fmt::format("{}.{}", steps.size() > 1 ? Path() : "", key.substr(0, 40)));
+            return false;
+        }
         steps.push_back({&*found, key});
         return true;
     }
@@ -134,6 +140,7 @@ private:
     void End() override { steps.pop_back(); }
 
     std::vector<Step> steps;
+    std::vector<std::string>* defaulted;
     bool hasClamped = false;
 };
 
@@ -197,10 +204,11 @@ bool Fail(std::string* error, std::string reason) {
 
 }  // namespace
 
-bool detail::ReadText(std::string_view text, Walk walk, void* value, std::string* error) {
+bool detail::ReadText(std::string_view text, Walk walk, void* value, std::string* error,
+                      std::vector<std::string>* defaulted) {
     try {
         CheckLimits(text);
-        return ReadTree(Json::parse(text), walk, value, error);
+        return ReadTree(Json::parse(text), walk, value, error, defaulted);
     } catch (const Refusal& refusal) {
         return Fail(error, refusal.what());
     } catch (const Json::parse_error& failure) {  // its own message quotes the text, which may hold a token
@@ -210,15 +218,24 @@ bool detail::ReadText(std::string_view text, Walk walk, void* value, std::string
     }
 }
 
-bool detail::ReadTree(const Json& tree, Walk walk, void* value, std::string* error) {
+bool detail::ReadTree(const Json& tree, Walk walk, void* value, std::string* error,
+                      std::vector<std::string>* defaulted) {
     if (tree.is_null()) return Fail(error, "the text is null");
     try {
-        Reader reader(tree);
+        Reader reader(tree, defaulted);
         walk(reader, value);
         return true;
     } catch (const Refusal& refusal) {
         return Fail(error, refusal.what());
     }
+}
+
+std::string NamePlaces(const std::vector<std::string>& places) {
+    constexpr std::size_t NAMED = 5;
+    std::string text;
+    for (std::size_t i = 0; i < places.size() && i < NAMED; ++i) text += (i > 0 ? ", " : "") + places[i];
+    if (places.size() > NAMED) text += fmt::format(" and {} more places", places.size() - NAMED);
+    return text;
 }
 
 std::string detail::WriteText(Walk walk, void* value) {

@@ -138,8 +138,8 @@ void WalkAs(Fields& fields, void* value) {
     fields.Visit(*static_cast<T*>(value));
 }
 
-bool ReadText(std::string_view text, Walk walk, void* value, std::string* error);
-bool ReadTree(const Json& tree, Walk walk, void* value, std::string* error);
+bool ReadText(std::string_view text, Walk walk, void* value, std::string* error, std::vector<std::string>* defaulted);
+bool ReadTree(const Json& tree, Walk walk, void* value, std::string* error, std::vector<std::string>* defaulted);
 std::string WriteText(Walk walk, void* value);
 }  // namespace detail
 
@@ -147,16 +147,29 @@ std::string WriteText(Walk walk, void* value);
 /// `error` then says where, without ever quoting the text.
 template <class T>
 std::optional<T> Parse(std::string_view text, std::string* error = nullptr, T defaults = {}) {
-    if (!detail::ReadText(text, detail::WalkAs<T>, &defaults, error)) return std::nullopt;
+    if (!detail::ReadText(text, detail::WalkAs<T>, &defaults, error, nullptr)) return std::nullopt;
     return std::optional<T>(std::in_place, std::move(defaults));
+}
+
+/// The same, and `defaulted` gets the place of every field that kept its value because its key was absent or null,
+/// as ".ruby" or ".levelStates[3].level". An optional or a pointer that is null is a value, and not listed.
+template <class T>
+std::optional<T> ParseNotingDefaults(std::string_view text, std::vector<std::string>& defaulted,
+                                     std::string* error = nullptr) {
+    T value{};
+    if (!detail::ReadText(text, detail::WalkAs<T>, &value, error, &defaulted)) return std::nullopt;
+    return std::optional<T>(std::in_place, std::move(value));
 }
 
 /// The same from a tree that is already parsed.
 template <class T>
 std::optional<T> FromTree(const Json& tree, std::string* error = nullptr, T defaults = {}) {
-    if (!detail::ReadTree(tree, detail::WalkAs<T>, &defaults, error)) return std::nullopt;
+    if (!detail::ReadTree(tree, detail::WalkAs<T>, &defaults, error, nullptr)) return std::nullopt;
     return std::optional<T>(std::in_place, std::move(defaults));
 }
+
+/// The first few places of a list such as `ParseNotingDefaults` gives, for a log line: ".a, .b and 3 more places".
+std::string NamePlaces(const std::vector<std::string>& places);
 
 template <class T>
 std::string Write(const T& value) {

@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/json.h"
@@ -22,6 +23,24 @@ struct StoredPreferences {
     void Put(const std::string& key, const std::string& value) { strings[key] = value; }
 };
 
+/// Reads what the game writes: each of the three kinds always stands in the file, so a file that lacks one has lost
+/// it, to a tool or an editor, and counts as damaged. A value that is null is read as the default, with a warning.
+std::optional<StoredPreferences> Decode(const std::string& name, const std::string& text, std::string& error) {
+    std::vector<std::string> defaulted;
+    auto stored = engine::json::ParseNotingDefaults<StoredPreferences>(text, defaulted, &error);
+    if (!stored) return std::nullopt;
+    for (const std::string_view kind : {".ints", ".floats", ".strings"}) {
+        if (std::ranges::count(defaulted, kind) == 0) continue;
+        error = fmt::format("its \"{}\" is missing or null", kind.substr(1));
+        return std::nullopt;
+    }
+    if (!defaulted.empty()) {
+        engine::log::Warning("The preferences in \"{}\" have no value at {}; {} read as the defaults", name,
+                             engine::json::NamePlaces(defaulted), defaulted.size() > 1 ? "they are" : "it is");
+    }
+    return stored;
+}
+
 template <class T>
 T Lookup(const Preferences::Values& values, std::string_view key, T fallback) {
     const auto found = values.find(key);
@@ -38,7 +57,7 @@ Preferences::Preferences(Files& files) : files(files) {
         const std::string name = std::string(FILE_NAME) + (isBackup ? ".bak" : "");
         if (stored || !files.Exists(name)) continue;
         std::string error;
-        stored = engine::json::Parse<StoredPreferences>(files.Read(name).value_or(""), &error);
+        stored = Decode(name, files.Read(name).value_or(""), error);
         if (!stored) engine::log::Error("The preferences in \"{}\" cannot be read: {}", name, error);
         isDamaged |= !stored && !isBackup;
         changed = stored && isDamaged;  // the second copy is written back

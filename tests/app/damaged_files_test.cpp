@@ -13,7 +13,9 @@
 #include "core/data/data_controller.h"
 #include "engine/json.h"
 #include "pexa_sdk/ads/pexa_ads_controller.h"
+#include "platform/crypto.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/disk_files.h"
 #include "platform/local/local_backend.h"
 #include "platform/string_record.h"
 #include "playtest/script.h"
@@ -262,6 +264,20 @@ const DataFile SAVES[] = {
      {"commit record"}},
 };
 
+/// A key that every version of the game has written, lost from a file whose commit record names what it holds, as a
+/// save editor or another tool that keeps the record would leave it: the first is removed, the second made null.
+struct LostKeys {
+    std::string name;
+    Form form;
+    std::string removed, nulled;
+};
+
+const LostKeys LOST_KEYS[] = {
+    {"data.dat", Form::Record, "ruby", "levelStates"},
+    {"event_data.dat", Form::Record, "ruby", "levelStates"},
+    {"preferences.json", Form::Text, "ints", "ints"},
+};
+
 const DataFile CACHES[] = {
     // The ad quotas, timers for analytics and the ranking's rivals: losing them costs the player nothing.
     {"ads_data.dat", Fate::Rebuilt, Fate::Left, R"({"adsCollection":{"daily_offer":1}})",
@@ -408,6 +424,8 @@ protected:
 
     /// Plants the damage in a copy of the prepared folder, plays a little, and checks what became of it.
     static void Check(const DataFile& file, Damage damage);
+    /// Plants the loss of a key in both copies and in the commit record, and checks that the file counts as damaged.
+    static void CheckLost(const LostKeys& file, bool isRemoved);
     /// Every damage that applies.
     static void CheckAll(std::span<const DataFile> files) {
         for (const DataFile& file : files) {
@@ -493,6 +511,52 @@ void DamagedFiles::Check(const DataFile& file, Damage damage) {
             break;
         case Fate::Blocks:
             break;
+    }
+}
+
+void DamagedFiles::CheckLost(const LostKeys& file, bool isRemoved) {
+    playtest::TemporaryFolder outside;
+    const fs::path root = outside.Path() / "data";
+    fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const fs::path path = root / file.name;
+    const std::string good = ReadFile(path).value();
+    const bool isRecord = file.form == Form::Record;
+    auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
+    ASSERT_TRUE(tree.contains(file.removed) && tree.contains(file.nulled));
+    isRemoved ? void(tree.erase(file.removed)) : void(tree[file.nulled] = nullptr);
+    const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
+    WriteFile(path, planted);
+    WriteFile(path.string() + ".bak", planted);
+    const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+    auto record = engine::json::Json::parse(ReadFile(commit).value());
+    ASSERT_TRUE(record["files"].contains(file.name));
+    record["files"][file.name] = platform::Sha256Hex(planted);
+    WriteFile(commit, record.dump());
+
+    std::atomic<bool> isLogged = false;
+    const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
+        if (level == engine::log::Level::Error && line.find(file.name) != line.npos) isLogged = true;
+    });
+    try {
+        playtest::Driver driver({.dataDir = root});
+        driver.AllowError(file.name);
+        driver.AllowError("no sound copy");
+        playtest::RunScript(driver, "home\nrestart\nhome");
+        driver.Shutdown();
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+    EXPECT_TRUE(isLogged) << "the damage is logged";
+    EXPECT_TRUE(ReadFile(path.string() + ".bad") == planted) << "the damaged copy is kept";
+}
+
+TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgrees) {
+    for (const LostKeys& file : LOST_KEYS) {
+        for (const bool isRemoved : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{} {}", file.name, isRemoved ? file.removed + " removed" : file.nulled + " null"));
+            CheckLost(file, isRemoved);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "core/account/database_controller.h"
 #include "core/data/event_data_controller.h"
@@ -9,6 +10,7 @@
 namespace core {
 namespace {
 
+using engine::json::Json;
 using platform::EncodeStringRecord;
 using platform::Prefs;
 using testing::HasSubstr;
@@ -278,13 +280,16 @@ TEST_F(Save, RecordWithoutTheKeysOfASaveIsDamaged) {
     ASSERT_TRUE(Data().LoadLocalData());
     EXPECT_EQ(Data().Ruby(), 0);
     EXPECT_EQ(driver.Files().OnDisk("data.dat.bad"), EncodeStringRecord("{}"));
-    EXPECT_TRUE(driver.HasLogged("it has no \"gold\""));
+    EXPECT_TRUE(driver.HasLogged("its \"xp\" is missing or null"));
 }
 
 TEST_F(Save, NegativeBalancesAreTakenAsNothing) {
+    playtest::WriteSaveNow();
+    auto record = Json::parse(SavedText());
+    record["gold"] = -694, record["ruby"] = -1, record["energy"] = -5;
+    record["levelStates"][0]["level"] = 1;
     driver.AllowError("");
-    RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(R"({"gold": -694, "ruby": -1, "energy": -5,
-        "xp": 3, "levelStates": [{"chapterId": 1, "id": 1, "level": 1}]})"));
+    RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(record.dump()));
     ASSERT_TRUE(Data().LoadLocalData());
     Play("expect gold 0\nexpect ruby 0\nexpect energy 0\nexpect stars.1_1 1");
     EXPECT_TRUE(driver.HasLogged("gold is -694"));
@@ -302,15 +307,21 @@ TEST_F(Save, FileThatCannotBeSetAsideIsNeverOverwritten) {
     EXPECT_EQ(driver.Files().Read(DataController::FILE_NAME), "damaged");
 }
 
-TEST_F(Save, OldRecordIsMigratedAndAbsentKeysReadZero) {
-    RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(R"({
-        "gold": 12, "customerCollection": null,
-        "itemStates": [{"id": 5, "quantity": 1}, {"id": 110000, "quantity": 4, "hasClaimFree": true}],
-        "machineStates": [{"id": 1500, "level": 3}],
-        "levelStates": [{"chapterId": 1, "id": 2, "level": 2}, {"chapterId": 1, "id": 2, "level": 3}],
-        "dataDailyTask": {"listCurrentTask": [null]}})"));
+TEST_F(Save, OldRecordIsMigratedAndWhatItLacksReadAsDefaultsWithAWarning) {
+    playtest::WriteSaveNow();
+    auto record = Json::parse(SavedText());
+    record["gold"] = 12;
+    record["itemStates"] =
+        Json::parse(R"([{"id": 5, "quantity": 1}, {"id": 110000, "quantity": 4, "hasClaimFree": true}])");
+    record["machineStates"] = Json::parse(R"([{"id": 1500, "level": 3}])");
+    record["levelStates"] =
+        Json::parse(R"([{"chapterId": 1, "id": 2, "level": 2}, {"chapterId": 1, "id": 2, "level": 3}])");
+    record["dataDailyTask"] = Json::parse(R"({"listCurrentTask": [null]})");
+    // A record that was never set may be left out.
+    record.erase("achivementDatas");
+    record.erase("profileDatas");
+    RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(record.dump()));
     Play(R"(expect gold 12
-            expect energy 0
             expect item.110000 4
             expect item.5 0
             expect machine.1500 3
@@ -319,7 +330,8 @@ TEST_F(Save, OldRecordIsMigratedAndAbsentKeysReadZero) {
     EXPECT_EQ(Data().GetGameData().itemStates.size(), ItemType::ALL.size());
     EXPECT_EQ(Data().GetGameData().levelStates.size(), 565u);
     EXPECT_EQ(Data().GetDailyTaskrogressDatas().size(), 4u);
-    EXPECT_EQ(Data().PbLevel(), 1);
+    EXPECT_TRUE(
+        driver.HasLogged(R"(The save "data.dat" has no value at .itemStates[0].hasClaimFree, .achivementDatas)"));
 }
 
 TEST_F(Save, EventStoreHasItsOwnFileAndRecoversFromDamage) {

@@ -1,6 +1,6 @@
 #include "core/data/save_file.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 #include "engine/json.h"
 #include "engine/log.h"
@@ -10,20 +10,37 @@
 namespace core {
 namespace {
 
-/// Every record that the game has ever written has these; without them it is not a player's save.
-constexpr std::string_view REQUIRED_KEYS[] = {"gold", "levelStates"};
+/// The game has written every key of the record since its first version, except these two, which a record that was
+/// never set may leave out. A key added later belongs here too, or every earlier save would count as damaged.
+constexpr std::string_view KEYS_THAT_MAY_BE_MISSING[] = {"achivementDatas", "profileDatas"};
 
-std::optional<GameData> Decode(const std::string& bytes, std::string& error) {
+/// A top-level key of the record, from a place such as ".ruby"; empty for a place inside one.
+std::string_view TopLevelKey(std::string_view place) {
+    place.remove_prefix(1);
+    return place.find_first_of(".[") == place.npos ? place : std::string_view();
+}
+
+std::optional<GameData> Decode(const std::string& name, const std::string& bytes, std::string& error) {
     error = "it is not a string record";
     const auto text = platform::DecodeStringRecord(bytes);
     if (!text) return std::nullopt;
-    auto record = engine::json::Parse<GameData>(*text, &error);
+    std::vector<std::string> defaulted;
+    auto record = engine::json::ParseNotingDefaults<GameData>(*text, defaulted, &error);
     if (!record) return std::nullopt;
-    const auto tree = engine::json::Json::parse(*text, nullptr, false);
-    for (std::string_view key : REQUIRED_KEYS) {
-        if (tree.is_object() && tree.contains(key)) continue;
-        error = fmt::format("it has no \"{}\"", key);
+    // A save that lost one of them, to a tool or an editor, would lose the player that part of the game unseen.
+    std::vector<std::string> filled;
+    for (const std::string& place : defaulted) {
+        const std::string_view key = TopLevelKey(place);
+        if (key.empty() || std::ranges::count(KEYS_THAT_MAY_BE_MISSING, key) > 0) {
+            filled.push_back(place);
+            continue;
+        }
+        error = fmt::format("its \"{}\" is missing or null", key);
         return std::nullopt;
+    }
+    if (!filled.empty()) {
+        engine::log::Warning("The save \"{}\" has no value at {}; {} read as the defaults", name,
+                             engine::json::NamePlaces(filled), filled.size() > 1 ? "they are" : "it is");
     }
     return record;
 }
@@ -40,7 +57,7 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     }
 
     std::string error;
-    if (auto record = Decode(*bytes, error)) return {.record = std::move(record)};
+    if (auto record = Decode(name, *bytes, error)) return {.record = std::move(record)};
     engine::log::Error("The save \"{}\" is damaged: {}", name, error);
 
     // The data folder keeps a second copy of each save, which is sound unless both were damaged.
@@ -48,7 +65,7 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     auto copy = files.Exists(backup) ? files.Read(backup) : std::nullopt;
     if (!platform::SetAside(files, name)) return {.isBlocked = true};
     if (!copy) return {};
-    if (auto record = Decode(*copy, error)) {
+    if (auto record = Decode(backup, *copy, error)) {
         engine::log::Error("The save \"{}\" is taken from its second copy", name);
         return {.record = std::move(record)};
     }
