@@ -67,9 +67,25 @@ export DISPLAY=:$(cat "$work/display")
 refuses "--help" "$game" --no-such-option
 refuses "assets" "$game" --data-dir "$work/data" --assets "$work/nowhere"
 refuses "no display" env -u DISPLAY "$game" --data-dir "$work/data"
+refuses "names no folder" "$game" --data-dir ""
 
 start
-refuses "already running" "$game" --data-dir "$work/data"
+# A second copy tells the player in a box, also once the lock file is gone, and plays on nobody's save.
+rm "$work/data/lock"
+"$game" --data-dir "$work/data" >"$work/second" 2>&1 &
+second=$!
+boxes=0
+for _ in $(seq 600); do
+    # Beside the game's own window, one more of that name: the box.
+    boxes=$(xwininfo -root -children | grep -c '"Griddle Rush"')
+    ((boxes > 1)) && break
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.05
+done
+((boxes > 1)) || fail "no box about the copy that is running: $(cat "$work/second")"
+kill "$second"
+wait "$second" && fail "a second copy started"
+grep -q "already running" "$work/second" || fail "nothing said about the copy that is running"
 xdotool windowfocus "$window" mousemove --window "$window" 40 60 click 1
 await "Press at -899 449 "
 xdotool key Escape
@@ -86,6 +102,12 @@ timeout 30 xdotool windowsize --sync "$window" 720 720 mousemove --window "$wind
 await "Press at -599 449 "
 terminate
 
+# Closing the terminal that started it quits through the save too.
+start
+kill -HUP "$pid"
+await "Clean exit"
+ends
+
 # The graphics card's path, emulated where there is none, and a computer without a sound device.
 SDL_RENDER_DRIVER=opengl SDL_AUDIODRIVER=none start
 await "silent"
@@ -99,6 +121,18 @@ done
 start
 await "journal \"local/[a-z]+.jsonl\" is not kept"
 terminate
+# Nothing is written through a link in place of the log's folder.
+mv "$work/data/logs" "$work/elsewhere"
+ln -s "$work/elsewhere" "$work/data/logs"
+before=$(ls -l "$work/elsewhere")
+"$game" --data-dir "$work/data" >"$work/output" 2>&1 &
+pid=$!
+await "Playing without a log file.*is a link" "$work/output"
+kill -TERM "$pid"
+ends
+[[ $(ls -l "$work/elsewhere") == "$before" ]] || fail "the log was written outside the data folder"
+rm "$work/data/logs"
+mv "$work/elsewhere" "$work/data/logs"
 rm "$log"
 mkfifo "$log"
 "$game" --data-dir "$work/data" >"$work/output" 2>&1 &

@@ -16,14 +16,17 @@ spdlog::level::level_enum LevelOf(engine::log::Level level) {
     return level == engine::log::Level::Warning ? spdlog::level::warn : spdlog::level::err;
 }
 
-std::shared_ptr<spdlog::logger> OpenLogger(const std::filesystem::path& file) {
+std::shared_ptr<spdlog::logger> OpenLogger(const std::filesystem::path& folder, const std::filesystem::path& file) {
     const auto terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     terminal->set_level(spdlog::level::err);
     auto logger = std::make_shared<spdlog::logger>("game", terminal);
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
     // The sink would wait for ever to open a pipe, and follow a link anywhere.
-    if (std::string refusal; !platform::OpenToAppend(file, refusal)) {
+    std::string refusal = platform::ForeignFolderOf(folder, file);
+    if (refusal.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
+    if (!refusal.empty() || !platform::OpenToAppend(file, refusal)) {
         logger->error("Playing without a log file: \"{}\" cannot be used: {}", file.string(), refusal);
     } else {
         try {
@@ -40,8 +43,8 @@ std::shared_ptr<spdlog::logger> OpenLogger(const std::filesystem::path& file) {
 
 }  // namespace
 
-LogFile::LogFile(const std::filesystem::path& file)
-    : logger(OpenLogger(file)),
+LogFile::LogFile(const std::filesystem::path& folder, const std::filesystem::path& file)
+    : logger(OpenLogger(folder, file)),
       listener([this](engine::log::Level level, const std::string& line) { logger->log(LevelOf(level), line); }) {}
 
 }  // namespace app

@@ -14,7 +14,8 @@ namespace app {
 /// Keeps the game's log in a small rotating set of files, for as long as it lives. Errors go to the terminal too.
 class LogFile {
 public:
-    explicit LogFile(const std::filesystem::path& file);
+    /// Writes nothing when a folder on the way from the data folder to the file is a link.
+    LogFile(const std::filesystem::path& dataFolder, const std::filesystem::path& file);
 
 private:
     std::shared_ptr<spdlog::logger> logger;

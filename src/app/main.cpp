@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 
 #include "app/app.h"
@@ -28,7 +29,7 @@ constexpr double LONGEST_STEP_SECONDS = 0.1;
 constexpr int BAD_USAGE = 2;
 
 struct Options {
-    std::string dataFolder;
+    std::optional<std::string> dataFolder;
     std::string assetFolder;
     bool fullscreen = false;
     bool logInput = false;
@@ -80,11 +81,12 @@ void Play(const Options& options) {
     const platform::QuitSignals signals;
     platform::AssetFolder assets(FindAssets(options));
     const fs::path dataFolder =
-        options.dataFolder.empty() ? platform::StandardDataFolder(PROGRAM) : fs::absolute(options.dataFolder);
+        options.dataFolder ? fs::absolute(*options.dataFolder) : platform::StandardDataFolder(PROGRAM);
     platform::DiskFiles files(dataFolder, platform::Durability::Durable);
     const platform::DataFolderLock lock(dataFolder);
-    const app::LogFile logFile(dataFolder / "logs" / "griddlerush.log");
+    const app::LogFile logFile(dataFolder, dataFolder / "logs" / "griddlerush.log");
     engine::log::Info("{} {} starts", TITLE, app::Version());
+    if (!lock.Note().empty()) engine::log::Warning("{}", lock.Note());
 
     const auto window = platform::OpenWindow(assets, TITLE, options.fullscreen);
     platform::MixerSound sound(assets);
@@ -107,8 +109,11 @@ int main(int argc, char** argv) {
     CLI::App commandLine(
         "Griddle Rush: cook fast, and keep every customer happy. Escape goes back; F11 fills the screen.", PROGRAM);
     commandLine.set_version_flag("--version", fmt::format("{} {}", TITLE, app::Version()));
-    commandLine.add_option("--data-dir", options.dataFolder,
-                           "Folder of the save, the settings and the log (default: ~/.local/share/griddlerush)");
+    commandLine
+        .add_option("--data-dir", options.dataFolder,
+                    "Folder of the save, the settings and the log (default: ~/.local/share/griddlerush)")
+        ->check(CLI::Validator([](const std::string& folder) { return folder.empty() ? "it names no folder" : ""; },
+                               "DIR"));
     commandLine.add_option("--assets", options.assetFolder, "Folder of the game's art, sound and content");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Start on the whole screen");
     commandLine.add_flag("--log-input", options.logInput, "Write presses and the back key to the log");
@@ -123,6 +128,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& mistake) {
         fmt::print(stderr, "{}: {} (see --help)\n", PROGRAM, mistake.what());
         return BAD_USAGE;
+    } catch (const platform::FolderInUse& failure) {
+        fmt::print(stderr, "{}: {}\n", PROGRAM, failure.what());
+        platform::ShowProblem(TITLE, fmt::format("{} is already running. Play on in its window.", TITLE));
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", PROGRAM, failure.what());
         return EXIT_FAILURE;

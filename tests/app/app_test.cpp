@@ -67,7 +67,7 @@ TEST(LogFile, AnythingButAFileInPlaceOfTheLogIsNeitherWrittenNorWaitedFor) {
     for (const char* name : {"folder.log", "link.log", "pipe.log"}) {
         testing::internal::CaptureStderr();
         {
-            const app::LogFile log(folder / name);
+            const app::LogFile log(folder, folder / name);
             engine::log::Info("A line");
         }
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Playing without a log file")) << name;

@@ -14,6 +14,7 @@
 #include "engine/json.h"
 #include "pexa_sdk/ads/pexa_ads_controller.h"
 #include "platform/crypto.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/disk_files.h"
 #include "platform/local/local_backend.h"
@@ -25,14 +26,27 @@ namespace {
 namespace fs = std::filesystem;
 using platform::EncodeStringRecord;
 
-enum class Damage { CutShort, FlippedBytes, WrongTypes, Empty, Absurd, Folder, Pipe, DanglingLink };
+enum class Damage {
+    CutShort,
+    FlippedBytes,
+    WrongTypes,
+    Empty,
+    Absurd,
+    Folder,
+    Pipe,
+    DanglingLink,
+    LinkOutside,   ///< a link to a file outside the data folder
+    LinkedFolder,  ///< the file's first folder is a link to one outside the data folder, which holds what it held
+};
 
-constexpr Damage ALL_DAMAGE[] = {Damage::CutShort, Damage::FlippedBytes, Damage::WrongTypes, Damage::Empty,
-                                 Damage::Absurd,   Damage::Folder,       Damage::Pipe,       Damage::DanglingLink};
+constexpr Damage ALL_DAMAGE[] = {Damage::CutShort,    Damage::FlippedBytes, Damage::WrongTypes, Damage::Empty,
+                                 Damage::Absurd,      Damage::Folder,       Damage::Pipe,       Damage::DanglingLink,
+                                 Damage::LinkOutside, Damage::LinkedFolder};
 
 const char* NameOf(Damage damage) {
-    constexpr const char* NAMES[] = {"cut short",     "flipped bytes", "wrong types", "empty",
-                                     "absurd values", "a folder",      "a pipe",      "a dangling link"};
+    constexpr const char* NAMES[] = {"cut short",      "flipped bytes",  "wrong types", "empty",
+                                     "absurd values",  "a folder",       "a pipe",      "a dangling link",
+                                     "a link outside", "a linked folder"};
     return NAMES[int(damage)];
 }
 
@@ -145,8 +159,24 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-/// Returns what now lies at the path, when it is a file.
-std::optional<std::string> Plant(const fs::path& path, const DataFile& file, Damage damage) {
+/// What a file holds, or everything in a folder, by name.
+std::map<std::string, std::string> Snapshot(const fs::path& place) {
+    if (!fs::is_directory(place)) return {{"", ReadFile(place).value_or("(not a file)")}};
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(place)) {
+        files[entry.path().lexically_relative(place).string()] = ReadFile(entry.path()).value_or("(not a file)");
+    }
+    return files;
+}
+
+/// The folder of the data folder that holds the file, or none.
+fs::path FirstFolderOf(const std::string& name) {
+    return name.find('/') == name.npos ? fs::path() : fs::path(name.substr(0, name.find('/')));
+}
+
+/// Returns what now lies at the path, when it is a file. `outside` takes what a link there leads to.
+std::optional<std::string> Plant(const fs::path& root, const DataFile& file, Damage damage, const fs::path& outside) {
+    const fs::path path = root / file.name;
     const std::string good = ReadFile(path).value_or("");
     const auto record = [&](const std::string& text) {
         if (file.form == Form::Record) return EncodeStringRecord(text);
@@ -185,19 +215,30 @@ std::optional<std::string> Plant(const fs::path& path, const DataFile& file, Dam
             fs::remove(path);
             fs::create_symlink(path.filename().string() + ".gone", path);
             return std::nullopt;
+        case Damage::LinkOutside:
+            WriteFile(outside, "not the game's");
+            fs::remove(path);
+            fs::create_symlink(outside, path);
+            return std::nullopt;
+        case Damage::LinkedFolder: {
+            const fs::path folder = root / FirstFolderOf(file.name);
+            fs::rename(folder, outside);
+            fs::create_directory_symlink(outside, folder);
+            return std::nullopt;
+        }
     }
     WriteFile(path, bytes);
     return bytes;
 }
 
 bool IsObstacle(Damage damage) {
-    return damage == Damage::Folder || damage == Damage::Pipe || damage == Damage::DanglingLink;
+    return damage >= Damage::Folder;
 }
 
 fs::file_type TypeOf(Damage damage) {
     if (damage == Damage::Folder) return fs::file_type::directory;
     if (damage == Damage::Pipe) return fs::file_type::fifo;
-    return damage == Damage::DanglingLink ? fs::file_type::symlink : fs::file_type::regular;
+    return damage >= Damage::DanglingLink ? fs::file_type::symlink : fs::file_type::regular;
 }
 
 /// The stand-in login's account "player".
@@ -431,7 +472,8 @@ protected:
         for (const DataFile& file : files) {
             for (const Damage damage : ALL_DAMAGE) {
                 if ((damage == Damage::WrongTypes && file.wrongTypes.empty()) ||
-                    (damage == Damage::Absurd && file.absurd.empty()))
+                    (damage == Damage::Absurd && file.absurd.empty()) ||
+                    (damage == Damage::LinkedFolder && FirstFolderOf(file.name).empty()))
                     continue;
                 SCOPED_TRACE(fmt::format("{} {}", file.name, NameOf(damage)));
                 Check(file, damage);
@@ -452,25 +494,35 @@ void DamagedFiles::Check(const DataFile& file, Damage damage) {
     fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     WriteFile(outside.Path() / "outside.txt", "not the game's");
     const fs::path path = root / file.name;
-    const auto planted = Plant(path, file, damage);
-    const Fate fate = IsObstacle(damage) ? file.ofObstacle : file.ofDamage;
+    const fs::path elsewhere = outside.Path() / "elsewhere";
+    const auto planted = Plant(root, file, damage, elsewhere);
+    const auto linkedTo = fs::exists(elsewhere) ? std::optional(Snapshot(elsewhere)) : std::nullopt;
+    // A link in place of the quests' folder stands in a place of the saves.
+    const bool isQuestFolder = damage == Damage::LinkedFolder && FirstFolderOf(file.name) == FirstFolderOf(QUEST);
+    const Fate fate = isQuestFolder ? Fate::Blocks : IsObstacle(damage) ? file.ofObstacle : file.ofDamage;
+    // What stands in the way, and must be left as it is.
+    const fs::path obstacle = damage == Damage::LinkedFolder ? root / FirstFolderOf(file.name) : path;
 
     Watchdog watchdog(damage == Damage::Pipe ? path : fs::path());
     std::atomic<bool> isLogged = false;
     const engine::log::Listener listener([&](engine::log::Level, const std::string& line) {
         const auto holds = [&](const std::string& part) { return line.find(part) != line.npos; };
         if (holds(file.name) || std::ranges::any_of(file.alsoLogged, holds)) isLogged = true;
+        if (damage == Damage::LinkedFolder && holds(fmt::format("\"{}\" is a link", FirstFolderOf(file.name).string())))
+            isLogged = true;
     });
     try {
         playtest::Driver driver({.dataDir = root});
         driver.afterFrame = [&](double) { watchdog.Beat(); };
         driver.AllowError(file.name);
+        driver.AllowError("is a link");
         for (const std::string& part : file.alsoLogged) driver.AllowError(part);
         if (fate == Fate::Blocks) {
             playtest::RunScript(driver, "tap play\nuntil text cannot be opened");
-            EXPECT_EQ(fs::symlink_status(path).type(), TypeOf(damage)) << "the obstacle is left as it is";
+            EXPECT_EQ(fs::symlink_status(obstacle).type(), TypeOf(damage)) << "the obstacle is left as it is";
             driver.Shutdown();
-            fs::remove(path);
+            fs::remove(obstacle);
+            if (damage == Damage::LinkedFolder) fs::copy(elsewhere, obstacle, fs::copy_options::recursive);
             driver.Launch();
             playtest::RunScript(driver, "home");
             EXPECT_EQ(Progress::Now(), before);
@@ -492,6 +544,15 @@ void DamagedFiles::Check(const DataFile& file, Damage damage) {
     }
     EXPECT_FALSE(watchdog.HasBitten()) << "the game stopped on the pipe";
     EXPECT_EQ(ReadFile(outside.Path() / "outside.txt"), "not the game's");
+    if (linkedTo) {
+        EXPECT_TRUE(Snapshot(elsewhere) == *linkedTo) << "nothing is changed outside the data folder";
+    }
+    if (damage == Damage::LinkedFolder) {
+        if (fate != Fate::Blocks) {
+            EXPECT_EQ(fs::symlink_status(obstacle).type(), fs::file_type::symlink) << "the link is left as it is";
+        }
+        return;
+    }
 
     const auto now = ReadFile(path);
     switch (fate) {
@@ -502,7 +563,7 @@ void DamagedFiles::Check(const DataFile& file, Damage damage) {
             if (planted) {
                 EXPECT_TRUE(now && now->starts_with(*planted)) << "the file is left as it is";
             } else if (damage == Damage::Folder || !now) {
-                // A pipe or a dangling link holds nothing, and may give way to a file.
+                // A pipe or a link holds nothing, and may give way to a file.
                 EXPECT_EQ(fs::symlink_status(path).type(), TypeOf(damage)) << "the obstacle is left as it is";
             }
             break;
@@ -574,6 +635,24 @@ TEST_F(DamagedFiles, OtherRecordsAreSetAsideOrLeftAsTheyAre) {
 
 TEST_F(DamagedFiles, JournalsOfTheStandInsNeverHoldTheGameUp) {
     CheckAll(JOURNALS);
+}
+
+// The lock that keeps a second copy of the game off the data folder.
+TEST(DataFolderLock, OutlastsItsFileAndFollowsNoLink) {
+    const playtest::TemporaryFolder outside;
+    const fs::path root = outside.Path() / "data";
+    fs::create_directories(root);
+    fs::create_symlink(outside.Path() / "target", root / "lock");
+    {
+        const platform::DataFolderLock first(root);
+        EXPECT_FALSE(fs::exists(outside.Path() / "target")) << "nothing is made outside the data folder";
+        EXPECT_THAT(first.Note(), testing::HasSubstr("it is a link"));
+        EXPECT_THROW(platform::DataFolderLock{root}, platform::FolderInUse);
+    }
+    fs::remove(root / "lock");
+    const platform::DataFolderLock first(root);
+    fs::remove(root / "lock");
+    EXPECT_THROW(platform::DataFolderLock{root}, platform::FolderInUse) << "removing the file lets go of nothing";
 }
 
 }  // namespace

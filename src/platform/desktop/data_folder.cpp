@@ -16,11 +16,17 @@ std::filesystem::path PathFromEnvironment(const char* variable) {
     return value && *value == '/' ? value : "";
 }
 
-int OpenLockFile(const std::filesystem::path& folder) {
-    const int file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file >= 0) return file;
+int OpenFolder(const std::filesystem::path& folder) {
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened >= 0) return opened;
     const char* reason = std::strerror(errno);
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+}
+
+/// Whether another process holds the lock.
+bool IsHeldElsewhere(int file) {
+    // A file system that has no locks at all is no reason not to play.
+    return flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 }  // namespace
@@ -31,10 +37,23 @@ std::filesystem::path StandardDataFolder(const std::string& program) {
     throw std::runtime_error("there is no home folder to save in; name a folder with --data-dir");
 }
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : file(OpenLockFile(folder)) {
-    // A file system that has no locks at all is no reason not to play.
-    if (flock(*file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error(fmt::format("the game is already running on the data folder {}", folder.string()));
+DataFolderLock::DataFolderLock(const std::filesystem::path& path) : folder(OpenFolder(path)) {
+    const auto inUse = [&] {
+        return FolderInUse(fmt::format("the game is already running on the data folder {}", path.string()));
+    };
+    if (IsHeldElsewhere(*folder)) throw inUse();
+    // A link there would have the game make or lock a file anywhere.
+    file = FileDescriptor(
+        open((path / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    struct stat status {};
+    if (!file) {
+        note = fmt::format("\"lock\" cannot be used, and only the data folder is locked: {}",
+                           errno == ELOOP ? "it is a link" : std::strerror(errno));
+    } else if (fstat(*file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        note = "\"lock\" is not a file, and only the data folder is locked";
+        file = FileDescriptor(-1);
+    } else if (IsHeldElsewhere(*file)) {
+        throw inUse();
     }
 }
 

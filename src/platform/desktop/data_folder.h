@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "platform/desktop/file_descriptor.h"
 
@@ -10,15 +12,27 @@ namespace platform {
 /// `std::runtime_error` when there is neither.
 std::filesystem::path StandardDataFolder(const std::string& program);
 
-/// Keeps a second copy of the game out of a data folder, where each would overwrite the other's save. The system lets
-/// go of it when the process ends, however that happens.
+/// Another copy of the game plays on the data folder.
+struct FolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Keeps a second copy of the game out of a data folder, where each would overwrite the other's save. It locks the
+/// folder itself, which nobody can remove from under it, and the file "lock" in it as earlier versions did. The system
+/// lets go of both when the process ends, however that happens.
 class DataFolderLock {
 public:
-    /// Throws `std::runtime_error`, with one line for the player, when the folder is in use or cannot be written.
+    /// Throws `FolderInUse` when the folder is in use, and `std::runtime_error` when it cannot be opened, each with
+    /// one line for the player.
     explicit DataFolderLock(const std::filesystem::path& folder);
 
+    /// What was wrong with the file "lock", for the log; empty when nothing was.
+    const std::string& Note() const { return note; }
+
 private:
-    FileDescriptor file;
+    FileDescriptor folder;
+    FileDescriptor file{-1};
+    std::string note;
 };
 
 }  // namespace platform

@@ -73,6 +73,16 @@ std::string UnfinishedOf(const std::string& name) {
 
 }  // namespace
 
+bool DiskFiles::IsBeyondALink(const std::string& name) const {
+    const std::string reason = ForeignFolderOf(root, root / name);
+    if (reason.empty()) return false;
+    const std::lock_guard lock(mutex);
+    if (unreadable.insert(reason).second) {
+        engine::log::Error("{}, and is not followed: nothing of the game's is kept outside the data folder", reason);
+    }
+    return true;
+}
+
 DiskFiles::DiskFiles(fs::path folder, Durability durability) : root(std::move(folder)), durability(durability) {
     std::error_code ignored;
     if (!fs::exists(root, ignored)) {
@@ -109,8 +119,9 @@ std::optional<std::string> DiskFiles::Read(const std::string& name, std::size_t 
         if (const auto change = waiting.find(name); change != waiting.end()) return change->second.bytes;
         if (const Job* job = Queued(name)) return job->bytes;
     }
+    if (IsBeyondALink(name)) return std::nullopt;
 
-    auto bytes = ReadWhole((root / name).string(), 0, most);
+    auto bytes = ReadWhole((root / name).string(), O_NOFOLLOW, most);  // a link is not followed out of the folder
     if (!bytes) LogUnreadable(name, errno);
     return bytes;
 }
@@ -118,7 +129,7 @@ std::optional<std::string> DiskFiles::Read(const std::string& name, std::size_t 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
     std::vector<std::string> names;
     const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
-    if (!StaysInside(prefix + "file")) return names;
+    if (!StaysInside(prefix + "file") || IsBeyondALink(prefix + "file")) return names;
     WaitForWriter();
     std::error_code error, ignored;
     for (fs::directory_iterator entry(root / folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -185,9 +196,10 @@ bool DiskFiles::IsGroupBlocked() const {
     if (!IsFileOrNothing(root / COMMIT_RECORD)) return true;
     std::set<std::string> names = groupNames;
     for (const auto& [name, digest] : committed) names.insert(name);
+    for (const std::string& folder : groupFolders) names.insert(folder + "file");
     return std::ranges::any_of(names, [&](const std::string& name) {
         const fs::path path = root / name;
-        return !IsFileOrNothing(path) || !IsFileOrNothing(BackupOf(path.string()));
+        return IsBeyondALink(name) || !IsFileOrNothing(path) || !IsFileOrNothing(BackupOf(path.string()));
     });
 }
 
@@ -208,6 +220,7 @@ void DiskFiles::CommitGroup() {
 
 bool DiskFiles::Remove(const std::string& name) {
     if (!StaysInside(name)) return Refuse("remove", name);
+    if (IsBeyondALink(name)) return false;
     if (IsGrouped(name)) {
         Stage(name, std::nullopt, {});
         return true;
@@ -221,6 +234,7 @@ bool DiskFiles::Remove(const std::string& name) {
 bool DiskFiles::Rename(const std::string& from, const std::string& to) {
     if (!StaysInside(from)) return Refuse("rename", from);
     if (!StaysInside(to)) return Refuse("rename to", to);
+    if (IsBeyondALink(from) || IsBeyondALink(to)) return false;
     WaitForWriter();
     if (IsGrouped(from) || IsGrouped(to)) {
         // Two steps, each durable: at worst a kill between them leaves both.
@@ -321,7 +335,7 @@ bool DiskFiles::Commit(const std::vector<Change>& changes) {
     Contents next = committed;
     for (const Change& change : changes) {
         const fs::path path = root / change.name;
-        if (!IsFileOrNothing(path) || !IsFileOrNothing(BackupOf(path.string()))) {
+        if (IsBeyondALink(change.name) || !IsFileOrNothing(path) || !IsFileOrNothing(BackupOf(path.string()))) {
             engine::log::Error("Cannot write \"{}\": something that is not a file is in its place", change.name);
             return abandon();
         }
@@ -383,6 +397,10 @@ bool DiskFiles::Redo() {
     std::set<fs::path> folders{root};
     std::vector<std::string> lost;
     for (auto& [name, digest] : committed) {
+        if (IsBeyondALink(name)) {
+            isWhole = false;
+            continue;
+        }
         const std::string path = (root / name).string();
         folders.insert(fs::path(path).parent_path());
         const std::string places[] = {path, BackupOf(path)};
@@ -432,10 +450,10 @@ bool DiskFiles::Redo() {
 
 void DiskFiles::Recover() {
     Unlink(UnfinishedOf((root / COMMIT_RECORD).string()));  // a commit that a kill cut short before it came to be
-    const auto text = ReadWhole((root / COMMIT_RECORD).string());
-    if (!IsFileOrNothing(root / COMMIT_RECORD)) {
-        engine::log::Error("\"{}\" is not a file, and is left as it is", COMMIT_RECORD);
-    }
+    // A link would be read and then replaced, and Play must wait until it is gone.
+    const bool isRecordAFile = IsFileOrNothing(root / COMMIT_RECORD);
+    const auto text = isRecordAFile ? ReadWhole((root / COMMIT_RECORD).string()) : std::nullopt;
+    if (!isRecordAFile) engine::log::Error("\"{}\" is not a file, and is left as it is", COMMIT_RECORD);
     std::string error;
     auto record = text ? engine::json::Parse<CommitRecord>(*text, &error) : std::nullopt;
     // A name from outside the group would have the redo move files that are not the game's.
@@ -454,6 +472,7 @@ void DiskFiles::Recover() {
 
     std::set<std::string> names(groupNames.begin(), groupNames.end());
     for (const std::string& folder : groupFolders) {
+        if (IsBeyondALink(folder + "file")) continue;
         std::error_code error;
         for (fs::directory_iterator entry(root / folder, error), end; !error && entry != end; entry.increment(error)) {
             std::string name = folder + entry->path().filename().string();
@@ -464,7 +483,7 @@ void DiskFiles::Recover() {
         }
     }
     for (const std::string& name : names) {
-        if (!IsGrouped(name) || committed.contains(name)) continue;
+        if (!IsGrouped(name) || committed.contains(name) || IsBeyondALink(name)) continue;
         // Written by a commit that never came to be, or left by one that removed it.
         const std::string path = (root / name).string();
         for (const std::string& copy : {UnfinishedOf(path), UnfinishedOf(BackupOf(path))}) Unlink(copy);
@@ -491,6 +510,7 @@ std::string DiskFiles::NameOf(const std::string& path) const {
 
 bool DiskFiles::Replace(const std::string& name, const std::string& bytes) const {
     if (!StaysInside(name)) return Refuse("write", name);
+    if (IsBeyondALink(name)) return false;
     const fs::path path = root / name;
     const std::string unfinished = UnfinishedOf(path.string());
     std::error_code ignored;

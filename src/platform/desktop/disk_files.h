@@ -94,6 +94,8 @@ private:
     };
 
     bool IsGrouped(const std::string& name) const;
+    /// Whether a folder on the way to the name is a link, or anything else than a folder; the first time, logs it.
+    bool IsBeyondALink(const std::string& name) const;
     /// Logs, once for each name, that something is there which cannot be read.
     void LogUnreadable(const std::string& name, int error) const;
     void Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done);

@@ -42,6 +42,10 @@ public:
     virtual bool IsVisible() const = 0;
 };
 
+/// Tells the player of a problem that keeps the game from starting, in a box that waits until it is closed. A
+/// player who started the game from an icon sees no terminal.
+void ShowProblem(const std::string& title, const std::string& text);
+
 /// Throws `std::runtime_error`, with one line for the player, when there is no display.
 std::unique_ptr<Window> OpenWindow(const engine::Assets& assets, const std::string& title, bool fullscreen);
 

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <fmt/core.h>
+
 #include <cerrno>
 #include <system_error>
 
@@ -20,6 +22,22 @@ std::string KindOfOther(mode_t mode) {
 }
 
 }  // namespace
+
+std::string ForeignFolderOf(const std::filesystem::path& root, const std::filesystem::path& path) {
+    std::filesystem::path folder = root;
+    const std::filesystem::path inside = path.lexically_relative(root).parent_path();
+    for (const std::filesystem::path& part : inside) {
+        if (part.empty() || part == ".") continue;
+        folder /= part;
+        struct stat status {};
+        if (lstat(folder.c_str(), &status) != 0) return "";  // it is made as a folder when needed
+        if (S_ISDIR(status.st_mode)) continue;
+        const std::string kind = KindOfOther(status.st_mode);
+        return fmt::format("\"{}\" {}", folder.lexically_relative(root).string(),
+                           kind.empty() ? "is a file" : kind.substr(3));
+    }
+    return "";
+}
 
 FileDescriptor OpenToAppend(const std::filesystem::path& path, std::string& refusal) {
     // Looking first gives the reason; the checks after opening close the gap in which the path could change.

@@ -160,6 +160,11 @@ private:
 
 }  // namespace
 
+void ShowProblem(const std::string& title, const std::string& text) {
+    // Without a display this returns at once.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 std::unique_ptr<Window> OpenWindow(const engine::Assets& assets, const std::string& title, bool fullscreen) {
     return std::make_unique<DesktopWindow>(assets, title, fullscreen);
 }

@@ -38,9 +38,14 @@ void Journal::AddJson(const std::string& event, std::string_view data) {
 
 FileDescriptor Journal::Open() {
     const fs::path path = GetFiles().Root() / name;
+    std::string refusal = ForeignFolderOf(GetFiles().Root(), path);
+    if (!refusal.empty()) {
+        if (!std::exchange(hasComplained, true))
+            engine::log::Warning("The journal \"{}\" is not kept: {}", name, refusal);
+        return FileDescriptor(-1);
+    }
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::string refusal;
     FileDescriptor file = OpenToAppend(path, refusal);
     struct stat status {};
     if (file && fstat(*file, &status) == 0 && std::uintmax_t(status.st_size) >= MAX_SIZE) {
@@ -55,6 +60,7 @@ FileDescriptor Journal::Open() {
 
 void Journal::Clear() {
     std::error_code ignored;
+    if (!ForeignFolderOf(GetFiles().Root(), GetFiles().Root() / name).empty()) return;
     for (const std::string& file : {name, name + OLD_ENDING}) fs::remove(GetFiles().Root() / file, ignored);
 }
 
