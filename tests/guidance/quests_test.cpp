@@ -125,6 +125,18 @@ TEST_F(QuestTest, ASetIsDrawnAgainOnlyOnceMoreThanTwelveHoursHavePassed) {
     }
 }
 
+TEST_F(QuestTest, ASetDrawnAnewBecauseThePreferencesWereLostSaysSo) {
+    Play("progress 2_1");
+    StartUp();
+    driver.Restart();
+    Enter();
+    EXPECT_FALSE(driver.HasLogged("drawn anew"));
+    platform::Prefs().DeleteKey("quest_timestamp");  // as when both copies of the preferences are damaged
+    RunAgain();
+    EXPECT_TRUE(Quests().newQuestActived);
+    EXPECT_TRUE(driver.HasLogged("The time of the last draw of the quests is lost; they are drawn anew"));
+}
+
 TEST_F(QuestTest, DamagedFilesAndAnInterruptedDrawStillGiveOneQuestPerTier) {
     Play("progress 2_1");
     Quests().InitiateQuest();

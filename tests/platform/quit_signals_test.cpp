@@ -42,10 +42,12 @@ TEST(QuitSignals, BecomeARequestToQuitAndCutAWaitShort) {
         EXPECT_EQ(reason, EINTR);
         EXPECT_TRUE(signals.IsRaised());
     }
-    const QuitSignals again;
-    EXPECT_FALSE(again.IsRaised());
-    std::raise(SIGINT);
-    EXPECT_TRUE(again.IsRaised());
+    for (const int signal : {SIGINT, SIGHUP}) {
+        const QuitSignals again;
+        EXPECT_FALSE(again.IsRaised());
+        std::raise(signal);
+        EXPECT_TRUE(again.IsRaised()) << signal;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/config/config_text.h"
 #include "engine/engine.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "services/ads/ads_controller.h"
 
@@ -58,6 +59,10 @@ void QuestController::InitiateQuest() {
 
 engine::Sequence QuestController::IEInitiate() {
     // No file has been read yet: the definitions hold three active quests, so that the time alone decides.
+    if (!Prefs().HasKey(QUEST_TIMESTAMP) && !platform::GetFiles().List(Quest::SAVE_FOLDER).empty()) {
+        // The quests were drawn before, and the preferences that held when have been lost.
+        engine::log::Warning("The time of the last draw of the quests is lost; they are drawn anew");
+    }
     if (std::ssize(Activated()) < TIERS || SecondsSinceDraw() > PERIOD_SECONDS) {
         engine::Sequence draw = IEDraw();
         co_await draw;

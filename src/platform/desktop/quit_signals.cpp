@@ -19,11 +19,13 @@ QuitSignals::QuitSignals() {
     action.sa_flags = 0;  // without SA_RESTART
     sigaction(SIGTERM, &action, &previousTerminate);
     sigaction(SIGINT, &action, &previousInterrupt);
+    sigaction(SIGHUP, &action, &previousHangUp);  // the terminal that started the game was closed
 }
 
 QuitSignals::~QuitSignals() {
     sigaction(SIGTERM, &previousTerminate, nullptr);
     sigaction(SIGINT, &previousInterrupt, nullptr);
+    sigaction(SIGHUP, &previousHangUp, nullptr);
 }
 
 bool QuitSignals::IsRaised() const {

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-/// Turns SIGTERM and SIGINT into a request that the main loop asks about, so that the game always ends through its
-/// quit handlers. A system call that one of them interrupts gives up instead of starting again, so no wait outlasts
+/// Turns SIGTERM, SIGINT and SIGHUP into a request that the main loop asks about, so that the game always ends through
+/// its quit handlers. A system call that one of them interrupts gives up instead of starting again, so no wait outlasts
 /// the request. There is one at a time; it puts back the handlers that it found.
 class QuitSignals {
 public:
@@ -18,6 +18,7 @@ public:
 private:
     struct sigaction previousTerminate = {};
     struct sigaction previousInterrupt = {};
+    struct sigaction previousHangUp = {};
 };
 
 }  // namespace platform
