@@ -3,6 +3,7 @@
 #include "core/data/data_controller.h"
 #include "economy/countdown.h"
 #include "engine/random.h"
+#include "engine/rig.h"
 #include "events/reward_names.h"
 #include "passes/barbecue/barbecue.h"
 #include "passes/event_pass_controller.h"
@@ -129,6 +130,38 @@ TEST_F(PassScreens, ACompleteTrackShowsAtOnceAndItsChestPaysOnce) {
             expect visible reward_chest
             expect not visible claim_chest
             expect ruby 333)");
+}
+
+// Seven tickets are one of the six that the third level asks for: the text counts its sixth at a whole bar a second,
+// the bar fills at 0.35, and the lock of the level to reach settles two seconds after it has turned up.
+TEST_F(PassScreens, TheLastStretchCountsAtItsShareOfASecondAndItsLockSettles) {
+    Play("progress 2_5\njoin event_pass 7\npref level_reward 2\npref RewardFirstly 0\nhome\ntap event_pass");
+    driver.WaitUntil([&] { return driver.IsVisible("event_pass_panel"); }, "the track");
+    const auto& lock = *driver.Named("event_pass_panel").front()->FindChild("lock_2")->GetInChildren<engine::Animator>();
+    std::optional<double> counted, locked, settled;
+    for (double t = 0; t < 4 && !settled; t += playtest::Driver::FRAME) {
+        if (!counted && driver.ShowsText("1/6")) counted = t;
+        if (!locked && lock.GetObject().IsActive() && lock.State() == "NewLock") locked = t;
+        if (locked && lock.State() == "Idle") settled = t;
+        driver.Step();
+    }
+    ASSERT_TRUE(counted && locked && settled);
+    EXPECT_LE(*counted, 1.0 / 6 + playtest::Driver::FRAME);
+    EXPECT_NEAR(*locked, 1.0 / 6 / 0.35, 0.05);
+    EXPECT_NEAR(*settled - *locked, 2, 0.05);
+}
+
+TEST_F(PassScreens, TheBackKeyClosesTheTrackWithItsInformation) {
+    Play(R"(progress 2_5
+            join event_pass 7
+            home
+            tap event_pass
+            tap pass_info
+            wait 0.5
+            back
+            wait 0.5
+            expect not visible event_pass_panel
+            expect pref level_reward 2)");
 }
 
 TEST_F(PassScreens, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {

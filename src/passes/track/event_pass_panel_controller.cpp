@@ -139,8 +139,8 @@ bool EventPassPanelController::CloseTrack() {
     return true;
 }
 
+// The close button and the back key alike, whether the information is open or not.
 void EventPassPanelController::OnHide() {
-    if (view.infoLayer->IsOpen()) return view.infoLayer->Disappear(CLOSE_SECONDS, ui::Fate::Hide);
     if (CloseTrack()) Home().ContinuePopupChain();
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr float BAR_PER_SECOND = 0.35f;
 constexpr float LEVEL_SECONDS = 3;
-constexpr float LAST_COUNT_SECONDS = 1;
+/// The text of the level in progress counts its share of the bar faster than the bar fills.
+constexpr float LAST_COUNT_PER_SECOND = 1;
 constexpr float SCROLL_SECONDS = 1;
 
 }  // namespace
@@ -58,7 +59,7 @@ void TrackProgress::FillLevel(int level) {
 
 void TrackProgress::FillCurrentLevel(Standing standing) {
     Prefs().SetInt(pass.Keys().barFilled, 1);
-    FillTextToNOW(standing.fillNow, standing.fillMax, LAST_COUNT_SECONDS);
+    FillTextToNOW(standing.fillNow, standing.fillMax, standing.Fill() / LAST_COUNT_PER_SECOND);
     FillPrgImg(standing.Fill()).OnComplete([this, level = standing.level] { MoveLockTo(level); });
 }
 
