@@ -59,7 +59,7 @@ protected:
         return dishes;
     }
 
-    /// Taps each overlay, after trying the back key and making sure that nothing else can be tapped.
+    /// Taps each overlay, after trying the back key and making sure that nothing else can be tapped while it is up.
     void TapThrough() {
         constexpr int MOST_STEPS = 20;
         const auto nothingButOverlay = testing::Each("tutorial_tap");
@@ -67,7 +67,7 @@ protected:
             ASSERT_LT(step, MOST_STEPS) << "the lesson does not start the level";
             driver.Back();
             driver.Step(2);
-            ASSERT_THAT(driver.TappableNames(), nothingButOverlay);
+            ASSERT_FALSE(driver.IsVisible("pause_panel"));
             driver.WaitUntil([] { return engine::Time().scale == 0; }, "the next step");
             driver.Wait(0.4);
             ASSERT_THAT(driver.TappableNames(), nothingButOverlay);

@@ -1,5 +1,7 @@
 #include "core/data/data_controller.h"
 #include "guidance/scripted/scripts.h"
+#include "engine/controls.h"
+#include "kitchen/holders.h"
 #include "kitchen/stations/dispensers.h"
 #include "kitchen/stations/pizza_assembly.h"
 #include "platform/analytics.h"
@@ -20,6 +22,14 @@ Script operator+(Script first, const Script& second) {
 Script Ending(Script script, engine::Action more) {
     script.back() = AndThen(script.back(), std::move(more));
     return script;
+}
+
+/// Turns the part's tap areas off or on; the tutorial's own steps still work it.
+engine::Action TapAreas(engine::Ref<engine::Object> part, bool on) {
+    return [part, on] {
+        if (!part) return;
+        for (auto* area : part->GetAllInChildren<engine::Selectable>()) area->SetEnabled(on);
+    };
 }
 
 engine::Action LogFirstDish(const char* dishName) {
@@ -168,8 +178,18 @@ Script AsparagusMachineTutorialController::WriteScript(Stage& stage) const {
     };
 }
 
+// Its holder reacts only to the tutorial from the holder's step on, and its second station until the end, so that the
+// player cannot start either of them out of turn.
 Script MachineTutorialRestaurant6::WriteScript(Stage& stage) const {
-    return WithSecondOrder(stage, MachineTutorialController::WriteScript(stage), 4);
+    Script script = WithSecondOrder(stage, MachineTutorialController::WriteScript(stage), 4);
+    const Ref<engine::Object> holder = stage.Part<kitchen::IngredientTray>(kitchen::HolderName(stage.DishAt(0)[0])).GetObject();
+    const Ref<engine::Object> mousse = stage.Station(stage.DishAt(1)[0]).GetObject();
+    TapAreas(mousse, false)();
+    script[1] = AndThen(std::move(script[1]), TapAreas(holder, false));
+    return Ending(std::move(script), [holder, mousse] {
+        TapAreas(mousse, true)();
+        TapAreas(holder, true)();
+    });
 }
 
 Script MachineTutorialRestaurant10::WriteScript(Stage& stage) const {

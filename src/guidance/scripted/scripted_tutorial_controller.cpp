@@ -1,23 +1,13 @@
 #include "guidance/scripted/scripted_tutorial_controller.h"
 
-#include "kitchen/stations/batch_machine.h"
+#include "kitchen/machine.h"
 #include "level/game_controller.h"
 
 namespace guidance {
 
-namespace {
-
-/// A batch station has not finished before it has filled its plates.
-bool HasFinished(const kitchen::Machine& station) {
-    if (dynamic_cast<const kitchen::BatchMachine*>(&station)) return station.IsMachineStandby();
-    return station.State() != kitchen::MachineStates::Working;
-}
-
-}  // namespace
-
 void ScriptedTutorialController::OnCreate() {
+    // For the focus marker, which takes no taps.
     GetObject().Add<engine::Canvas>(LEVEL_OVERLAY_LAYER - 1);
-    GetObject().Add<engine::Blocker>();
 }
 
 void ScriptedTutorialController::BeginStep() {
@@ -33,7 +23,8 @@ engine::Sequence ScriptedTutorialController::DelayStep() {
     const Delay& delay = script[current].after;
     if (delay.cooking) AddFocusMarker(GetObject(), ui::TapRect(delay.cooking->GetObject()));
     co_await engine::Seconds(delay.seconds());
-    co_await engine::Until([&delay] { return !delay.cooking || HasFinished(*delay.cooking); });
+    // A station counts its time down frame by frame, and may come to the end of the same time a frame later.
+    if (delay.cooking && delay.cooking->State() == kitchen::MachineStates::Working) co_await engine::NextFrame();
     GetObject().DestroyChildren();
     ShowStep();
 }

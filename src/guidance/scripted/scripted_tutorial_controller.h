@@ -18,7 +18,7 @@ struct Delay {
 
     /// Asked when the wait begins.
     std::function<double()> seconds;
-    /// Marked during the wait, which goes on for as long as this station is still at work.
+    /// Marked during the wait, which lasts as long whatever the station does meanwhile.
     engine::Ref<kitchen::Machine> cooking;
 };
 
@@ -34,7 +34,8 @@ struct Step {
 using Script = std::vector<Step>;
 
 /// Walks the player through a script, strictly in order: a wait, then an overlay over the frozen game, whose tap works
-/// the real kitchen. No other tap reaches the level meanwhile. The last tap starts the level's loop.
+/// the real kitchen. The kitchen takes the player's own taps during the waits, and the overlays do not wait for it.
+/// The last tap starts the level's loop.
 class ScriptedTutorialController : public engine::Component {
 public:
     /// Before the scene starts. Throws as the stage does; without a script the level starts at once.
