@@ -162,9 +162,13 @@ TEST_F(Analytics, RetentionIsReportedOnceForEachNewDay) {
                              fmt::format(R"(user_property{{"retent_type":"{}"}})", retention)};
         EXPECT_EQ(SentBy([] { Api().SetUserProperty(); }), played ? reported : Lines());
     }
-    platform::Prefs().DeleteKey("first_date");
-    EXPECT_EQ(SentBy([] { Api().SetUserProperty(); }),
-              (Lines{R"(user_property{"retent_type":"0"})", R"(user_property{"days_played":"1"})"}));
+    // A lost first day, or one that is no number, starts the count again; only the second is worth a word.
+    for (const char* firstDate : {"", "12O4"}) {
+        platform::Prefs().SetString("first_date", firstDate);
+        EXPECT_EQ(SentBy([] { Api().SetUserProperty(); }),
+                  (Lines{R"(user_property{"retent_type":"0"})", R"(user_property{"days_played":"1"})"}));
+        EXPECT_EQ(driver.HasLogged("\"first_date\""), *firstDate != 0) << firstDate;
+    }
 }
 
 class Bridge : public Analytics {

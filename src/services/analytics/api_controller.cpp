@@ -4,6 +4,7 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
+#include "engine/log.h"
 #include "engine/string_tools.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -236,7 +237,12 @@ void APIController::ReportRetention() {
     platform::Preferences& prefs = platform::Prefs();
     const engine::DateTime now = platform::UtcNow();
     int dayCount = 1, daysSinceInstall = 0;
-    if (const auto firstDate = engine::ParseDouble(prefs.GetString(FIRST_DATE))) {
+    const std::string storedDate = prefs.GetString(FIRST_DATE);
+    const auto firstDate = engine::ParseDouble(storedDate);
+    if (!firstDate && !storedDate.empty()) {
+        engine::log::Warning("\"{}\" holds no instant, so the days played are counted from today", FIRST_DATE);
+    }
+    if (firstDate) {
         const double seconds = std::abs(now - engine::DateTime::FromSecondsSince2000(*firstDate));
         daysSinceInstall = int(seconds / engine::DateTime::SECONDS_PER_DAY);
         if (daysSinceInstall <= prefs.GetInt(RETENT_DATE)) return;
