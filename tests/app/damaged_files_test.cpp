@@ -317,6 +317,7 @@ const LostKeys LOST_KEYS[] = {
     {"data.dat", Form::Record, "ruby", "levelStates"},
     {"event_data.dat", Form::Record, "ruby", "levelStates"},
     {"preferences.json", Form::Text, "ints", "ints"},
+    {QUEST, Form::Text, "count", "isClaimed"},
 };
 
 const DataFile CACHES[] = {
@@ -596,7 +597,7 @@ void DamagedFiles::CheckLost(const LostKeys& file, bool isRemoved) {
 
     std::atomic<bool> isLogged = false;
     const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
-        if (level == engine::log::Level::Error && line.find(file.name) != line.npos) isLogged = true;
+        if (level != engine::log::Level::Info && line.find(file.name) != line.npos) isLogged = true;
     });
     try {
         playtest::Driver driver({.dataDir = root});

@@ -1,5 +1,7 @@
 #include "guidance/quests/quest.h"
 
+#include <algorithm>
+
 #include "core/data/data_controller.h"
 #include "core/data/saturating.h"
 #include "engine/json.h"
@@ -13,7 +15,6 @@ using core::Message;
 using engine::json::Fields;
 
 namespace {
-
 
 /// Counts the gold earned; spending takes none of it back.
 class CoinQuest : public Quest {
@@ -147,19 +148,39 @@ void Quest::SaveToJson() const {
 }
 
 bool Quest::LoadFromJson() {
-    const auto text = platform::GetFiles().Read(FileName());
+    platform::Files& files = platform::GetFiles();
+    const std::string name = FileName();
+    const auto text = files.Read(name);
     if (!text) return false;
     std::string error;
-    const auto stored = engine::json::Parse<QuestData>(*text, &error);
+    auto stored = ReadProgress(*text, error);
     if (!stored) {
-        engine::log::Warning("Ignoring the damaged file {}: {}", FileName(), error);
-        return false;
+        engine::log::Warning("Ignoring the damaged file {}: {}", name, error);
+        // The data folder keeps a second copy, which is sound unless both were damaged.
+        const std::string backup = name + ".bak";
+        const auto copy = files.Exists(backup) ? files.Read(backup) : std::nullopt;
+        platform::SetAside(files, name);
+        if (!copy || !(stored = ReadProgress(*copy, error))) return false;
+        engine::log::Warning("The quest {} is taken from its second copy", name);
     }
     QuestData& data = definition.data;
     data.isActivated = stored->isActivated;
     data.isClaimed = stored->isClaimed;
     data.count = data.tmpCount = std::max(stored->count, 0);
     return true;
+}
+
+std::optional<QuestData> Quest::ReadProgress(const std::string& text, std::string& error) {
+    std::vector<std::string> defaulted;
+    auto stored = engine::json::ParseNotingDefaults<QuestData>(text, defaulted, &error);
+    // Every version of the game writes them, so a file without one of them has lost it.
+    for (const std::string_view key : {".count", ".isClaimed", ".isActivated"}) {
+        if (stored && std::ranges::count(defaulted, key) > 0) {
+            error = fmt::format("its \"{}\" is missing or null", key.substr(1));
+            return std::nullopt;
+        }
+    }
+    return stored;
 }
 
 void Quest::Describe(Fields& field) {

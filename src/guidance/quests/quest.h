@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/item_type.h"
@@ -95,6 +96,8 @@ private:
     virtual void DescribeOwnField(engine::json::Fields&) {}
 
     std::string FileName() const;
+    /// What a file holds of the progress, or none when it is damaged.
+    static std::optional<QuestData> ReadProgress(const std::string& text, std::string& error);
 };
 
 }  // namespace guidance
