@@ -174,6 +174,30 @@ TEST_F(HomeEventsTest, TheOrangeHarvestFillsASecondAfterItsPanelOpens) {
     EXPECT_EQ(can.position, (engine::Vec2{-292, -136}));
 }
 
+// The heart track fills each row reached since the last visit, three seconds a row, then fills the current row up to the
+// hearts held, and only then pays the rows in one popup. Nine hearts reach row 0 (5) and stand at 4 of row 1's 5.
+TEST_F(HomeEventsTest, TheHeartTrackPaysOnlyOnceItsFillHasBeenShown) {
+    constexpr double CURRENT_ROW = 0.8 / 0.35;  // the bar rises 0.35 of a row a second
+    const struct {
+        int rowsShown, fillShown;
+        double pays;
+    } cases[]{{0, 1, 3 + CURRENT_ROW}, {1, 0, CURRENT_ROW}, {1, 1, 0}};
+    for (const auto& [rowsShown, fillShown, pays] : cases) {
+        Play("join event heart\npref ch_CountLevelPlay 9\npref ch_VipItemStatus0 0\nrestart\nhome");
+        Prefs().SetInt("ch_level_reward", rowsShown);
+        Prefs().SetInt("RewardFirstly", fillShown);
+        Play("tap heart_event");
+        std::optional<double> paid;
+        for (double t = 0; t < 8 && !paid; t += playtest::Driver::FRAME) {
+            if (driver.IsVisible("reward_claim")) paid = t;
+            driver.Step();
+        }
+        ASSERT_TRUE(paid) << rowsShown << fillShown;
+        EXPECT_NEAR(*paid, pays, 0.1) << rowsShown << fillShown;
+        Play("tap reward_claim\nwait 1\nback\nwait 1");
+    }
+}
+
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
         Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome\ntap " + event +

@@ -131,7 +131,8 @@ Sequence CollectHeartPanelController::IEFill() {
     }
     if (firstRow <= demLevelReward && heart_track::CurrentRow(event->Count()) && !IsSet(core::pref::REWARD_FIRSTLY)) {
         Prefs().SetInt(core::pref::REWARD_FIRSTLY, 1);
-        Start(IEFillCurrentRow());
+        Sequence fill = IEFillCurrentRow();
+        co_await fill;
     }
     if (IsSet(CAN_COLLECT) && IsOpen()) CollectItem();
 }
