@@ -4,6 +4,7 @@
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
 #include "events/hearts/item_collect_heart_controller.h"
+#include "events/super_chef/super_chef_controller.h"
 #include "platform/preferences.h"
 #include "support/fixtures.h"
 #include "ui/kit.h"
@@ -195,6 +196,33 @@ TEST_F(HomeEventsTest, TheHeartTrackPaysOnlyOnceItsFillHasBeenShown) {
         ASSERT_TRUE(paid) << rowsShown << fillShown;
         EXPECT_NEAR(*paid, pays, 0.1) << rowsShown << fillShown;
         Play("tap reward_claim\nwait 1\nback\nwait 1");
+    }
+}
+
+// The end of the ranking pays by place: items from the first five tiers, unlimited energy down to 50th place, and
+// nothing from there on.
+TEST_F(HomeEventsTest, TheRankingPaysEachPlaceItsOwnShare) {
+    const struct {
+        int rank, items, minutes;
+    } cases[]{{0, 9, 30}, {1, 4, 30}, {2, 4, 25}, {3, 2, 20}, {4, 1, 15}, {5, 0, 10}, {49, 0, 10}, {50, 0, 0}};
+    const auto itemsHeld = [] {
+        int held = 0;
+        for (const int id : {100000, 110000, 120000, 130000}) held += core::Data().GetItemQuantity(id);
+        return held;
+    };
+    Play("join event chef\nhome");
+    auto& chef = SuperChefController::Instance();
+    for (const auto& [rank, items, minutes] : cases) {
+        Prefs().SetInt("RankUser", rank);
+        Prefs().SetInt("IsCollelctDoneEventSuperChef", 0);
+        core::Data().SetUnlimitedEnergyDuration(0);
+        const int before = itemsHeld();
+        chef.RewardEndEv();
+        chef.RewardEndEv();  // once a run
+        EXPECT_EQ(itemsHeld() - before, items) << rank;
+        EXPECT_EQ(core::Data().GetUnlimitedEnergyTime(), minutes * 60) << rank;
+        EXPECT_EQ(Prefs().GetInt("IsCollelctDoneEventSuperChef"), 1) << rank;
+        Play("wait 1\nif visible reward_claim: tap reward_claim\nwait 1");
     }
 }
 
