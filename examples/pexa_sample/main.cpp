@@ -90,6 +90,7 @@ void BuildScene() {
 
 void Play(SampleApp& app) {
     constexpr double KEY_GAP = 4, SCORE_GAP = 21;
+    engine::GetInput().Type("s");  // before the login, when the duration sample does not listen yet
     app.Wait(1);
     for (const char* key : {"s", "c", "e", "\b", "\n"}) {
         engine::GetInput().Type(key);

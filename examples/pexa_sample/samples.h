@@ -19,10 +19,12 @@ private:
     int score = 700;
 };
 
-/// S starts a task, C reports that it can be done, and E ends it.
+/// Once the client has logged in, S starts a task, C reports that it can be done, and E ends it.
 class PexaDurationSample : public engine::Component {
 private:
     void OnCreate() override;
+    void OnStart() override;
+    engine::Sequence ListenOnceLoggedIn();
     void OnAppPause(bool paused) override;
 };
 

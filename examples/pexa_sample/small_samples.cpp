@@ -34,6 +34,14 @@ struct NameRecord {
 
 void PexaDurationSample::OnCreate() {
     Info("{}", platform::GetFiles().Root().string());
+}
+
+void PexaDurationSample::OnStart() {
+    Start(ListenOnceLoggedIn());
+}
+
+engine::Sequence PexaDurationSample::ListenOnceLoggedIn() {
+    co_await engine::Until([] { return PexaCore::Instance().IsLoggedIn(); });
     engine::GetInput().onText.Connect(*this, [](const std::string& key) {
         if (key == "s") LogTask(TaskQuestStatus::start);
         if (key == "c") LogTask(TaskQuestStatus::candone);

@@ -98,6 +98,24 @@ TEST_F(HouseAds, TheStoreOffersTheLatestCreativeForTwoOrientationsWhileItsFileEx
     EXPECT_FALSE(store.GetInterstitialAd(ScreenOrientation::LandscapeLeft));
 }
 
+TEST_F(HouseAds, ACampaignWhoseCreativesAreOnDiskRewritesTheCacheOnlyWhenItCouldNotBeRead) {
+    Open(Item(5, "picture", "wide.bmp"));
+    server->Take();
+    const auto cache = [this] { return *driver.Files().Read(PexaAdsController::CACHE_FILE); };
+    const std::pair<std::string, bool> caches[] = {{cache(), false}, {"{oops", true}};
+    for (const auto& [stored, isRewritten] : caches) {
+        driver.AllowError("Cannot read \"pexa_ads_inhouse.dat\"");
+        driver.Files().Write(PexaAdsController::CACHE_FILE, stored);
+        Backend().SetContent(R"({"houseCampaign":{"id":"c2","targetUrl":"https://example.com/new",)"
+                             R"("ads":[{"type":5,"url":"{base}/creatives/picture","name":"wide.bmp"}]}})");
+        player->LoadAds();
+        Settle();
+        EXPECT_EQ(player->GetAdsData(PexaAdsType::AdFullLandscape).value().id, "c2");
+        EXPECT_EQ(cache() != stored, isRewritten) << stored;
+    }
+    EXPECT_THAT(server->TakeLines(), Not(Contains(HasSubstr("creatives"))));
+}
+
 TEST_F(HouseAds, AHostileCampaignReachesNoFileAndNoProgram) {
     driver.Files().Write("data.dat", "save");
     Open(Item(2, "picture", "../data.dat") + ',' + Item(3, "missing", "data.dat") + ',' + Item(1, "picture", "icon") +

@@ -242,7 +242,7 @@ TEST_F(Client, DurationsCountOnlyPlayAndSurviveARestart) {
     EXPECT_EQ(driver.Files().Read("pexa_level_duration.dat"), R"({"7":30.0})");
     EXPECT_EQ(driver.Files().Read("pexa_task_duration.dat"), R"({"b":30.0})");
 
-    driver.AllowError("The durations in \"pexa_task_duration.dat\" are damaged");
+    driver.AllowError(R"(PexaDuration GetDataFromFile: "pexa_task_duration.dat" is damaged)");
     driver.Files().Write("pexa_task_duration.dat", "[oops");
     StartServer();
     LogIn();

@@ -27,6 +27,7 @@ TEST(Sample, RunsEveryServiceAgainstTheStandIn) {
         {"Mail Count: 2", 1},
         {"' success", 2},
         {"Inivte Count: 2", 1},
+        {"Start Quest: quest_1", 1},
         {"Done Quest: quest_1 - 4s", 1},
         {"Event Progress {", 1},
         {R"("score":250,"isSelf":true)", 1},

@@ -28,11 +28,14 @@ void PexaAdsController::LoadAds() {
 }
 
 void PexaAdsController::LoadPexaAdsData() {
-    if (const auto cached = platform::ReadRecordFile<PexaAdsStore>(CACHE_FILE)) adsStore = *cached;
+    const auto cached = platform::ReadRecordFile<PexaAdsStore>(CACHE_FILE);
+    if (cached) adsStore = *cached;
+    isCacheRead = cached.has_value();
 }
 
-void PexaAdsController::SavePexaAdsData() const {
+void PexaAdsController::SavePexaAdsData() {
     platform::WriteRecordFile(CACHE_FILE, adsStore);
+    isCacheRead = true;
 }
 
 void PexaAdsController::RequestAds() {
@@ -44,7 +47,9 @@ void PexaAdsController::RequestAds() {
             isStored ? adsStore.UpdateAdsData(*campaign, item) : Download(*campaign, item);
             isUpdated |= isStored;
         }
-        if (isUpdated) SavePexaAdsData();  // so that a cache which could not be read is made anew
+        // Creatives already on disk change the store in memory only, unless the cache could not be read: then it is
+        // made anew from them.
+        if (isUpdated && !isCacheRead) SavePexaAdsData();
     }));
 }
 

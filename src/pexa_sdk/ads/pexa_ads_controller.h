@@ -46,11 +46,12 @@ public:
 private:
     void OnStart() override;
     void LoadPexaAdsData();
-    void SavePexaAdsData() const;
+    void SavePexaAdsData();
     void RequestAds();
     void Download(const Campaign& campaign, const AdsItem& item);
 
     PexaAdsStore adsStore;
+    bool isCacheRead = false;  ///< whether the cache file gave a store when it was last loaded, or was written since
     int downloadsUnderWay = 0;
 };
 

@@ -47,7 +47,10 @@ void PexaDuration::LoadDataFromFile() {
         error = "a duration is out of range";
         stored.reset();
     }
-    if (!stored) return engine::log::Error("The durations in \"{}\" are damaged and start afresh: {}", fileName, error);
+    if (!stored) {
+        return engine::log::Error("PexaDuration GetDataFromFile: \"{}\" is damaged, and starts afresh: {}", fileName,
+                                  error);
+    }
     duration = *stored;
     InitStartTime();
 }
