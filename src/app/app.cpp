@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "core/data/data_controller.h"
 #include "core/data/event_data_controller.h"
+#include "core/data/save_file.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/random.h"
@@ -26,7 +27,12 @@ constexpr std::string_view LANGUAGE_KEY = "interface_language";
 void GroupTheSaves(platform::Files& files) {
     files.Group({core::DataController::FILE_NAME, core::EventDataController::FILE_NAME,
                  platform::Preferences::FILE_NAME},
-                {guidance::Quest::SAVE_FOLDER});
+                {guidance::Quest::SAVE_FOLDER}, [](const std::string& name, const std::string& bytes) {
+                    // A player may copy a save in from another computer, and means it to be played.
+                    const bool isSave =
+                        name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
+                    return isSave && core::IsWholeSave(name, bytes);
+                });
 }
 
 App::App(Host givenHost, Start start) : host(std::move(givenHost)) {

@@ -32,18 +32,29 @@ public:
     /// them at once, and `done` runs on the main thread in a later frame.
     virtual void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) = 0;
 
+    /// Whether bytes that the last commit did not leave in a file of the group are a whole file of that name all the
+    /// same, as a person may copy in from another computer.
+    using IsWhole = std::function<bool(const std::string& name, const std::string& bytes)>;
+
     /// Binds files that change together: the given names, and every file in the given folders ("quests/"). From then
     /// on their writes and removals wait, seen at once by every other operation, until `CommitGroup` lands all that
     /// wait as one: after a kill at any instant, each of them holds what it held before, or all hold what they hold
     /// after. A commit first keeps what each held as "<name>.bak", so that the copies agree with one another.
     /// Binding finishes or undoes a commit that a kill cut short; when a file is not what the last commit left, it is
-    /// moved aside as "<name>.bad" (or ".bad2" and on, never over an earlier one) and the last good copies come back.
-    virtual void Group(std::vector<std::string> names, std::vector<std::string> folders) = 0;
+    /// moved aside as "<name>.bad" (or ".bad2" and on, never over an earlier one) and the last good copies come back,
+    /// unless no unfinished commit explains it and `isWhole` says that it is whole: then it is taken and committed.
+    /// While what binding puts back cannot be written, reads give it from its sound copy and no commit lands.
+    virtual void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole = {}) = 0;
     /// While held, `CommitGroup` waits: a grant whose parts are still being written must not land in halves.
     virtual void HoldGroup(bool held) = 0;
     /// Lands the waiting changes of the group, unless it is held or nothing has changed since the last try. A commit
-    /// that fails lands nothing, and what it held waits for the next one.
+    /// that fails lands nothing, and what it held goes into the next one.
     virtual void CommitGroup() = 0;
+    /// How many commits of the group have failed in a row, binding's repair included: while this is not 0, some of
+    /// what the group holds is not on the disk. Counted as their results come in, at `Poll`.
+    virtual int GroupFailures() const = 0;
+    /// Has the next `CommitGroup` try again what failed, though nothing has changed since.
+    virtual void RetryGroup() = 0;
     /// Whether something that is not a file holds a place of the group, its second copies' or its commit record's: then
     /// no commit can land until it is taken away.
     virtual bool IsGroupBlocked() const = 0;

@@ -622,6 +622,50 @@ TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgree
     }
 }
 
+/// A save copied in by the player, as from another computer: what the commit record names is not in it, and no
+/// unfinished commit explains it. The file manager kept its time from long ago, which says nothing.
+struct CopiedIn {
+    const char* what;
+    bool isBroken;  ///< cut short on the way, so that it is damage after all
+};
+
+constexpr CopiedIn COPIED_IN[] = {{"a whole save, further on", false}, {"the same, cut short", true}};
+
+TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
+    constexpr int FURTHER = 1000;
+    for (const CopiedIn& copied : COPIED_IN) {
+        SCOPED_TRACE(copied.what);
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data", path = root / "data.dat";
+        fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        auto save = engine::json::Parse<core::GameData>(*platform::DecodeStringRecord(ReadFile(path).value()));
+        save->gold += FURTHER;
+        std::string bytes = EncodeStringRecord(engine::json::Write(*save));
+        if (copied.isBroken) bytes.resize(bytes.size() - 40);
+        WriteFile(path, bytes);
+        fs::last_write_time(path, fs::file_time_type{});
+
+        bool isTaken = false;
+        const engine::log::Listener listener([&](engine::log::Level, const std::string& line) {
+            isTaken |= line.find("\"data.dat\" is not what the last commit left, but a whole file") != line.npos;
+        });
+        playtest::Driver driver({.dataDir = root});
+        driver.AllowError("data.dat");
+        playtest::RunScript(driver, "home");
+        EXPECT_EQ(Progress::Now().gold, before.gold + (copied.isBroken ? 0 : FURTHER));
+        EXPECT_EQ(isTaken, !copied.isBroken) << "the log says so";
+        driver.Restart();
+        playtest::RunScript(driver, "home");
+        EXPECT_EQ(Progress::Now().gold, before.gold + (copied.isBroken ? 0 : FURTHER)) << "and it was committed";
+        driver.Shutdown();
+        // What it replaced, or the broken file, is kept.
+        EXPECT_TRUE(ReadFile(root / (copied.isBroken ? "data.dat.bad" : "data.dat.bak.bad")));
+        if (copied.isBroken) {
+            EXPECT_EQ(ReadFile(root / "data.dat.bad"), bytes);
+        }
+    }
+}
+
 TEST_F(DamagedFiles, SavesComeBackFromTheirSecondCopyOrKeepTheGameFromStarting) {
     CheckAll(SAVES);
 }

@@ -218,7 +218,8 @@ TEST_F(Save, DamagedFileIsSetAsideAndItsSecondCopyTaken) {
         "",
         good.substr(0, good.size() / 2),
         good.substr(0, 22) + "\xff\xff\xff\xff\x07" + good.substr(25),
-        good.substr(0, 40) + char(good[40] ^ 1) + good.substr(41),  // still a record, with another value
+        // Still a record, with one key misspelt: not a whole save, which would be taken as one the player copied in.
+        good.substr(0, good.find("\"xp\"") + 1) + 'y' + good.substr(good.find("\"xp\"") + 2),
         EncodeStringRecord("[1, 2]"),
         EncodeStringRecord(R"({"gold": "plenty"})"),
         EncodeStringRecord("{}"),

@@ -115,7 +115,13 @@ void Driver::Step(int frames) {
 }
 
 void Driver::Wait(double seconds) {
-    Step(int(std::ceil(seconds / FRAME - 1e-6)));
+    constexpr int SECOND = 60;
+    // The frames run faster than the disk, which keeps pace with real time: whatever it was given a second ago is
+    // written by now.
+    for (int frames = int(std::ceil(seconds / FRAME - 1e-6)); frames > 0; frames -= SECOND) {
+        Step(std::min(frames, SECOND));
+        if (frames >= SECOND) files->Flush();
+    }
 }
 
 bool Driver::StepUntil(const std::function<bool()>& condition, double timeout) {

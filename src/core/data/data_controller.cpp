@@ -52,7 +52,7 @@ bool DataController::LoadSave() {
     if (platform::GetFiles().IsGroupBlocked()) return false;
     SaveFileRead read = ReadSaveFile(FILE_NAME);
     if (read.isBlocked) return false;
-    if (isLoaded && (hasWriteFailed || !read.record)) {
+    if (isLoaded && (FailedTries() > 0 || !read.record)) {
         // A reload must not trade the record being played for a file that is stale, damaged or gone.
         Adopt(std::move(gameData));
         SaveData(false);
@@ -129,14 +129,21 @@ void DataController::SaveData(GameData record) {
 }
 
 void DataController::FlushSave() {
-    if (hasWriteFailed) SaveData(false);
+    if (FailedTries() > 0) {
+        platform::GetFiles().RetryGroup();
+        SaveData(false);
+    }
     WriteRequestsDueBy(INFINITY);
 }
 
 bool DataController::WaitUntilSaved() {
     FlushSave();
     platform::GetFiles().Flush();
-    return !hasWriteFailed;
+    return FailedTries() == 0;
+}
+
+int DataController::FailedTries() const {
+    return std::max(failedWrites, platform::GetFiles().GroupFailures());
 }
 
 void DataController::OnUpdate() {
@@ -145,22 +152,27 @@ void DataController::OnUpdate() {
 }
 
 void DataController::KeepTryingToSave() {
-    if (!hasWriteFailed) {
+    const int failed = FailedTries();
+    if (failed == 0) {
         nextRetry.reset();
+        failedBeforeRetry.reset();
         isSaveFailureTold = false;
         return;
+    }
+    // A failure that the retry mends is not worth a word, so the player hears once the retry has failed too. A panel
+    // opened during a change of scene would go with it, and one over a level would cost the player the level.
+    if (failedBeforeRetry && failed > *failedBeforeRetry && !isSaveFailureTold && !IsLevelUnderWay()) {
+        isSaveFailureTold = true;
+        SpawnSaveFailedNotice();
     }
     const double now = engine::Time().real;
     if (!nextRetry) nextRetry = now + RETRY_PERIOD;
     if (now < *nextRetry || !saveRequests.empty()) return;
     nextRetry = now + RETRY_PERIOD;
+    // Whatever the failed commit held is tried again, the save's own file or not.
+    if (!failedBeforeRetry) failedBeforeRetry = failed;
+    platform::GetFiles().RetryGroup();
     SaveData(false);
-    // A failure that a write soon mends is not worth a word. A panel opened during a change of scene would go with
-    // it, and one over a level would cost the player the level.
-    if (!isSaveFailureTold && !IsLevelUnderWay()) {
-        isSaveFailureTold = true;
-        SpawnSaveFailedNotice();
-    }
 }
 
 /// Requests that fall due together would write the same bytes, so they share one write.
@@ -176,7 +188,7 @@ void DataController::WriteRequestsDueBy(double time) {
 
 void DataController::Write(bool postData) {
     WriteSaveFile(FILE_NAME, gameData, Guarded([this, postData](bool written) {
-                      hasWriteFailed = !written;
+                      failedWrites = written ? 0 : failedWrites + 1;
                       if (written && postData) DatabaseController::Instance().PostData();
                   }));
     // In the same commit, so that no "claimed" flag reaches the disk without its reward.

@@ -67,7 +67,7 @@ public:
     void SaveData(GameData record);
     /// Writes now what `SaveData` was asked for and the file still lacks, if anything.
     void FlushSave();
-    /// The same, waiting for the disk. False when the file could not be written.
+    /// The same, waiting for the disk. False when the file, or another of its commit, could not be written.
     bool WaitUntilSaved();
     void ResetData();
     void ResetAllData();
@@ -311,6 +311,8 @@ private:
     void Write(bool postData);
     /// While the file cannot be written, writes it again every few seconds, and tells the player once.
     void KeepTryingToSave();
+    /// How many tries to save have failed in a row: 0 once one lands.
+    int FailedTries() const;
     void OpenFirstScene();
 
     void CountdownAntiOvercook() { StartCountdown(ItemType::Anti_OverCook); }
@@ -323,9 +325,11 @@ private:
 
     PlayStateScene stateScene = PlayStateScene::login;
     std::deque<SaveRequest> saveRequests;
-    bool hasWriteFailed = false;
+    /// Of the save's own file, in a row; the group's commits count theirs.
+    int failedWrites = 0;
     bool isSaveFailureTold = false;
     std::optional<double> nextRetry;  ///< in real time, while writing fails
+    std::optional<int> failedBeforeRetry;  ///< the failed tries when the first retry was asked for
     std::map<int, engine::SequenceHandle> countdowns;
 };
 

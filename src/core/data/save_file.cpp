@@ -73,6 +73,12 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     return {};
 }
 
+bool IsWholeSave(const std::string& name, const std::string& bytes) {
+    std::string error;
+    const auto record = Decode(name, bytes, error);
+    return record && record->gold >= 0 && record->ruby >= 0 && record->energy >= 0;
+}
+
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done) {
     platform::GetFiles().WriteBehind(name, platform::EncodeStringRecord(engine::json::Write(record)), std::move(done));
 }

@@ -17,6 +17,8 @@ struct SaveFileRead {
 };
 
 SaveFileRead ReadSaveFile(const std::string& name);
+/// Whether the bytes are a save that reads whole, with every key, as one copied in from another computer may be.
+bool IsWholeSave(const std::string& name, const std::string& bytes);
 
 /// Replaces the file atomically, off the frame; `done` hears later whether that worked.
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done = {});

@@ -85,10 +85,7 @@ bool DiskFiles::IsBeyondALink(const std::string& name) const {
 
 DiskFiles::DiskFiles(fs::path folder, Durability durability) : root(std::move(folder)), durability(durability) {
     std::error_code ignored;
-    if (!fs::exists(root, ignored)) {
-        fs::create_directories(root, ignored);
-        SyncFolders({root.parent_path()});
-    }
+    if (!fs::exists(root, ignored) && fs::create_directories(root, ignored)) SyncFolders({root.parent_path()});
     if (durability == Durability::Durable) writer = std::thread(&DiskFiles::RunWriter, this);
 }
 
@@ -106,7 +103,7 @@ bool DiskFiles::Exists(const std::string& name) const {
     {
         const std::lock_guard lock(mutex);
         if (const auto change = waiting.find(name); change != waiting.end()) return change->second.bytes.has_value();
-        if (Queued(name)) return true;
+        if (Queued(name) || unplaced.contains(name)) return true;
     }
     struct stat status {};
     return lstat((root / name).c_str(), &status) == 0 || errno != ENOENT;
@@ -118,6 +115,7 @@ std::optional<std::string> DiskFiles::Read(const std::string& name, std::size_t 
         const std::lock_guard lock(mutex);
         if (const auto change = waiting.find(name); change != waiting.end()) return change->second.bytes;
         if (const Job* job = Queued(name)) return job->bytes;
+        if (const auto kept = unplaced.find(name); kept != unplaced.end()) return kept->second;
     }
     if (IsBeyondALink(name)) return std::nullopt;
 
@@ -144,6 +142,10 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
         const auto listed = std::ranges::find(names, name);
         if (change.bytes && listed == names.end()) names.push_back(name);
         if (!change.bytes && listed != names.end()) names.erase(listed);
+    }
+    for (const auto& [name, bytes] : unplaced) {
+        const bool isThere = name.starts_with(prefix) && name.find('/', prefix.size()) == name.npos;
+        if (isThere && !waiting.contains(name) && std::ranges::find(names, name) == names.end()) names.push_back(name);
     }
     std::ranges::sort(names);
     return names;
@@ -172,8 +174,9 @@ void DiskFiles::WriteBehind(const std::string& name, std::string bytes, std::fun
     changed.notify_all();
 }
 
-void DiskFiles::Group(std::vector<std::string> names, std::vector<std::string> folders) {
+void DiskFiles::Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole) {
     WaitForWriter();
+    isWholeFile = std::move(isWhole);
     groupNames.insert(names.begin(), names.end());
     for (std::string& folder : folders) {
         if (!folder.ends_with('/')) folder += '/';
@@ -206,7 +209,7 @@ bool DiskFiles::IsGroupBlocked() const {
 void DiskFiles::CommitGroup() {
     {
         const std::lock_guard lock(mutex);
-        if (isGroupHeld || !hasNewChanges) return;
+        if (isGroupHeld || (!hasNewChanges && !isRetryDue)) return;
     }
     if (durability == Durability::Immediate) {
         CommitNow();
@@ -296,11 +299,14 @@ DiskFiles::Job DiskFiles::TakeCommit() {
     const std::lock_guard lock(mutex);
     Job job{.isCommit = true};
     for (auto& [name, change] : waiting) {
+        // A commit under way writes it; if that one fails, the next carries it.
+        if (change.taken == change.version) continue;
+        change.taken = change.version;
         job.commit.push_back({name, change.bytes, change.version});
         std::ranges::move(change.callbacks, std::back_inserter(job.callbacks));
         change.callbacks.clear();
     }
-    hasNewChanges = false;
+    hasNewChanges = isRetryDue = false;
     return job;
 }
 
@@ -314,7 +320,8 @@ bool DiskFiles::CommitNow() {
 }
 
 void DiskFiles::Settle(const Job& job) {
-    if (!job.succeeded) return;  // what failed waits for the next commit
+    failures = job.succeeded ? 0 : failures + 1;
+    if (!job.succeeded) return;  // what failed goes into the next commit
     const std::lock_guard lock(mutex);
     for (const Change& change : job.commit) {
         const auto found = waiting.find(change.name);
@@ -322,9 +329,21 @@ void DiskFiles::Settle(const Job& job) {
     }
 }
 
-bool DiskFiles::Commit(const std::vector<Change>& changes) {
+bool DiskFiles::Commit(std::vector<Change>& changes) {
+    const bool isAfterFailure = !carried.empty();
+    for (Change& change : changes) carried.insert_or_assign(change.name, std::move(change));  // always the newer
+    changes.clear();
+    for (const auto& [name, change] : carried) changes.push_back(change);
+    if (!CommitAll(changes, isAfterFailure)) return false;
+    carried.clear();
+    return true;
+}
+
+bool DiskFiles::CommitAll(const std::vector<Change>& changes, bool isAfterFailure) {
+    // Nothing lands over files that the repair has not put back, or it would be built on what they held before.
+    if (needsRedo) needsRedo = !Redo();
+    if (needsRedo) return false;
     if (changes.empty()) return true;
-    if (needsRedo && !Redo()) return false;
 
     std::vector<std::string> made;
     const auto abandon = [&] {
@@ -343,6 +362,12 @@ bool DiskFiles::Commit(const std::vector<Change>& changes) {
             next.erase(change.name);
             continue;
         }
+        const std::string digest = Sha256Hex(*change.bytes);
+        // Both copies hold it already. After a failure the disk may not, so then all is written again.
+        if (const auto found = committed.find(change.name);
+            !isAfterFailure && found != committed.end() && found->second == digest) {
+            continue;
+        }
         std::error_code ignored;
         fs::create_directories(path.parent_path(), ignored);
         folders.insert(path.parent_path());
@@ -353,12 +378,14 @@ bool DiskFiles::Commit(const std::vector<Change>& changes) {
                 return abandon();
             }
         }
-        next[change.name] = Sha256Hex(*change.bytes);
+        next[change.name] = digest;
     }
-    SyncFolders(folders);
+    if (next == committed && made.empty() && !isAfterFailure) return true;
+    if (!SyncFolders(folders)) return abandon();
 
     const Contents previous = std::exchange(committed, next);
-    if (!WriteRecord()) {
+    bool isDurable = true;
+    if (!WriteRecord(isDurable)) {
         committed = previous;
         return abandon();
     }
@@ -367,6 +394,7 @@ bool DiskFiles::Commit(const std::vector<Change>& changes) {
     bool succeeded = true;
     for (const Change& change : changes) {
         const std::string path = (root / change.name).string();
+        if (change.bytes && !std::ranges::count(made, UnfinishedOf(path))) continue;  // it held that already
         if (change.bytes) {
             succeeded =
                 Move(UnfinishedOf(BackupOf(path)), BackupOf(path)) && Move(UnfinishedOf(path), path) && succeeded;
@@ -374,31 +402,36 @@ bool DiskFiles::Commit(const std::vector<Change>& changes) {
             succeeded = (Unlink(path) || errno == ENOENT) && (Unlink(BackupOf(path)) || errno == ENOENT) && succeeded;
         }
     }
-    SyncFolders(folders);
-    if (succeeded) return true;
-    Fail("finish the commit of", COMMIT_RECORD);
-    needsRedo = !Redo();
-    return !needsRedo;
+    // Until the folders are synced, a power cut may yet undo the commit: it has not landed, and is made again.
+    isDurable = SyncFolders(folders) && isDurable;
+    if (!succeeded) {
+        Fail("finish the commit of", COMMIT_RECORD);
+        needsRedo = !Redo();
+        if (needsRedo) return false;
+    }
+    return isDurable;
 }
 
-bool DiskFiles::WriteRecord() const {
+bool DiskFiles::WriteRecord(bool& synced) const {
     const std::string path = (root / COMMIT_RECORD).string();
     const CommitRecord record{.files = {committed.begin(), committed.end()}};
     if (!Store(UnfinishedOf(path), engine::json::Write(record)) || !Move(UnfinishedOf(path), path)) {
+        Fail("write", COMMIT_RECORD);
         Unlink(UnfinishedOf(path));
-        return Fail("write", COMMIT_RECORD);
+        return false;
     }
-    SyncFolders({root});
+    synced = SyncFolders({root});
     return true;
 }
 
 bool DiskFiles::Redo() {
-    bool isWhole = true;
+    bool isComplete = true, isAdopted = false;
     std::set<fs::path> folders{root};
     std::vector<std::string> lost;
+    std::map<std::string, std::string> kept;
     for (auto& [name, digest] : committed) {
         if (IsBeyondALink(name)) {
-            isWhole = false;
+            isComplete = false;
             continue;
         }
         const std::string path = (root / name).string();
@@ -418,34 +451,70 @@ bool DiskFiles::Redo() {
             digest = *held;
             sound = ReadWhole(places[0]);
         }
-        bool isPlaced = true;
+        // Nor does any commit leave a whole file that the record does not name with no unfinished one beside it: a
+        // person put it there, from another computer perhaps, and means it to be played. Its time says nothing.
+        bool isTaken = false;
+        const bool isUnfinished = std::ranges::any_of(unfinished, [](const std::string& copy) {
+            struct stat status {};
+            return lstat(copy.c_str(), &status) == 0;
+        });
+        if (isStarting && isWholeFile && !isUnfinished && DigestOf(places[0]) != digest) {
+            auto bytes = ReadWhole(places[0], O_NOFOLLOW);
+            if (bytes && bytes->size() <= MAX_SIZE && isWholeFile(name, *bytes)) {
+                engine::log::Warning("\"{}\" is not what the last commit left, but a whole file: it is taken", name);
+                digest = Sha256Hex(*bytes);
+                sound = std::move(bytes);
+                isRollingForward = false;
+                isTaken = isAdopted = true;
+            }
+        }
+        bool isPlaced = true, isObstructed = false;
         // Each place keeps what it holds when that is sound, and is filled from a sound copy otherwise.
         for (const std::string& place : places) {
             if (DigestOf(place) == digest) continue;
             if (!IsFileOrNothing(place)) {
                 engine::log::Error("\"{}\" is not a file, and is left as it is", NameOf(place));
                 isPlaced = false;
+                isObstructed = true;
                 continue;
             }
             if (access(place.c_str(), F_OK) == 0 && !isRollingForward) {
                 const std::string aside = FreeName(place, DAMAGED_ENDING);
-                engine::log::Error("\"{}\" is damaged and is set aside as \"{}\"", NameOf(place), NameOf(aside));
-                if (!Move(place, aside)) isPlaced = false;
+                if (isTaken) {
+                    engine::log::Warning("\"{}\" held what came before it, and is kept as \"{}\"", NameOf(place),
+                                         NameOf(aside));
+                } else {
+                    engine::log::Error("\"{}\" is damaged and is set aside as \"{}\"", NameOf(place), NameOf(aside));
+                }
+                if (!Move(place, aside)) isPlaced = Fail("set aside", NameOf(place));
             }
             const std::string filling = UnfinishedOf(place) + "2";
-            if (sound && (!Store(filling, *sound) || !Move(filling, place))) isPlaced = false;
+            if (sound && (!Store(filling, *sound) || !Move(filling, place))) {
+                isPlaced = Fail("put back", NameOf(place));
+                Unlink(filling);
+            }
         }
         if (!sound) {
             engine::log::Error("\"{}\" has no sound copy left, and starts afresh", name);
             lost.push_back(name);
         } else if (isPlaced) {
             for (const std::string& copy : unfinished) Unlink(copy);
+        } else if (!isObstructed) {
+            engine::log::Error("Cannot put \"{}\" back in place, so the game plays on from its sound copy and saves "
+                               "nothing until it can",
+                               name);
+            kept[name] = *sound;
         }
-        isWhole &= isPlaced;
+        isComplete &= isPlaced;
     }
     for (const std::string& name : lost) committed.erase(name);
-    SyncFolders(folders);
-    return isWhole;
+    isComplete = SyncFolders(folders) && isComplete;
+    // What was taken is committed, so that the next start does not take it for damage.
+    bool synced = true;
+    if (isAdopted && isComplete) isComplete = WriteRecord(synced) && synced;
+    const std::lock_guard lock(mutex);
+    unplaced = std::move(kept);
+    return isComplete;
 }
 
 void DiskFiles::Recover() {
@@ -501,7 +570,10 @@ void DiskFiles::Recover() {
             committed[name] = *digest;  // or from an earlier version of the game, which kept no record
         }
     }
+    isStarting = true;
     needsRedo = !Redo();
+    isStarting = false;
+    if (needsRedo) failures = 1;
 }
 
 std::string DiskFiles::NameOf(const std::string& path) const {
@@ -524,8 +596,7 @@ bool DiskFiles::Replace(const std::string& name, const std::string& bytes) const
         Unlink(unfinished);
         return false;
     }
-    SyncFolders({path.parent_path()});
-    return true;
+    return SyncFolders({path.parent_path()});
 }
 
 bool DiskFiles::Store(const std::string& path, std::string_view bytes) const {
@@ -583,12 +654,14 @@ bool DiskFiles::Unlink(const std::string& path) const {
 }
 
 /// A new or renamed entry outlives a power cut only once its folder is synced too.
-void DiskFiles::SyncFolders(const std::set<fs::path>& folders) const {
+bool DiskFiles::SyncFolders(const std::set<fs::path>& folders) const {
+    bool synced = true;
     for (const fs::path& folder : folders) {
-        if (const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) {
-            Sync(*opened);
-        }
+        const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (opened && Sync(*opened)) continue;
+        synced = Fail("sync the folder", folder == root ? "." : NameOf(folder.string()));
     }
+    return synced;
 }
 
 std::optional<std::string> DiskFiles::DigestOf(const std::string& path) {

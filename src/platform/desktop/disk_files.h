@@ -45,9 +45,11 @@ public:
     /// A file of the group is committed with the rest of what waits.
     bool Write(const std::string& name, const std::string& bytes) override;
     void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) override;
-    void Group(std::vector<std::string> names, std::vector<std::string> folders) override;
+    void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole = {}) override;
     void HoldGroup(bool held) override { isGroupHeld = held; }
     void CommitGroup() override;
+    int GroupFailures() const override { return failures; }
+    void RetryGroup() override { isRetryDue = failures > 0; }
     bool IsGroupBlocked() const override;
     /// A file that was not there counts as removed. For a file of the group the removal waits for its commit.
     bool Remove(const std::string& name) override;
@@ -91,6 +93,7 @@ private:
         std::optional<std::string> bytes;
         std::uint64_t version = 0;
         std::vector<std::function<void(bool)>> callbacks;
+        std::uint64_t taken = 0;  ///< the version that a commit under way holds
     };
 
     bool IsGrouped(const std::string& name) const;
@@ -101,15 +104,19 @@ private:
     void Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done);
     /// The job of a commit of all that waits; its callbacks are taken from the waiting changes.
     Job TakeCommit();
-    /// On the writer's side. Lands the changes as one.
-    bool Commit(const std::vector<Change>& changes);
+    /// On the writer's side. Lands the changes as one, with those of the commits before it that failed, which it adds
+    /// to `changes`.
+    bool Commit(std::vector<Change>& changes);
+    /// The same, once what failed before has been added.
+    bool CommitAll(const std::vector<Change>& changes, bool isAfterFailure);
     /// Puts both copies of every file of the group in place from whichever copy holds what the record names, and
     /// sets aside the copies that hold something else. A file with no sound copy left is dropped from the record.
     /// False when a copy could not be put in place.
     bool Redo();
     /// At binding: reads the record and redoes it.
     void Recover();
-    bool WriteRecord() const;
+    /// False when it could not be put in place; `synced` says whether it was synced too.
+    bool WriteRecord(bool& synced) const;
     /// Commits what waits on this thread; the callbacks run at the next `Poll`.
     bool CommitNow();
     /// Drops the waiting changes that a successful commit has landed, unless they have changed again since.
@@ -121,7 +128,8 @@ private:
     bool Link(const std::string& from, const std::string& to) const;
     bool Move(const std::string& from, const std::string& to) const;
     bool Unlink(const std::string& path) const;
-    void SyncFolders(const std::set<std::filesystem::path>& folders) const;
+    /// False, with a log line, when one could not be synced.
+    bool SyncFolders(const std::set<std::filesystem::path>& folders) const;
     static std::optional<std::string> DigestOf(const std::string& path);
     /// The name in the data folder of a path inside it.
     std::string NameOf(const std::string& path) const;
@@ -150,8 +158,16 @@ private:
     std::uint64_t versions = 0;
     bool isGroupHeld = false;
     bool hasNewChanges = false;
+    bool isRetryDue = false;
+    int failures = 0;
+    IsWhole isWholeFile;
     Contents committed;
     bool needsRedo = false;
+    bool isStarting = false;  ///< while binding repairs what it finds
+    /// The writer's: what failed commits held, by name, for the next one to land.
+    std::map<std::string, Change> carried;
+    /// What the record names of files whose places the repair could not fill, by name; reads take it from here.
+    std::map<std::string, std::string> unplaced;
 
     /// What `Read` has found that cannot be read, so that each is logged once.
     mutable std::set<std::string> unreadable;

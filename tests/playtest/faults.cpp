@@ -1,0 +1,166 @@
+#include "playtest/faults.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/string_tools.h"
+#include "playtest/test_host.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The system calls behind each kind, as glibc makes them on Linux.
+std::vector<std::string> SyscallsOf(Call call) {
+    switch (call) {
+        case Call::Write:
+            return {"write", "pwrite64", "writev"};
+        case Call::Sync:
+            return {"fsync", "fdatasync"};
+        case Call::Rename:
+            return {"rename", "renameat", "renameat2"};
+        case Call::Unlink:
+            return {"unlink", "unlinkat"};
+    }
+    return {};
+}
+
+std::string SetOf(Call call) {
+    std::string set;
+    for (const std::string& name : SyscallsOf(call)) set += (set.empty() ? "" : ",") + name;
+    return set;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The most calls of each kind that one thread made, from the lines of `strace -f -o`.
+std::map<Call, int> CountCalls(const std::string& trace) {
+    std::map<std::pair<std::string, Call>, int> counts;
+    for (const std::string& line : engine::Split(trace, '\n')) {
+        std::istringstream words(line);
+        std::string thread, call;
+        words >> thread >> call;
+        call = call.substr(0, call.find('('));
+        // A call that another thread cut in on is told twice, as begun and as resumed.
+        if (line.find("resumed>") != std::string::npos) continue;
+        for (const Call kind : ALL_CALLS) {
+            if (std::ranges::count(SyscallsOf(kind), call) > 0) ++counts[{thread, kind}];
+        }
+    }
+    std::map<Call, int> most;
+    for (const auto& [key, count] : counts) most[key.second] = std::max(most[key.second], count);
+    return most;
+}
+
+}  // namespace
+
+std::string NameOf(Call call) {
+    constexpr const char* NAMES[] = {"write", "sync", "rename", "unlink"};
+    return NAMES[int(call)];
+}
+
+std::string Describe(const Fault& fault) {
+    return fmt::format("{} at {} {}{}", fault.what, NameOf(fault.call), fault.nth, fault.onward ? " and on" : "");
+}
+
+bool CanInjectFaults() {
+    static const bool can = [] {
+        return RunPlaytest({"commands"}, "", Fault{Call::Write, 1000, "error=EIO"}).status == 0;
+    }();
+    return can;
+}
+
+fs::path PlaytestProgram() {
+    if (const char* chosen = std::getenv("PLAYTEST_PROGRAM")) return chosen;  // an older build, to compare
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    return self.filename() == "playtest" ? self : self.parent_path() / "playtest";
+}
+
+namespace {
+
+std::vector<std::string> StraceOptions(const std::optional<Fault>& fault, bool count) {
+    if (!fault && !count) return {};
+    std::string traced;
+    for (const Call call : ALL_CALLS) traced += (traced.empty() ? "" : ",") + SetOf(call);
+    std::vector<std::string> words{"-e", "trace=" + (fault && !count ? SetOf(fault->call) : traced)};
+    for (const fs::path& path : fault ? fault->only : std::vector<fs::path>{}) {
+        words.push_back("-P");
+        words.push_back(path.string());
+    }
+    if (fault && !fault->what.empty()) {
+        words.push_back("-e");
+        words.push_back(fmt::format("inject={}:{}:when={}{}", SetOf(fault->call), fault->what, fault->nth,
+                                    fault->onward ? "+" : ""));
+    }
+    return words;
+}
+
+}  // namespace
+
+Outcome RunPlaytest(const std::vector<std::string>& arguments, const std::string& input,
+                    const std::optional<Fault>& fault, bool count, double timeout) {
+    return RunTraced(StraceOptions(fault, count), arguments, input, timeout);
+}
+
+Outcome RunTraced(const std::vector<std::string>& options, const std::vector<std::string>& arguments,
+                  const std::string& input, double timeout) {
+    const TemporaryFolder scratch;
+    const fs::path in = scratch.Path() / "in", out = scratch.Path() / "out", trace = scratch.Path() / "trace";
+    std::ofstream(in, std::ios::binary) << input;
+
+    std::vector<std::string> words;
+    if (!options.empty()) {
+        words = {"strace", "-f", "-qq", "-o", trace.string()};
+        words.insert(words.end(), options.begin(), options.end());
+    }
+    words.push_back(PlaytestProgram().string());
+    words.insert(words.end(), arguments.begin(), arguments.end());
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int input = open(in.c_str(), O_RDONLY), output = open(out.c_str(), O_WRONLY | O_CREAT, 0600);
+        dup2(input, STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    Outcome outcome;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            outcome.output = "timed out\n";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    outcome.output += ReadAll(out);
+    if (!options.empty()) {
+        outcome.trace = ReadAll(trace);
+        outcome.calls = CountCalls(outcome.trace);
+        outcome.injected = outcome.trace.find("(INJECTED)") != std::string::npos ||
+                           outcome.trace.find("--- SIGKILL") != std::string::npos;
+    }
+    return outcome;
+}
+
+}  // namespace playtest
