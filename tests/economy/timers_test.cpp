@@ -87,5 +87,23 @@ TEST_F(Piggy, SellsFromSixtyPercentAndStaysAtTheTopLevel) {
     EXPECT_EQ(StackDepth(), 0);
 }
 
+TEST_F(Piggy, APaymentThatArrivesWhileItCannotBeBoughtWaitsUntilItCan) {
+    Play("set pbLevel 6\nset pbRuby 2399\nset ruby 0");
+    PiggyBankBtnController::Instance().SetupData();
+    Play(R"(tap piggy_bank
+            wait 0.5
+            expect not tappable piggy_buy
+            store pays piggy1
+            wait 0.5
+            expect pending 1
+            expect ruby 0
+            expect pbRuby 2399
+            home
+            set pbRuby 2400
+            tap piggy_bank
+            until ruby 2400
+            expect pending 0)");
+}
+
 }  // namespace
 }  // namespace economy

@@ -299,6 +299,28 @@ TEST_F(Passes, BarbecuePacksRotateFromTheLastPurchase) {
     EXPECT_EQ(offerAfter(-36), std::pair(3, 3)) << "a clock that was set back";
 }
 
+TEST_F(PassScreens, ABarbecueCardThatTheCatalogueLeavesEmptySellsNothingAndItsPaymentWaits) {
+    Play(R"(remote bbq_event_data {"timeStart":"2026/06/01","timeEnd":"2026/06/20"}
+            remote iap_packs {"packs":[{"id":"com.griddlerush.ruby1","price":0.99,"rubyAmount":45}]}
+            clock 2026-06-05T10:00:00
+            restart
+            progress 1_7
+            set stars.51_3 1
+            set item.110000 0
+            home
+            tap barbecue_pack
+            until visible barbecue_buy
+            expect not tappable barbecue_buy
+            store pays bbq1
+            wait 0.5
+            expect pending 1
+            expect item.110000 0
+            kill
+            home
+            until item.110000 2
+            expect pending 0)");
+}
+
 TEST_F(PassScreens, TheBarbecuesEndClosesItsOpenPackPanelOnce) {
     Play(R"(remote bbq_event_data {"timeStart":"2026/06/01","timeEnd":"2026/06/20"}
             clock 2026-06-19T23:59:30

@@ -219,6 +219,28 @@ TEST_F(Offers, AHolidaysButtonCanBePutAwayAndBroughtBack) {
     Play("expect visible ne_pack");
 }
 
+TEST_F(Offers, AHolidayCardThatTheCatalogueLeavesEmptySellsNothingAndItsPaymentWaits) {
+    // A remote catalogue replaces the built-in one whole, and this one has no holiday packs.
+    Play(R"(clock 2026-12-27T10:00:00
+            progress 1_4
+            remote iap_packs {"packs":[{"id":"com.griddlerush.ruby1","price":0.99,"rubyAmount":45}]}
+            restart
+            home
+            set ruby 0)");
+    ASSERT_TRUE(IntroduceSeasonalPack());
+    Play(R"(until visible season_pack_1
+            expect not tappable buy_season_pack_1
+            store pays es1
+            wait 0.5
+            expect pending 1
+            expect ruby 0
+            expect pref ne1 0
+            kill
+            home
+            until ruby 60
+            expect pending 0)");
+}
+
 TEST_F(Offers, TheDecemberRubiesArriveEvenWhenPaidForAfterDecember) {
     Play("progress 1_9\nset ruby 0\nkill\nstore pays decemberpack\nhome\nuntil ruby 400\nexpect pending 0");
 }

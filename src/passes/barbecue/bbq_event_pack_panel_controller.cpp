@@ -35,7 +35,11 @@ void BBQEventPackPanelController::OnHide() {
 
 void BBQEventPack::OnCreate() {
     items = services::IAPPackHelper::Current().PackOrEmpty(card.PackId()).Items();
-    BuildBarbecueCard(GetObject(), card, items).onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });
+    services::CookingIAPButton& buy = BuildBarbecueCard(GetObject(), card, items);
+    // A catalogue without this pack would have it sold for nothing: its payment waits for a card that has goods,
+    // or for the next start, which grants the built-in ones.
+    buy.Control().SetInteractable(std::ranges::any_of(items, [](const auto& item) { return item.itemQuantity > 0; }));
+    buy.onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });
 }
 
 void BBQEventPack::OnClickBuy() {

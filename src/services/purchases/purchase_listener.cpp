@@ -90,8 +90,8 @@ CookingIAPButton* PurchaseListener::ButtonFor(const std::string& productId) cons
     for (CookingIAPButton* button : engine::FindAll<CookingIAPButton>()) {
         if (button->ProductId() != productId || !button->IsRunning()) continue;
         if (button == tapped.Get()) return button;
-        // A button of a closing panel has had its turn.
-        if (!first && button->Control().IsInteractable()) first = button;
+        // A button of a closing panel has had its turn, and one that is switched off sells nothing just now.
+        if (!first && button->Control().IsTappable()) first = button;
     }
     return first;
 }

@@ -141,6 +141,9 @@ void SeasonalPack::OnCreate() {
     goods = GoodsOf(services::IAPPackHelper::Current().PackOrEmpty(productId));
     if (goods.items.size() > MAX_ITEMS) goods.items.resize(MAX_ITEMS);
     view = BuildSeasonalCard(GetObject(), season, packNum, productId, goods);
+    // A catalogue without this pack would have it sold for nothing: its payment waits for a card that has goods,
+    // or for the next start, which grants the built-in ones.
+    view.buy->Control().SetInteractable(!goods.Cards().empty());
     view.buy->onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });
 }
 
