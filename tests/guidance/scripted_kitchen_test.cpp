@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "core/data/data_controller.h"
+#include "core/message_manager.h"
 #include "core/scene_names.h"
 #include "kitchen/machine.h"
 #include "level/game_controller.h"
@@ -20,7 +21,7 @@ protected:
 
     void Open(core::LevelId level) {
         const core::LevelId before = level.level > 1 ? core::LevelId{level.chapter, level.level - 1}
-                                     : core::LevelId{level.chapter - 1, LastLevelOf(level.chapter - 1)};
+                                                     : core::LevelId{level.chapter - 1, LastLevelOf(level.chapter - 1)};
         if (before.chapter > 0) Play(fmt::format("progress {}_{}", before.chapter, before.level));
         Play(fmt::format("lesson {}_{}", level.chapter, level.level));
     }
@@ -54,11 +55,53 @@ TEST_F(ScriptedKitchen, TakesThePlayersTapsWhileALessonWaits) {
     NextStep();  // the order
     driver.Back();
     driver.Step(2);
-    EXPECT_FALSE(driver.IsVisible("pause_panel")) << "the back key waits for the level to begin";
+    EXPECT_FALSE(driver.IsVisible("pause_panel")) << "the goal card holds the back key for its first seconds";
     EXPECT_TRUE(IsTappable("pause"));
     driver.Tap("omelette_holder");
     EXPECT_EQ(Station("omelette_1").State(), kitchen::MachineStates::Working);
     EXPECT_NE(engine::Time().scale, 0) << "the holder's own step is still to come";
+}
+
+// The goal card holds the back key for four seconds in a lesson as in any level, and then announces the game. From
+// then on the back key pauses the lesson, and the lesson goes on from where it stood.
+TEST_F(ScriptedKitchen, TheBackKeyPausesALessonOnceTheGoalCardHasGone) {
+    struct Counter : core::IMessageHandle {
+        Counter() { core::MessageManager::Instance().AddSubcriber(core::CookingMessageType::OnGameStart, *this); }
+        ~Counter() override {
+            core::MessageManager::Instance().RemoveSubcriber(core::CookingMessageType::OnGameStart, *this);
+        }
+        void Handle(const core::Message&) override { ++count; }
+        int count = 0;
+    } started;
+    Open({2, 1});
+    ASSERT_FALSE(driver.Named("goal_card").empty());
+    const double opened = engine::Time().game;
+    NextStep();  // the order
+    driver.Back();
+    driver.Step(2);
+    EXPECT_FALSE(driver.IsVisible("pause_panel"));
+    NextStep();  // the holder, whose omelette cooks for longer than the card stays
+    kitchen::Machine& pan = Station("omelette_1");
+    driver.WaitUntil([this] { return driver.Named("goal_card").empty(); }, "the goal card's end");
+    EXPECT_NEAR(engine::Time().game - opened, 4, 0.05);
+    EXPECT_EQ(started.count, 1);
+    ASSERT_EQ(pan.State(), kitchen::MachineStates::Working);
+
+    driver.Back();
+    driver.Step(2);
+    EXPECT_TRUE(driver.IsVisible("pause_panel"));
+    const double paused = engine::Time().game;
+    driver.Wait(2);
+    EXPECT_EQ(engine::Time().game, paused) << "the lesson waits under the panel";
+    driver.Back();
+    driver.WaitUntil([this] { return !driver.IsVisible("pause_panel") && engine::Time().scale == 1; },
+                     "the panel's end");
+    for (int step = 0; !GameController::Instance().HasLoopStarted(); ++step) {
+        ASSERT_LT(step, 10) << "the lesson does not start the level";
+        NextStep();
+    }
+    driver.Wait(5);
+    EXPECT_EQ(started.count, 1) << "once a level";
 }
 
 // A second batch of fries, started while the first one's wait runs, does not hold up the next step.
@@ -93,8 +136,8 @@ TEST_F(ScriptedKitchen, TheSixthRestaurantsLessonKeepsTwoPartsForItself) {
     EXPECT_TRUE(IsTappable("mango_mousse_1"));
 }
 
-// Whatever a player taps during the waits, once each, the pause button and the panels it opens included, every lesson
-// comes to its end and starts its level.
+// Whatever a player taps during the waits, once each, the pause button, the back key and the panels they open
+// included, every lesson comes to its end and starts its level.
 TEST_F(ScriptedKitchen, NoLessonIsWedgedByThePlayersOwnTaps) {
     std::vector<menu::TutorialScene> scenes{{{1, 1}, 0, core::scene::FIRST_TUTORIAL}};
     std::ranges::copy(menu::TutorialScenes(), std::back_inserter(scenes));
@@ -109,6 +152,9 @@ TEST_F(ScriptedKitchen, NoLessonIsWedgedByThePlayersOwnTaps) {
                 driver.Tap("tutorial_tap");
             } else if (IsTappable("resume") || IsTappable("close")) {
                 driver.Tap(IsTappable("resume") ? "resume" : "close");
+            } else if (tapped.insert("the back key").second) {
+                driver.Back();
+                driver.Step();
             } else {
                 for (const std::string& name : driver.TappableNames()) {
                     if (name == "tutorial_tap" || !tapped.insert(name).second) continue;
@@ -119,6 +165,24 @@ TEST_F(ScriptedKitchen, NoLessonIsWedgedByThePlayersOwnTaps) {
             }
         }
     }
+}
+
+// The goal card's announcement comes in the middle of a lesson. A lesson is played at a level's first try, which never
+// calls up a tutorial by its limit or condition; a save that has a star there already but lacks the lesson makes one
+// come, and it takes its turn between the lesson's steps.
+TEST_F(ScriptedKitchen, ATutorialCalledUpByTheGameStartTakesItsTurnInALesson) {
+    constexpr int TIME_LIMIT_TUTORIAL = 301;
+    Play("progress 1_7\nset stars.1_8 1");  // the second try is against the clock
+    std::erase(core::Data().GetGameData().completedTutorials, TIME_LIMIT_TUTORIAL);
+    Play("lesson 1_8\ntutorials on");
+    bool wasCalledUp = false;
+    for (int frames = 0; !GameController::Instance().HasLoopStarted(); ++frames) {
+        ASSERT_LT(frames, 120 * 60) << fmt::format("stuck, with {} to tap", fmt::join(driver.TappableNames(), " "));
+        wasCalledUp = wasCalledUp || driver.IsVisible("condition_tutorial");
+        IsTappable("tutorial_tap") ? driver.Tap("tutorial_tap") : driver.Step();
+    }
+    EXPECT_TRUE(wasCalledUp);
+    EXPECT_THAT(core::Data().GetTutorialData(), testing::Contains(TIME_LIMIT_TUTORIAL));
 }
 
 }  // namespace

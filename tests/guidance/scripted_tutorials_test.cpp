@@ -41,7 +41,8 @@ protected:
     void Open(core::LevelId level, const Circumstances& circumstances) {
         const core::LevelId before =
             level.level > 1 ? core::LevelId{level.chapter, level.level - 1}
-                            : core::LevelId{level.chapter - 1, core::Data().GetTotalLevelsPerRestaurant(std::max(level.chapter - 1, 1))};
+                            : core::LevelId{level.chapter - 1,
+                                            core::Data().GetTotalLevelsPerRestaurant(std::max(level.chapter - 1, 1))};
         if (before.chapter > 0) Play(fmt::format("progress {}_{}", before.chapter, before.level));
         for (const auto& machine : core::Data().GetRestaurantById(level.chapter)->machines) {
             core::Data().GetGameData().SetMachineState(machine.id, circumstances.upgradeLevel);
@@ -60,14 +61,24 @@ protected:
     }
 
     /// Taps each overlay, after trying the back key and making sure that nothing else can be tapped while it is up.
-    void TapThrough() {
+    /// Once the goal card has gone, the back key pauses the lesson, unless the lesson has taken it again.
+    void TapThrough(core::LevelId level) {
         constexpr int MOST_STEPS = 20;
+        // The grill's lesson takes the back key with its second order, which is its fourth step.
+        constexpr core::LevelId KEEPS_BACK_KEY{4, 21};
+        constexpr int KEEPS_IT_FROM = 4;
         const auto nothingButOverlay = testing::Each("tutorial_tap");
         for (int step = 0; !GameController::Instance().HasLoopStarted(); ++step) {
             ASSERT_LT(step, MOST_STEPS) << "the lesson does not start the level";
+            const bool isPausable =
+                driver.Named("goal_card").empty() && !(level == KEEPS_BACK_KEY && step >= KEEPS_IT_FROM);
             driver.Back();
             driver.Step(2);
-            ASSERT_FALSE(driver.IsVisible("pause_panel"));
+            ASSERT_EQ(driver.IsVisible("pause_panel"), isPausable) << "after step " << step;
+            if (isPausable) {
+                driver.Back();
+                driver.WaitUntil([this] { return !driver.IsVisible("pause_panel"); }, "the pause panel's end");
+            }
             driver.WaitUntil([] { return engine::Time().scale == 0; }, "the next step");
             driver.Wait(0.4);
             ASSERT_THAT(driver.TappableNames(), nothingButOverlay);
@@ -92,9 +103,10 @@ TEST_P(EveryTutorialScene, ServesItsDishesAndStartsTheLevel) {
         for (int size = 1; size <= 2; ++size) {
             std::ranges::copy(level::ProductFactory::Instance().GetProductByType(size), std::back_inserter(onTheMenu));
         }
-        EXPECT_THAT(ordered, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::AnyOfArray(onTheMenu))));
+        EXPECT_THAT(ordered,
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::AnyOfArray(onTheMenu))));
 
-        ASSERT_NO_FATAL_FAILURE(TapThrough());
+        ASSERT_NO_FATAL_FAILURE(TapThrough(level));
 
         EXPECT_EQ(engine::Time().scale, 1);
         EXPECT_TRUE(core::UIController::Instance().CanBack);

@@ -226,7 +226,8 @@ TEST_F(Visits, AStrongPlayerHasOnlyASecondAndAHalfForTheNextDish) {
     EXPECT_EQ(bar.Combo(), 0);
 }
 
-TEST_F(Visits, ATutorialHoldsTheLevelAndTheBackKeyUntilItsLastStep) {
+// The goal card lets the back key go and announces the game four seconds in, as in any level; the level itself waits.
+TEST_F(Visits, ATutorialHoldsTheLevelUntilItsLastStep) {
     Open(R"("limitType":[2],"limit":[3],"waves":["1_1_1","1","1","1_1_1","1","1"])");
     engine::GetScenes().Register("Lesson", [](engine::Scene& scene) {
         kitchen::LoadKitchen(scene, "Restaurant19", {.isTut = true});
@@ -234,9 +235,13 @@ TEST_F(Visits, ATutorialHoldsTheLevelAndTheBackKeyUntilItsLastStep) {
     });
     engine::GetScenes().Load("Lesson");
     Inbox started(CookingMessageType::OnGameStart);
-    Play("wait 1\nexpect patience 11.5 12\nwait 5\nexpect seated 1");
+    Play("wait 1\nexpect patience 11.5 12\nwait 2.5");
     EXPECT_FALSE(core::UIController::Instance().CanBack);
     EXPECT_TRUE(started.messages.empty());
+    Play("wait 2.5\nexpect seated 1");
+    EXPECT_TRUE(core::UIController::Instance().CanBack);
+    EXPECT_EQ(started.messages.size(), 1);
+    EXPECT_FALSE(Game().HasLoopStarted());
 
     Cook(JUICE).OnClick();
     Game().ManualStartGameLoop();

@@ -1,6 +1,7 @@
 #include "core/data/data_controller.h"
-#include "guidance/scripted/scripts.h"
+#include "core/ui_controller.h"
 #include "engine/controls.h"
+#include "guidance/scripted/scripts.h"
 #include "kitchen/holders.h"
 #include "kitchen/stations/dispensers.h"
 #include "kitchen/stations/pizza_assembly.h"
@@ -182,7 +183,8 @@ Script AsparagusMachineTutorialController::WriteScript(Stage& stage) const {
 // player cannot start either of them out of turn.
 Script MachineTutorialRestaurant6::WriteScript(Stage& stage) const {
     Script script = WithSecondOrder(stage, MachineTutorialController::WriteScript(stage), 4);
-    const Ref<engine::Object> holder = stage.Part<kitchen::IngredientTray>(kitchen::HolderName(stage.DishAt(0)[0])).GetObject();
+    const Ref<engine::Object> holder =
+        stage.Part<kitchen::IngredientTray>(kitchen::HolderName(stage.DishAt(0)[0])).GetObject();
     const Ref<engine::Object> mousse = stage.Station(stage.DishAt(1)[0]).GetObject();
     TapAreas(mousse, false)();
     script[1] = AndThen(std::move(script[1]), TapAreas(holder, false));
@@ -204,7 +206,10 @@ Script BaseMachineTutController::WriteScript(Stage& stage) const {
 Script HauChickenTutController::OnFinishTut(Stage& stage, Script firstDish) const {
     const Dish& hau = stage.DishAt(1);
     const Guest guest = stage.Expect({hau});
-    return Ending(std::move(firstDish), Stage::CallIn(guest)) + GrillAndServe(stage, guest, hau, 5.5, 0.2, 0.3);
+    Script secondDish = GrillAndServe(stage, guest, hau, 5.5, 0.2, 0.3);
+    // The goal card has let the back key go by then; the second order takes it again until the level begins.
+    secondDish.front() = AndThen(std::move(secondDish.front()), [] { core::UIController::Instance().CanBack = false; });
+    return Ending(std::move(firstDish), Stage::CallIn(guest)) + secondDish;
 }
 
 }  // namespace guidance

@@ -27,7 +27,6 @@ engine::Sequence GoalsTarget::IEClose() {
     core::UIController::Instance().CanBack = false;
     holdsBackKey = true;
     co_await engine::Seconds(CARD_SECONDS);
-    co_await engine::Until([] { return GameController::Instance().HasLoopStarted(); });
 
     core::UIController::Instance().CanBack = true;
     holdsBackKey = false;
