@@ -256,6 +256,14 @@ TEST_F(Client, DurationsCountOnlyPlayAndSurviveARestart) {
     EXPECT_EQ(driver.Files().Read("pexa_task_duration.dat"), "{}");
 }
 
+TEST_F(Client, ADurationIsRoundedToTheNearestSecondAndAHalfToTheEvenOne) {
+    driver.Files().Write("pexa_task_duration.dat", R"({"a":0.5,"b":1.5,"c":2.5,"d":3.5,"e":41.6})");
+    PexaTaskQuestDuration tasks;
+    tasks.OnLoadGame();  // in this frame, so that no time has run since
+    const std::pair<const char*, int> seconds[] = {{"a", 0}, {"b", 2}, {"c", 2}, {"d", 4}, {"e", 42}};
+    for (const auto& [task, duration] : seconds) EXPECT_EQ(tasks.GetTaskDuration(task), duration) << task;
+}
+
 TEST(PexaResolvers, ATextAnswerThatIsNotUtf8ReadsAsEmpty) {
     const Pexa::StringFormatter text;
     for (const auto& [answer, read] : std::initializer_list<std::pair<std::string, std::string>>{
