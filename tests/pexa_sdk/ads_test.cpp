@@ -149,6 +149,51 @@ TEST_F(HouseAds, AFloodOfCreativesIsFetchedAFewAtATimeAndAnEmptyOneIsNotKept) {
     EXPECT_THAT(driver.Files().List("pexa_ads"), SizeIs(30));
 }
 
+/// An adapter whose readiness a test sets, and which notes its shows.
+class FakeAdapter : public engine::Component, public PexaAdAdapter {
+public:
+    explicit FakeAdapter(std::vector<std::string>& shows) : shows(shows) {}
+
+    bool IsVideoRewardAdsReady() override { return isReady; }
+    void LoadRewardedVideo() override {}
+    void ShowVideoAds(engine::Action onUserEarnedReward, engine::Action onAdClosed) override {
+        shows.push_back(GetObject().name + " video");
+        if (paysReward) onUserEarnedReward();
+        onAdClosed();
+    }
+    bool IsInterstitialAdsReady() override { return isReady; }
+    void LoadInterstitial() override {}
+    void ShowInterstitial() override { shows.push_back(GetObject().name + " interstitial"); }
+
+    bool isReady = true, paysReward = true;
+
+private:
+    std::vector<std::string>& shows;
+};
+
+TEST_F(HouseAds, TheHubShowsThroughItsFirstReadyChildAndCountsAVideoOnlyForItsReward) {
+    engine::Object& hubObject = engine::CreateObject("Hub");
+    FakeAdapter& first = hubObject.AddChild("first").Add<FakeAdapter>(heard);
+    hubObject.AddChild("second").Add<FakeAdapter>(heard);
+    CustomAdsController& adHub = hubObject.Add<CustomAdsController>();
+    driver.Step();
+    EXPECT_THAT(platform::DecodeStringRecord(*driver.Files().Read("ads_data.dat")).value(),
+                R"({"adsCollection":[{"adsName":"interstitial","adsCount":0,"adsTimeStamp":0.0},)"
+                R"({"adsName":"video","adsCount":0,"adsTimeStamp":0.0}]})");
+
+    first.paysReward = false;
+    adHub.ShowVideoAds();  // closed before its reward: it counts nothing, and the next may follow at once
+    first.paysReward = true;
+    adHub.ShowVideoAds();
+    adHub.ShowVideoAds();  // too soon after the one that paid
+    first.isReady = false;
+    Play("clock +11");
+    adHub.ShowVideoAds();
+    adHub.ShowInterstitial();
+    adHub.ShowInterstitial();  // counted as it started, so this one waits
+    EXPECT_THAT(heard, ElementsAre("first video", "first video", "second video", "second interstitial"));
+}
+
 TEST_F(HouseAds, TheHubsQuotaStartsAgainEighteenHoursAfterTheLastShow) {
     Open(Item(7, "video", "clip.y4m"));
     for (int show = 0; show < 100; ++show) hub->OnWatchAdsCompleted("video");

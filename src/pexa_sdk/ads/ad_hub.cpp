@@ -92,7 +92,8 @@ void CustomAdsController::ShowInterstitial() {
 }
 
 void CustomAdsController::ShowVideoAds() {
-    ShowVideoAds(Guarded([this] { OnWatchAdsCompleted(VIDEO); }), {});
+    // An adapter may call the close callback as it would any other, so it is one that does nothing.
+    ShowVideoAds(Guarded([this] { OnWatchAdsCompleted(VIDEO); }), [] {});
 }
 
 }  // namespace Pexa
