@@ -157,8 +157,8 @@ Outcome RunTraced(const std::vector<std::string>& options, const std::vector<std
     if (!options.empty()) {
         outcome.trace = ReadAll(trace);
         outcome.calls = CountCalls(outcome.trace);
-        outcome.injected = outcome.trace.find("(INJECTED)") != std::string::npos ||
-                           outcome.trace.find("--- SIGKILL") != std::string::npos;
+        // A kill by strace leaves the call unfinished, and the process dead of it.
+        outcome.injected = outcome.trace.find("(INJECTED)") != std::string::npos || outcome.status == -SIGKILL;
     }
     return outcome;
 }

@@ -16,6 +16,7 @@ void AddSharedOptions(CLI::App& program, playtest::Options& options, std::pair<i
     program.add_option("--language", options.language, "The device's language")
         ->transform(CLI::IsMember(languages, CLI::ignore_case));
     program.add_flag("--verbose", options.verbose, "Print the game's log");
+    program.add_option("--fixture", options.fixtures, "A folder of tests/fixtures/ laid over the assets");
     program.add_flag(
         "--durable", [&options](std::int64_t) { options.durability = platform::Durability::Durable; },
         "Write as the game does, with a writer thread and syncs");

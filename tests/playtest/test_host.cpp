@@ -36,6 +36,7 @@ void TestFiles::WriteBehind(const std::string& name, std::string bytes, std::fun
 
 bool TestFiles::Proceed(platform::DiskStep step, std::size_t* keep) const {
     if (frozen) return false;
+    ++stepsOfKind[std::size_t(step)];
     if (++steps != crashAt) return true;
     frozen = true;
     if (step == platform::DiskStep::Write) *keep /= 2;  // the kill comes in the middle of the write

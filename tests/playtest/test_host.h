@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <set>
@@ -84,6 +85,8 @@ public:
     mutable std::atomic<bool> frozen = false;
     /// The changes that have reached the disk, counted from 1.
     mutable std::atomic<int> steps = 0;
+    /// The same by kind: writes of a whole file, syncs of a file or folder, renames, links and removals.
+    mutable std::array<std::atomic<int>, 5> stepsOfKind{};
     /// When set, the change with this number dies halfway and freezes the folder, as a kill would.
     std::optional<int> crashAt;
 

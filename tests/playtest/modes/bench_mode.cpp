@@ -96,6 +96,21 @@ double SaveFrame(Driver& driver) {
     return Percentile(saves, 0.9);
 }
 
+/// The writes and syncs of whole files and folders in a minute of the fullest kitchen, on a disk that keeps up with
+/// every frame, so that no commit waits long enough to take in the next one's changes.
+std::pair<double, double> DiskUsePerMinute(Driver& driver) {
+    RunCommand(driver, FULLEST_KITCHEN);
+    TestFiles& files = driver.Files();
+    const auto count = [&files](platform::DiskStep step) { return double(files.stepsOfKind[int(step)]); };
+    const double writes = count(platform::DiskStep::Write), syncs = count(platform::DiskStep::Sync);
+    const double start = engine::Time().real;
+    driver.afterFrame = [&files](double) { files.Flush(); };
+    RunScript(driver, "autoplay 60");
+    driver.afterFrame = nullptr;
+    const double minutes = (engine::Time().real - start) / 60;
+    return {(count(platform::DiskStep::Write) - writes) / minutes, (count(platform::DiskStep::Sync) - syncs) / minutes};
+}
+
 /// Returns the peak after the first half and after the whole of a hundred levels, drawing one frame in a hundred.
 std::pair<double, double> MemoryOverLevels(Driver& driver) {
     constexpr int LEVELS = 100, FRAMES_PER_PICTURE = 100;
@@ -159,6 +174,9 @@ bool Bench(Options options, const Parameters&) {
     print("first_frame_ms", firstFrame);
     print("scene_load_ms", SceneLoad(driver));
     print("save_frame_ms", SaveFrame(driver));
+    const auto [writes, syncs] = DiskUsePerMinute(driver);
+    print("disk_writes_per_min", writes);
+    print("disk_syncs_per_min", syncs);
     const auto [halfWay, peak] = MemoryOverLevels(driver);
     print("rss_growth_mb", peak - halfWay);
     print("peak_rss_mb", peak);

@@ -1,0 +1,197 @@
+// Every way of paying, with strace killing or failing a separate game process at each write, sync, rename and unlink
+// of its real disk code in turn, and then, after a kill, at each of those calls of the start that repairs it.
+#include <sstream>
+
+#include "engine/string_tools.h"
+#include "playtest/faults.h"
+#include "playtest/mode.h"
+#include "playtest/payments.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A run under a fault hears of it in the log.
+constexpr const char* ALLOW_FAULTS = "allow error Cannot\n";
+
+/// What each call is put through: a kill, and the errors of a failing or a full disk.
+std::vector<std::string> FatesOf(Call call, bool isRepair) {
+    if (isRepair) return {"signal=KILL", "error=EIO"};
+    if (call == Call::Write || call == Call::Sync) return {"signal=KILL", "error=EIO", "error=ENOSPC"};
+    return {"signal=KILL", "error=EIO"};
+}
+
+std::string Said(const Tally& tally) {
+    std::ostringstream text;
+    text << tally;
+    return text.str();
+}
+
+struct Trial {
+    Fault fault;
+    std::optional<Fault> repair;  ///< in the start after a kill
+};
+
+class Rounds {
+public:
+    Rounds(const Options& options, const Payment& payment) : options(options), payment(payment) {
+        Driver driver(DriverOptions(setUp.Path()));
+        RunScript(driver, payment.setUp, payment.name);
+        driver.Shutdown();
+    }
+
+    /// The faults of the payment, every `every`th call of each kind, and of the repairs every `repairEvery`th (0:
+    /// none). Prints each fault that paid twice or lost something, and returns the counts of runs, of those, and of
+    /// those.
+    std::array<int, 3> Run(int every, int repairEvery) {
+        bool happened = false;
+        const TemporaryFolder paidFolder, unmadeFolder;
+        Copy(paidFolder.Path());
+        Require(Pay(paidFolder.Path(), std::nullopt).status == 0, "{} cannot be paid", payment.name);
+        paid = Collect(paidFolder.Path(), happened);
+        Require(happened, "{} has not happened once paid", payment.name);
+        Copy(unmadeFolder.Path());
+        unmade = Collect(unmadeFolder.Path(), happened);
+
+        std::vector<Trial> trials;
+        for (const auto& [call, count] : CallsOf(payment.pay, std::nullopt)) {
+            for (int nth = 1; nth <= count; nth += every) {
+                for (const std::string& fate : FatesOf(call, false)) trials.push_back({{call, nth, fate}});
+            }
+        }
+        const auto results = RunInParallel(int(trials.size()), [&](int i) { return Try(trials[i], repairEvery); });
+        std::array<int, 3> counts{};
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const std::string result = results[i].value_or("0 0 0 crashed\n");
+            Arguments words(result);
+            for (int& count : counts) count += words.Int();
+            if (const std::string said = words.Raw(); !said.empty()) {
+                fmt::print("{} after {}: {}", payment.name, Describe(trials[i].fault), said);
+            }
+        }
+        return counts;
+    }
+
+private:
+    Options DriverOptions(const fs::path& folder) const {
+        Options driving = options;
+        driving.dataDir = folder;
+        driving.fixtures = payment.fixtures;
+        driving.durability = platform::Durability::Immediate;
+        return driving;
+    }
+
+    void Copy(const fs::path& folder) const {
+        fs::copy(setUp.Path(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    std::vector<std::string> ArgumentsFor(const fs::path& folder) const {
+        std::vector<std::string> arguments{"--data-dir", folder.string(), "--durable", "--seed",
+                                           std::to_string(options.seed), "--now", options.now};
+        for (const std::string& fixture : payment.fixtures) arguments.insert(arguments.end(), {"--fixture", fixture});
+        arguments.insert(arguments.end(), {"run", "-"});
+        return arguments;
+    }
+
+    Outcome Pay(const fs::path& folder, const std::optional<Fault>& fault) const {
+        return RunPlaytest(ArgumentsFor(folder), std::string(ALLOW_FAULTS) + payment.pay, fault);
+    }
+
+    /// How many calls of each kind one thread makes at most in the script, after the given fault.
+    std::map<Call, int> CallsOf(const std::string& script, const std::optional<fs::path>& from) const {
+        const TemporaryFolder folder;
+        if (from) {
+            fs::copy(*from, folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        } else {
+            Copy(folder.Path());
+        }
+        return RunPlaytest(ArgumentsFor(folder.Path()), ALLOW_FAULTS + script, std::nullopt, true).calls;
+    }
+
+    /// Starts the game on the folder, takes what is there to take, and counts what the player owns.
+    Tally Collect(const fs::path& folder, bool& happened) const {
+        Driver driver(DriverOptions(folder));
+        happened = !payment.hasHappened || payment.hasHappened(driver.Files());
+        RunScript(driver, payment.collect, payment.name, [](const std::string&) {});
+        const Tally tally = Count(driver, payment);
+        driver.Shutdown();
+        return tally;
+    }
+
+    /// "RUNS TWICE LOST", then what went wrong.
+    std::string Try(const Trial& trial, int repairEvery) const {
+        const TemporaryFolder folder;
+        Copy(folder.Path());
+        const Outcome outcome = Pay(folder.Path(), trial.fault);
+        if (!outcome.injected) return "0 0 0";
+        if (trial.fault.what != "signal=KILL" || repairEvery == 0) return Judge(folder.Path());
+        // The start that repairs what the kill left, killed or failed at each of its calls in turn.
+        int runs = 0, twice = 0, lost = 0;
+        std::string said;
+        const std::string collect = std::string(ALLOW_FAULTS) + payment.collect;
+        for (const auto& [call, count] : CallsOf(payment.collect, folder.Path())) {
+            for (int nth = 1; nth <= count; nth += repairEvery) {
+                for (const std::string& fate : FatesOf(call, true)) {
+                    const TemporaryFolder again;
+                    fs::copy(folder.Path(), again.Path(), fs::copy_options::recursive);
+                    const Fault repair{call, nth, fate};
+                    if (!RunPlaytest(ArgumentsFor(again.Path()), collect, repair).injected) continue;
+                    Arguments verdict(Judge(again.Path()));
+                    runs += verdict.Int();
+                    twice += verdict.Int();
+                    lost += verdict.Int();
+                    if (const std::string more = verdict.Raw(); !more.empty()) {
+                        said += fmt::format("then {} in the start: {}", Describe(repair), more);
+                    }
+                }
+            }
+        }
+        return fmt::format("{} {} {} {}", runs, twice, lost, said);
+    }
+
+    /// "1 TWICE LOST", then what went wrong.
+    std::string Judge(const fs::path& folder) const {
+        bool happened = false;
+        const Tally found = Collect(folder, happened);
+        if (found == paid || (found == unmade && !happened)) return "1 0 0";
+        const bool isMore = found.gold > paid.gold || found.ruby > paid.ruby || found.stars > paid.stars ||
+                            found.items > paid.items || found.charges > paid.charges ||
+                            !std::ranges::equal(found.flags, paid.flags, std::less_equal{});
+        return fmt::format("1 {} {} {} where {} is paid{}\n", int(isMore), int(!isMore), Said(found),
+                           Said(paid), happened ? "" : fmt::format(" and {} unmade", Said(unmade)));
+    }
+
+    const Options& options;
+    const Payment& payment;
+    TemporaryFolder setUp;
+    Tally paid, unmade;
+};
+
+bool Faults(const Options& options, const Parameters& parameters) {
+    const int every = std::max(std::stoi(parameters.at("--every")), 1);
+    const int repairEvery = std::max(std::stoi(parameters.at("--repair-every")), 0);
+    const std::vector<std::string> only = engine::Split(parameters.at("--only"), ',');
+    Require(CanInjectFaults(), "strace is needed, and must be free to trace its children");
+    int runs = 0, twice = 0, lost = 0;
+    for (const Payment& payment : PAYMENTS) {
+        if (!parameters.at("--only").empty() && std::ranges::count(only, payment.name) == 0) continue;
+        const auto [payRuns, payTwice, payLost] = Rounds(options, payment).Run(every, repairEvery);
+        fmt::print("{}: {} runs, {} paid twice, {} lost\n", payment.name, payRuns, payTwice, payLost);
+        std::fflush(stdout);
+        runs += payRuns, twice += payTwice, lost += payLost;
+    }
+    fmt::print("{} runs, {} paid twice, {} lost\n", runs, twice, lost);
+    return runs > 0 && twice == 0 && lost == 0;
+}
+
+const Mode FAULTS("faults",
+                  "Kill and fail a separate game process by strace at every change of the disk of every way of paying, "
+                  "and of the start that follows",
+                  {{"--only", "Only these payments, by name with commas between", ""},
+                   {"--every", "Every how manyth call of each kind", "1"},
+                   {"--repair-every", "Every how manyth call of the start after a kill (0: none)", "1"}},
+                  Faults);
+
+}  // namespace
+}  // namespace playtest
