@@ -128,6 +128,19 @@ Outcome RunTraced(const std::vector<std::string>& options, const std::vector<std
     words.push_back(PlaytestProgram().string());
     words.insert(words.end(), arguments.begin(), arguments.end());
 
+    // The leak checker stops the world with a ptrace of its own, which it cannot do under strace.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        if (options.empty() || !std::string_view(*entry).starts_with("ASAN_OPTIONS=")) environment.emplace_back(*entry);
+    }
+    if (!options.empty()) {
+        const char* given = std::getenv("ASAN_OPTIONS");
+        environment.push_back(fmt::format("ASAN_OPTIONS={}{}detect_leaks=0", given ? given : "", given ? ":" : ""));
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
     const pid_t child = fork();
     if (child == 0) {
         const int input = open(in.c_str(), O_RDONLY), output = open(out.c_str(), O_WRONLY | O_CREAT, 0600);
@@ -137,7 +150,7 @@ Outcome RunTraced(const std::vector<std::string>& options, const std::vector<std
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     Outcome outcome;
