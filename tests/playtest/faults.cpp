@@ -85,7 +85,8 @@ bool CanInjectFaults() {
 fs::path PlaytestProgram() {
     if (const char* chosen = std::getenv("PLAYTEST_PROGRAM")) return chosen;  // an older build, to compare
     const fs::path self = fs::read_symlink("/proc/self/exe");
-    return self.filename() == "playtest" ? self : self.parent_path() / "playtest";
+    // The tests' programs lie beside it; any other is the playtest program itself, under whatever name.
+    return self.filename().string().ends_with("_tests") ? self.parent_path() / "playtest" : self;
 }
 
 namespace {
