@@ -153,6 +153,25 @@ TEST_F(Client, SendsFullBatchesAndTheRestOnPause) {
     EXPECT_THAT(Batches(), ElementsAre(Batch(5), Batch(4), Batch(5)));
 }
 
+TEST_F(Client, OnlyAPositiveBatchSizeOrScoreDelayFromTheLoginTakesEffect) {
+    const std::pair<int, int> answers[] = {{0, 10}, {-4, 10}, {3, 3}};
+    for (const auto& [given, batchSize] : answers) {
+        Backend().SetContent(fmt::format(R"({{"login":{{"logBatchSize":{0},"delayTimeSendScore":{0}}}}})", given));
+        PexaCore& client = LogIn();
+        Backend().journal.Clear();
+        LogEvents(batchSize - 1);
+        Settle();
+        EXPECT_THAT(Batches(), IsEmpty()) << given;
+        LogEvents(1);
+        Settle();
+        EXPECT_THAT(Batches(), ElementsAre(Batch(batchSize))) << given;
+        driver.Wait(5);
+        EXPECT_EQ(client.IsAllowSendScore(), given > 0) << given;
+        client.GetObject().Destroy();
+        driver.Step();
+    }
+}
+
 TEST_F(Client, OnTheWebABatchIsAnOrdinaryRequestAndAPauseSendsNothing) {
     struct Browser : playtest::TestDevice {
         std::string OperatingSystem() const override { return "Web"; }
