@@ -99,8 +99,11 @@ TEST_F(DiskFaults, AFailedCommitOfThePreferencesAloneIsTriedAgain) {
     const std::string script = ALLOW_FAULTS +
                                "tap play\nhome\ninclude open_settings\ntap music_switch\nexpect music none\n"
                                "wait 7\nkill\ntap play\nhome\nexpect music none";
+    // Not the folder: the start syncs it too, in a thread of its own, so an error at its Nth sync would be two, and
+    // whether the second follows a retry, and the notice covers the settings, would depend on the disk's pace. A folder
+    // that cannot be synced has a test of its own.
     const std::vector<std::string> names{"preferences.json.writing", "preferences.json.bak.writing",
-                                         "saves.commit.writing", "."};
+                                         "saves.commit.writing"};
     int faults = 0;
     for (const Call call : {Call::Write, Call::Sync, Call::Rename}) {
         const int calls = Count(script, call, names);
