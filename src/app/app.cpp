@@ -28,7 +28,9 @@ void GroupTheSaves(platform::Files& files) {
     files.Group({core::DataController::FILE_NAME, core::EventDataController::FILE_NAME,
                  platform::Preferences::FILE_NAME},
                 {guidance::Quest::SAVE_FOLDER}, [](const std::string& name, const std::string& bytes) {
-                    // A player may copy a save in from another computer, and means it to be played.
+                    // A player may copy a save in from another computer, and means it to be played; and a copy
+                    // that lost a key the game always writes gives way to its second copy.
+                    if (name == platform::Preferences::FILE_NAME) return platform::IsWholePreferences(bytes);
                     const bool isSave =
                         name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
                     return isSave && core::IsWholeSave(name, bytes);

@@ -33,7 +33,8 @@ public:
     virtual void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) = 0;
 
     /// Whether bytes that the last commit did not leave in a file of the group are a whole file of that name all the
-    /// same, as a person may copy in from another computer.
+    /// same, as a person may copy in from another computer; and whether what the record names is whole, for a tool may
+    /// have rewritten it and the record, and then the other copy is taken when that one is whole.
     using IsWhole = std::function<bool(const std::string& name, const std::string& bytes)>;
 
     /// Binds files that change together: the given names, and every file in the given folders ("quests/"). From then

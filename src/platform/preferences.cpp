@@ -25,8 +25,8 @@ struct StoredPreferences {
 
 /// Reads what the game writes: each of the three kinds always stands in the file, so a file that lacks one has lost
 /// it, to a tool or an editor, and counts as damaged. A value that is null is read as the default, with a warning.
-std::optional<StoredPreferences> Decode(const std::string& name, const std::string& text, std::string& error) {
-    std::vector<std::string> defaulted;
+std::optional<StoredPreferences> Parse(const std::string& text, std::vector<std::string>& defaulted,
+                                       std::string& error) {
     auto stored = engine::json::ParseNotingDefaults<StoredPreferences>(text, defaulted, &error);
     if (!stored) return std::nullopt;
     for (const std::string_view kind : {".ints", ".floats", ".strings"}) {
@@ -34,6 +34,13 @@ std::optional<StoredPreferences> Decode(const std::string& name, const std::stri
         error = fmt::format("its \"{}\" is missing or null", kind.substr(1));
         return std::nullopt;
     }
+    return stored;
+}
+
+std::optional<StoredPreferences> Decode(const std::string& name, const std::string& text, std::string& error) {
+    std::vector<std::string> defaulted;
+    auto stored = Parse(text, defaulted, error);
+    if (!stored) return std::nullopt;
     if (!defaulted.empty()) {
         engine::log::Warning("The preferences in \"{}\" have no value at {}; {} read as the defaults", name,
                              engine::json::NamePlaces(defaulted), defaulted.size() > 1 ? "they are" : "it is");
@@ -127,6 +134,12 @@ void Preferences::Commit() {
         std::visit([&](const auto& value) { stored.Put(entry.first, value); }, entry.second);
     }
     files.WriteBehind(FILE_NAME, engine::json::Write(stored));
+}
+
+bool IsWholePreferences(const std::string& bytes) {
+    std::vector<std::string> defaulted;
+    std::string error;
+    return Parse(bytes, defaulted, error).has_value();
 }
 
 Preferences& Prefs() {

@@ -50,4 +50,7 @@ private:
 
 Preferences& Prefs();
 
+/// Whether the bytes are preferences that read whole: each kind of value stands in them, as the game always writes.
+bool IsWholePreferences(const std::string& bytes);
+
 }  // namespace platform

@@ -622,6 +622,55 @@ TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgree
     }
 }
 
+/// A tool that rewrote only the first copy of a file and the commit record, leaving out a key that the game always
+/// writes: the second copy still holds the player's last sound commit, and is what the game must go on from.
+TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
+    for (const LostKeys& file : LOST_KEYS) {
+        if (file.name != "data.dat" && file.name != "preferences.json") continue;
+        for (const bool isRemoved : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{} {}", file.name, isRemoved ? file.removed + " removed" : file.nulled + " null"));
+            playtest::TemporaryFolder folder;
+            const fs::path root = folder.Path() / "data", path = root / file.name;
+            fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            const std::string good = ReadFile(path).value();
+            ASSERT_EQ(ReadFile(path.string() + ".bak"), good);
+            const bool isRecord = file.form == Form::Record;
+            auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
+            const std::size_t preferences = file.form == Form::Text ? tree["ints"].size() : 0;
+            isRemoved ? void(tree.erase(file.removed)) : void(tree[file.nulled] = nullptr);
+            const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
+            WriteFile(path, planted);
+            const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+            auto record = engine::json::Json::parse(ReadFile(commit).value());
+            record["files"][file.name] = platform::Sha256Hex(planted);
+            WriteFile(commit, record.dump());
+
+            std::atomic<int> complaints = 0;
+            const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
+                if (level >= engine::log::Level::Warning && line.find(file.name) != line.npos) ++complaints;
+            });
+            playtest::Driver driver({.dataDir = root});
+            driver.AllowError(file.name);
+            playtest::RunScript(driver, "home");
+            EXPECT_GT(complaints.exchange(0), 0) << "the damage is logged";
+            EXPECT_EQ(Progress::Now(), before) << "the second copy is taken";
+            driver.Restart();
+            playtest::RunScript(driver, "home");
+            EXPECT_EQ(Progress::Now(), before);
+            EXPECT_EQ(complaints.load(), 0) << "the second copy was committed, and the next start is quiet";
+            driver.Shutdown();
+            EXPECT_EQ(ReadFile(path.string() + ".bad"), planted) << "what the tool left is kept";
+            const auto now = ReadFile(path);
+            EXPECT_TRUE(now && now == ReadFile(path.string() + ".bak"));
+            if (preferences > 0) {
+                const auto kept = engine::json::Json::parse(now.value_or("{}"));
+                EXPECT_GE(kept.contains("ints") ? kept["ints"].size() : 0, preferences) << "the preferences are kept";
+            }
+        }
+    }
+}
+
 /// A save copied in by the player, as from another computer: what the commit record names is not in it, and no
 /// unfinished commit explains it. The file manager kept its time from long ago, which says nothing.
 struct CopiedIn {

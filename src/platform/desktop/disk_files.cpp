@@ -451,6 +451,23 @@ bool DiskFiles::Redo() {
             digest = *held;
             sound = ReadWhole(places[0]);
         }
+        // Nor does the game write a file that is not whole. When the record names one all the same, a tool rewrote
+        // it and the record, and the other copy, when it is whole, holds the last commit that the game made. The
+        // record names that one before the tool's copy is set aside, so that a kill in between loses neither.
+        if (isStarting && isWholeFile && sound && !isRollingForward && !isWholeFile(name, *sound)) {
+            for (const std::string& place : places) {
+                if (DigestOf(place) == digest) continue;
+                auto bytes = ReadWhole(place, O_NOFOLLOW);
+                if (!bytes || bytes->size() > MAX_SIZE || !isWholeFile(name, *bytes)) continue;
+                engine::log::Error("\"{}\" is what the commit record names, but it is not whole: \"{}\" is taken",
+                                   name, NameOf(place));
+                digest = Sha256Hex(*bytes);
+                sound = std::move(bytes);
+                bool synced = true;
+                isComplete = WriteRecord(synced) && synced && isComplete;
+                break;
+            }
+        }
         // Nor does any commit leave a whole file that the record does not name with no unfinished one beside it: a
         // person put it there, from another computer perhaps, and means it to be played. Its time says nothing.
         bool isTaken = false;
