@@ -25,16 +25,16 @@ constexpr std::string_view LANGUAGE_KEY = "interface_language";
 }  // namespace
 
 void GroupTheSaves(platform::Files& files) {
-    files.Group({core::DataController::FILE_NAME, core::EventDataController::FILE_NAME,
-                 platform::Preferences::FILE_NAME},
-                {guidance::Quest::SAVE_FOLDER}, [](const std::string& name, const std::string& bytes) {
-                    // A player may copy a save in from another computer, and means it to be played; and a copy
-                    // that lost a key the game always writes gives way to its second copy.
-                    if (name == platform::Preferences::FILE_NAME) return platform::IsWholePreferences(bytes);
-                    const bool isSave =
-                        name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
-                    return isSave && core::IsWholeSave(name, bytes);
-                });
+    files.Group(
+        {core::DataController::FILE_NAME, core::EventDataController::FILE_NAME, platform::Preferences::FILE_NAME},
+        {guidance::Quest::SAVE_FOLDER}, [](const std::string& name, const std::string& bytes) {
+            // A player may copy a save in from another computer, and means it to be played; and a copy
+            // that lost a key the game always writes gives way to its second copy.
+            if (name == platform::Preferences::FILE_NAME) return platform::IsWholePreferences(bytes);
+            if (name.starts_with(guidance::Quest::SAVE_FOLDER)) return guidance::Quest::IsWholeFile(bytes);
+            const bool isSave = name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
+            return isSave && core::IsWholeSave(name, bytes);
+        });
 }
 
 App::App(Host givenHost, Start start) : host(std::move(givenHost)) {

@@ -626,7 +626,6 @@ TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgree
 /// writes: the second copy still holds the player's last sound commit, and is what the game must go on from.
 TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
     for (const LostKeys& file : LOST_KEYS) {
-        if (file.name != "data.dat" && file.name != "preferences.json") continue;
         for (const bool isRemoved : {true, false}) {
             SCOPED_TRACE(
                 fmt::format("{} {}", file.name, isRemoved ? file.removed + " removed" : file.nulled + " null"));
@@ -637,7 +636,7 @@ TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
             ASSERT_EQ(ReadFile(path.string() + ".bak"), good);
             const bool isRecord = file.form == Form::Record;
             auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-            const std::size_t preferences = file.form == Form::Text ? tree["ints"].size() : 0;
+            const auto kept = tree[file.removed];
             isRemoved ? void(tree.erase(file.removed)) : void(tree[file.nulled] = nullptr);
             const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
             WriteFile(path, planted);
@@ -663,10 +662,14 @@ TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
             EXPECT_EQ(ReadFile(path.string() + ".bad"), planted) << "what the tool left is kept";
             const auto now = ReadFile(path);
             EXPECT_TRUE(now && now == ReadFile(path.string() + ".bak"));
-            if (preferences > 0) {
-                const auto kept = engine::json::Json::parse(now.value_or("{}"));
-                EXPECT_GE(kept.contains("ints") ? kept["ints"].size() : 0, preferences) << "the preferences are kept";
-            }
+            const auto after = engine::json::Json::parse(
+                isRecord ? platform::DecodeStringRecord(now.value_or("")).value_or("{}") : now.value_or("{}"));
+            // The game adds preferences as it plays, and loses none.
+            const bool isKept =
+                after.contains(file.removed) &&
+                (kept.is_object() ? after[file.removed].size() >= kept.size() : after[file.removed] == kept);
+            EXPECT_TRUE(isKept) << "\"" << file.removed << "\" was " << kept << ", and is "
+                                << after.value(file.removed, engine::json::Json());
         }
     }
 }

@@ -170,6 +170,11 @@ bool Quest::LoadFromJson() {
     return true;
 }
 
+bool Quest::IsWholeFile(const std::string& bytes) {
+    std::string error;
+    return ReadProgress(bytes, error).has_value();
+}
+
 std::optional<QuestData> Quest::ReadProgress(const std::string& text, std::string& error) {
     std::vector<std::string> defaulted;
     auto stored = engine::json::ParseNotingDefaults<QuestData>(text, defaulted, &error);

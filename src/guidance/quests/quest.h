@@ -84,6 +84,8 @@ public:
     void SaveToJson() const;
     /// False, changing nothing, when the file is missing or cannot be parsed.
     bool LoadFromJson();
+    /// Whether a quest file's bytes hold every key of the progress that the game always writes.
+    static bool IsWholeFile(const std::string& bytes);
 
     void Describe(engine::json::Fields& field);
 

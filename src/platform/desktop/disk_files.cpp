@@ -459,8 +459,8 @@ bool DiskFiles::Redo() {
                 if (DigestOf(place) == digest) continue;
                 auto bytes = ReadWhole(place, O_NOFOLLOW);
                 if (!bytes || bytes->size() > MAX_SIZE || !isWholeFile(name, *bytes)) continue;
-                engine::log::Error("\"{}\" is what the commit record names, but it is not whole: \"{}\" is taken",
-                                   name, NameOf(place));
+                engine::log::Error("\"{}\" is what the commit record names, but it is not whole: \"{}\" is taken", name,
+                                   NameOf(place));
                 digest = Sha256Hex(*bytes);
                 sound = std::move(bytes);
                 bool synced = true;
