@@ -21,7 +21,9 @@ protected:
     }
 
     playtest::Options Options(const fs::path& folder) const {
-        return {.dataDir = folder, .fixtures = GetParam().fixtures};
+        playtest::Options options{.dataDir = folder, .fixtures = GetParam().fixtures};
+        if (GetParam().now) options.now = GetParam().now;
+        return options;
     }
 
     static void Play(Driver& driver, std::string_view script) { playtest::RunScript(driver, script, GetParam().name); }

@@ -16,6 +16,20 @@ std::optional<core::GameData> SaveOn(const TestFiles& files) {
     return text ? engine::json::Parse<core::GameData>(*text) : std::nullopt;
 }
 
+/// A whole-number preference as the disk holds it, 0 when it holds none.
+int PrefOnDisk(const TestFiles& files, const std::string& key) {
+    const auto stored = nlohmann::json::parse(files.OnDisk(platform::Preferences::FILE_NAME).value_or("{}"), nullptr, false);
+    if (!stored.is_object() || !stored.contains("ints") || !stored["ints"].is_object()) return 0;
+    const auto& ints = stored["ints"];
+    return ints.contains(key) && ints[key].is_number_integer() ? ints[key].get<int>() : 0;
+}
+
+bool HasStringPrefOnDisk(const TestFiles& files, const std::string& key) {
+    const auto stored = nlohmann::json::parse(files.OnDisk(platform::Preferences::FILE_NAME).value_or("{}"), nullptr, false);
+    return stored.is_object() && stored.contains("strings") && stored["strings"].is_object() &&
+           stored["strings"].contains(key);
+}
+
 }  // namespace
 
 int ChargesOn(const TestFiles& files) {
@@ -89,6 +103,98 @@ const std::vector<Payment> PAYMENTS{
                                std::string::npos ||
                            (save && save->GetLevelState(1, 4) > 0);
                 },
+        },
+        Payment{
+            .name = "dice",
+            .setUp = "progress 2_2\njoin event dice\npref DiceEventCurrentPosition 32\nset gold 500\nhome",
+            .pay = "tap play\nhome\ntap dice_event\nroll 4\ntap dice_roll\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\ntap dice_event\nwait 1\nif tappable reward_claim: tap reward_claim\nwait 1",
+            .flags = {"DiceEventNumberNormalDice", "DiceEventCurrentPosition", "DiceEventNumberRound"},
+            // The die is spent when the roll is saved; until then the player has it still.
+            .hasHappened = [](const TestFiles& files) { return PrefOnDisk(files, "DiceEventNumberRound") > 0; },
+        },
+        Payment{
+            .name = "pass_claim",
+            .fixtures = {"short_pass"},
+            .setUp = "progress 2_4\ninclude join_rotating_events\njoin event_pass 3\nset item.110000 0\nhome",
+            .pay = "tap play\nhome\ntap event_pass\ntap claim_free_0\nwait 1",
+            .collect = "tap play\nhome\ntap event_pass\nwait 1\nif tappable claim_free_0: tap claim_free_0\nwait 1",
+            .flags = {"vip_item_status_0"},
+        },
+        Payment{
+            .name = "lucky_spin",
+            .setUp = "progress 1_7\npref last_monthly_login 20260615\npref HasShowLuckySpin 1\nhome",
+            .pay = "tap play\nhome\ntap lucky_spin\ntap spin_free\nwait 1\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\ntap lucky_spin\nwait 1\nif tappable reward_claim: tap reward_claim\nwait 1",
+            // The prize is drawn at the tap; a spin that never reached the disk is still there to take.
+            .hasHappened = [](const TestFiles& files) { return HasStringPrefOnDisk(files, "TimeLineResetFreeSpin"); },
+        },
+        Payment{
+            .name = "piggy_bank",
+            .setUp = "progress 1_8\npref last_monthly_login 20260615\npref HasShowLuckySpin 1\nhome\n"
+                     "set pbRuby 72",
+            .pay = "tap play\nhome\ntap piggy_bank\nbuy piggy_buy\nwait 1\ntap reward_claim\nwait 1",
+            // A payment that the store still owes waits for the piggy's own button.
+            .collect = "tap play\nhome\nif tappable piggy_bank: tap piggy_bank\nwait 2\n"
+                       "if tappable reward_claim: tap reward_claim\nwait 1",
+            .hasHappened = [](const TestFiles& files) { return ChargesOn(files) > 0; },
+        },
+        Payment{
+            .name = "vip_calendar",
+            .setUp = "progress 1_9\nset ruby 0\nhome",
+            .pay = "tap play\nhome\ntap shop\nscroll vip_tile\nbuy vip_buy\ntap reward_claim\nwait 1",
+            // A payment that the store still owes is paid as soon as the shop opens, over its list.
+            .collect = "tap play\nhome\ntap shop\nwait 2\nif tappable reward_claim: tap reward_claim\nwait 1",
+            .flags = {"days_passed_vip", "daily_vip_reward_status_1"},
+            .hasHappened = [](const TestFiles& files) { return ChargesOn(files) > 0; },
+        },
+        Payment{
+            .name = "tasks_chest",
+            .setUp = "progress 1_13\ntask 1 33301\ntask 2 33307\ntask 3 33310\ntask 4 33314\nhome\nfeed 33301 80\n"
+                     "feed 33307 2\nfeed 33314 3\ntap tasks\ntap task_claim_1\ntap task_claim_2\ntap task_claim_4\nwait 1",
+            // The chest's luck is the same each time: rubies, and five of them.
+            .pay = "tap play\nhome\ntap tasks\nroll 20\nroll 5\ntap task_chest\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\ntap tasks\nwait 1\nroll 20\nroll 5\ntap task_chest\nwait 1\n"
+                       "if tappable reward_claim: tap reward_claim\nwait 1",
+        },
+        Payment{
+            .name = "ice_cream_truck",
+            // The truck has filled for the time between its start and the payment's.
+            .setUp = "progress 1_8\npref last_monthly_login 20260615\npref HasShowLuckySpin 1\nclock -20000\nhome\n"
+                     "level 1_9\ncomplete\ntap continue\ntap ice_cream_intro\ntap ice_cream_claim_tutorial\n"
+                     "tap ice_cream_upgrade_tutorial\nback\nhome",
+            .pay = "tap play\nhome\ntap ice_cream\ntap ice_cream_claim\nwait 1",
+            .collect = "tap play\nhome\ntap ice_cream\nwait 1\nif tappable ice_cream_claim: tap ice_cream_claim\nwait 1",
+        },
+        Payment{
+            .name = "starter_pack",
+            .setUp = "progress 1_5\nhome\nopen 1\ntap level_6\ninclude win_selected_level\nuntil visible starter_panel\n"
+                     "tap starter_panel/Body/close\nhome\nset ruby 0",
+            .pay = "tap play\nhome\ntap starter_pack\nbuy offer_buy\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\nif tappable starter_pack: tap starter_pack\nwait 2\n"
+                       "if tappable reward_claim: tap reward_claim\nwait 1",
+            .hasHappened = [](const TestFiles& files) { return ChargesOn(files) > 0; },
+        },
+        Payment{
+            .name = "daily_offer",
+            .setUp = "progress 1_6\nhome\nopen 1\ntap level_7\ninclude win_selected_level\nuntil visible daily_offer_panel\n"
+                     "back\nhome\nset ruby 0\nset gold 0",
+            .pay = "tap play\nhome\ntap daily_offer\nbuy buy_daily_card_0\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\nif tappable daily_offer: tap daily_offer\nwait 2\n"
+                       "if tappable reward_claim: tap reward_claim\nwait 1",
+            .hasHappened = [](const TestFiles& files) { return ChargesOn(files) > 0; },
+        },
+        Payment{
+            .name = "december_calendar",
+            .now = "2026-12-10T09:00:00",
+            // Today's present is opened in the introduction; yesterday's costs a video.
+            .setUp = "progress 1_10\npref last_monthly_login 20261210\npref HasShowLuckySpin 1\nrestart\nhome\nlevel 1_4\n"
+                     "complete\ntap continue\nuntil visible december_intro\nset ruby 0\ntap december_intro\n"
+                     "tap december_tutorial\ntap reward_claim\nwait 1\nhome",
+            .pay = "tap play\nhome\ntap december_calendar\ntap december_day_9\nwatch ad\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\ntap december_calendar\ntap december_day_9\nwait 0.5\nif visible ad_close: watch ad\n"
+                       "wait 1\nif tappable reward_claim: tap reward_claim\nwait 1",
+            .flags = {"DaillyNoelDay_9"},
         }};
 
 }  // namespace playtest

@@ -13,6 +13,8 @@ namespace playtest {
 struct Payment {
     const char* name;
     std::vector<std::string> fixtures;
+    /// The device's clock at each start, when the payment needs a season; none: the driver's own.
+    const char* now = nullptr;
     /// Played once; every run starts from the folder that it leaves.
     const char* setUp;
     /// Killed at each of its changes of the disk. It begins on the login screen.

@@ -78,6 +78,7 @@ private:
         Options driving = options;
         driving.dataDir = folder;
         driving.fixtures = payment.fixtures;
+        if (payment.now) driving.now = payment.now;
         driving.durability = platform::Durability::Immediate;
         return driving;
     }
@@ -88,7 +89,7 @@ private:
 
     std::vector<std::string> ArgumentsFor(const fs::path& folder) const {
         std::vector<std::string> arguments{"--data-dir", folder.string(), "--durable", "--seed",
-                                           std::to_string(options.seed), "--now", options.now};
+                                           std::to_string(options.seed), "--now", payment.now ? payment.now : options.now};
         for (const std::string& fixture : payment.fixtures) arguments.insert(arguments.end(), {"--fixture", fixture});
         arguments.insert(arguments.end(), {"run", "-"});
         return arguments;
