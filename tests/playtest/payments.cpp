@@ -195,6 +195,39 @@ const std::vector<Payment> PAYMENTS{
             .collect = "tap play\nhome\ntap december_calendar\ntap december_day_9\nwait 0.5\nif visible ad_close: watch ad\n"
                        "wait 1\nif tappable reward_claim: tap reward_claim\nwait 1",
             .flags = {"DaillyNoelDay_9"},
+        },
+        Payment{
+            .name = "achievement",
+            .setUp = "progress 1_13\nset ruby 0\nhome\nfeed 11101 5",
+            .pay = "tap play\nhome\ntap tasks\ntap tab_achievements\ntap achievement_claim_11101\nwait 1",
+            .collect = "tap play\nhome\ntap tasks\ntap tab_achievements\nwait 1\n"
+                       "if tappable achievement_claim_11101: tap achievement_claim_11101\nwait 1",
+        },
+        Payment{
+            .name = "shop_bundle",
+            .setUp = "progress 1_9\nset ruby 0\nset gold 0\nhome",
+            .pay = "tap play\nhome\ntap shop\nbuy buy_bundle_1\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\ntap shop\nwait 2\nif tappable reward_claim: tap reward_claim\nwait 1",
+            .hasHappened = [](const TestFiles& files) { return ChargesOn(files) > 0; },
+        },
+        Payment{
+            .name = "hearts",
+            .fixtures = {"short_events"},
+            // Two rows of the heart track are reached and wait to be paid.
+            .setUp = "progress 2_5\ninclude join_every_event\npref HasShowCollectHeart 1\npref HasOpenCollectHeartFirst 1\n"
+                     "pref ch_CountLevelPlay 13\nlevel 2_8 {\"objective\":[1,1,1],\"waves\":[\"1\",\"1\",\"1\"]}\nserve\n"
+                     "include win_open_level\nhome\nset gold 0\nset ruby 0",
+            .pay = "tap play\nhome\ntap heart_event\nuntil visible reward_claim\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\ntap heart_event\nwait 8\nif tappable reward_claim: tap reward_claim\nwait 1",
+        },
+        Payment{
+            .name = "ranking",
+            // The ranking began two days before the payment, and has ended with the player first.
+            .setUp = "progress 2_5\nclock -173000\ninclude join_every_event\npref HasShowSuperChef 1\n"
+                     "pref spc_FirstTutorial 2\nhome\npoints 5000",
+            .pay = "tap play\nhome\ntap chef_event\ntap chef_reward\ntap reward_claim\nwait 1",
+            .collect = "tap play\nhome\nwait 1\nif tappable chef_event: tap chef_event\nwait 1\n"
+                       "if tappable chef_reward: tap chef_reward\nwait 1\nif tappable reward_claim: tap reward_claim\nwait 1",
         }};
 
 }  // namespace playtest
