@@ -93,8 +93,8 @@ void LocalStore::LoadLedger() {
     }
 }
 
-void LocalStore::SaveLedger() const {
-    GetFiles().Write(LEDGER_FILE, engine::json::Write(ledger));
+bool LocalStore::SaveLedger() const {
+    return GetFiles().Write(LEDGER_FILE, engine::json::Write(ledger));
 }
 
 const StoreProduct* LocalStore::FindProduct(const std::string& productId) const {
@@ -127,7 +127,13 @@ void LocalStore::Answer(const std::string& productId, bool agreed) {
 void LocalStore::Pay(const std::string& productId) {
     const StorePurchase purchase{fmt::format("test-{}", ++ledger.payments), productId};
     ledger.pending.push_back({purchase});
-    SaveLedger();
+    // Like a real store, it takes no payment that it cannot keep a record of.
+    if (!SaveLedger()) {
+        engine::log::Warning("The test store takes no payment for {}, as it cannot record it", productId);
+        --ledger.payments;
+        ledger.pending.pop_back();
+        return Fail(productId, PurchaseFailure::Unavailable);
+    }
     Later([this, purchase] { onPaid(purchase); });
 }
 

@@ -40,7 +40,7 @@ private:
     void Initialise();
     void LoadProducts();
     void LoadLedger();
-    void SaveLedger() const;
+    bool SaveLedger() const;
     void Answer(const std::string& productId, bool agreed);
     void Fail(const std::string& productId, PurchaseFailure reason);
 
