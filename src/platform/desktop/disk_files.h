@@ -10,6 +10,8 @@
 
 #include "platform/files.h"
 
+struct stat;
+
 namespace platform {
 
 enum class Durability {
@@ -97,10 +99,8 @@ private:
     };
 
     bool IsGrouped(const std::string& name) const;
-    /// Whether a folder on the way to the name is a link, or anything else than a folder; the first time, logs it.
-    bool IsBeyondALink(const std::string& name) const;
-    /// Logs, once for each name, that something is there which cannot be read.
-    void LogUnreadable(const std::string& name, int error) const;
+
+    // The commit (disk_files.cpp).
     void Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done);
     /// The job of a commit of all that waits; its callbacks are taken from the waiting changes.
     Job TakeCommit();
@@ -109,20 +109,42 @@ private:
     bool Commit(std::vector<Change>& changes);
     /// The same, once what failed before has been added.
     bool CommitAll(const std::vector<Change>& changes, bool isAfterFailure);
-    /// Puts both copies of every file of the group in place from whichever copy holds what the record names, and
-    /// sets aside the copies that hold something else. A file with no sound copy left is dropped from the record.
-    /// False when a copy could not be put in place.
-    bool Redo();
-    /// At binding: reads the record and redoes it.
-    void Recover();
     /// False when it could not be put in place; `synced` says whether it was synced too.
     bool WriteRecord(bool& synced) const;
     /// Commits what waits on this thread; the callbacks run at the next `Poll`.
     bool CommitNow();
     /// Drops the waiting changes that a successful commit has landed, unless they have changed again since.
     void Settle(const Job& job);
-
+    /// A file outside the group, written beside its place and renamed.
     bool Replace(const std::string& name, const std::string& bytes) const;
+
+    // The start's repair (disk_recovery.cpp).
+    /// Puts both copies of every file of the group in place from whichever copy holds what the record names, and
+    /// sets aside the copies that hold something else. A file with no sound copy left is dropped from the record.
+    /// False when a copy could not be put in place.
+    bool Redo();
+    /// At binding: reads the record and redoes it.
+    void Recover();
+
+    // The calls to the system (disk_calls.cpp). Paths are whole; names are inside the data folder.
+    struct Entry {
+        std::string name;
+        bool isFile = false;
+    };
+
+    /// 0 when something is at the path, a link too, and the reason otherwise; `status` is filled in when given.
+    int Look(const std::string& path, struct stat* status = nullptr) const;
+    /// Whether nothing, a file or a link is there: what a rename may replace.
+    bool IsReplaceable(const std::filesystem::path& path) const;
+    /// The files of the group are files: anything else in a place of theirs is left alone and stops their commits.
+    bool IsFileOrNothing(const std::filesystem::path& path) const;
+    /// What a folder holds; none when it cannot be read.
+    std::vector<Entry> Entries(const std::filesystem::path& folder) const;
+    void MakeFolders(const std::filesystem::path& folder) const;
+    /// Whether a folder on the way to the name is a link, or anything else than a folder; the first time, logs it.
+    bool IsBeyondALink(const std::string& name) const;
+    /// Logs, once for each name, that something is there which cannot be read.
+    void LogUnreadable(const std::string& name, int error) const;
     bool Store(const std::string& path, std::string_view bytes) const;
     bool Sync(int file) const;
     bool Link(const std::string& from, const std::string& to) const;
