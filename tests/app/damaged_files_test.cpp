@@ -718,6 +718,35 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
     }
 }
 
+/// Commit records that name no file. Every commit names the save, which is never removed, so such a record is damaged
+/// and asks for nothing: no file of the saves may be removed on its word.
+constexpr const char* RECORDS_THAT_NAME_NOTHING[] = {R"({"files":{}})", R"({"files":null})", "{}"};
+
+TEST_F(DamagedFiles, ACommitRecordThatNamesNoFilesIsDamagedAndRemovesNothing) {
+    for (const char* text : RECORDS_THAT_NAME_NOTHING) {
+        SCOPED_TRACE(text);
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data";
+        fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        const auto quests = Snapshot(root / FirstFolderOf(QUEST));
+        ASSERT_TRUE(quests.contains(fs::path(QUEST).lexically_relative(FirstFolderOf(QUEST)).string()));
+        const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+        WriteFile(commit, text);
+
+        playtest::Driver driver({.dataDir = root});
+        driver.AllowError("commit record");
+        playtest::RunScript(driver, "home");
+        EXPECT_EQ(Progress::Now(), before);
+        driver.Shutdown();
+        EXPECT_EQ(ReadFile(commit.string() + ".bad"), text) << "the record is kept aside";
+        // The game may add quests as it plays, and removes none.
+        const auto now = Snapshot(root / FirstFolderOf(QUEST));
+        for (const auto& [name, bytes] : quests) {
+            EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name << " is removed or drawn again";
+        }
+    }
+}
+
 TEST_F(DamagedFiles, SavesComeBackFromTheirSecondCopyOrKeepTheGameFromStarting) {
     CheckAll(SAVES);
 }

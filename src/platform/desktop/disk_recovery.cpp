@@ -7,6 +7,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "platform/crypto.h"
+#include "platform/desktop/disk_choice.h"
 #include "platform/desktop/disk_names.h"
 
 // What the start finds of the group on the disk, and how it puts each file back from the commit record.
@@ -29,6 +30,18 @@ void DiskFiles::Recover() {
     if (record) {
         if (const auto stranger = std::ranges::find_if(record->files, isStranger); stranger != record->files.end()) {
             error = fmt::format("it names \"{}\", which is none of the saves", stranger->first);
+            record.reset();
+        }
+    }
+    // A named file is in every commit from its first on, for none removes it: a record that leaves out one that is
+    // there, as an empty one does, would have every file of a folder removed on its word.
+    const auto isLeftOut = [&](const std::string& name) {
+        const std::string path = (root / name).string();
+        return !record->files.contains(name) && (Look(path) == 0 || Look(BackupOf(path)) == 0);
+    };
+    if (record) {
+        if (const auto left = std::ranges::find_if(groupNames, isLeftOut); left != groupNames.end()) {
+            error = fmt::format("it leaves out \"{}\", which every commit names", *left);
             record.reset();
         }
     }
@@ -74,6 +87,62 @@ void DiskFiles::Recover() {
     if (needsRedo) failures = 1;
 }
 
+namespace disk {
+
+Choice ChooseCopy(const Copies& copies) {
+    const std::pair<Source, const Copy*> each[] = {{Source::Unfinished, &copies.unfinished},
+                                                   {Source::UnfinishedBackup, &copies.unfinishedBackup},
+                                                   {Source::Place, &copies.place},
+                                                   {Source::Backup, &copies.backup}};
+    const auto copyOf = [&](Source source) {
+        return std::ranges::find(each, source, &std::pair<Source, const Copy*>::first)->second;
+    };
+    Choice choice;
+    std::optional<std::string> digest = copies.named;
+    const auto named = std::ranges::find_if(each, [&](const auto& copy) { return copy.second->digest == digest; });
+    if (named != std::end(each)) {
+        choice.source = named->first;
+        const bool isUnfinished = choice.source == Source::Unfinished || choice.source == Source::UnfinishedBackup;
+        choice.reason = isUnfinished ? Reason::RollingForward : Reason::Named;
+    } else if (copies.place.digest && copies.place.digest == copies.backup.digest) {
+        choice = {.source = Source::Place, .reason = Reason::RecordDamaged};
+        digest = copies.place.digest;
+    }
+    // Nor does the game write a file that is not whole. When the record names one all the same, a tool rewrote it and
+    // the record, and the other place, when it is whole, holds the last commit that the game made.
+    if (copies.isStarting && (choice.reason == Reason::Named || choice.reason == Reason::RecordDamaged) &&
+        !copyOf(choice.source)->isWhole) {
+        for (const Source source : {Source::Place, Source::Backup}) {
+            const Copy& place = *copyOf(source);
+            if (place.digest == digest || !place.digest || !place.isWhole) continue;
+            choice = {.source = source, .reason = Reason::ToolRewrote, .isRecordFirst = true};
+            digest = place.digest;
+            break;
+        }
+    }
+    // Nor does any commit leave a whole file that the record does not name with no unfinished one beside it. Its time
+    // says nothing.
+    const bool isUnfinished = copies.unfinished.isThere || copies.unfinishedBackup.isThere;
+    if (copies.isStarting && !isUnfinished && copies.place.digest && copies.place.digest != digest &&
+        copies.place.isWhole) {
+        choice = {.source = Source::Place, .reason = Reason::CopiedIn, .isRecordAfter = true};
+        digest = copies.place.digest;
+    }
+    if (choice.source == Source::None) choice.reason = Reason::Lost;
+    // Each place keeps what it holds when that is sound, and is filled from the copy taken otherwise.
+    const auto placing = [&](const Copy& place) {
+        if (place.digest && place.digest == digest) return Placing::Keep;
+        if (!place.isFile) return Placing::Obstructed;
+        if (!place.isThere || choice.reason == Reason::RollingForward) return Placing::Fill;
+        return choice.reason == Reason::CopiedIn ? Placing::KeepAside : Placing::SetAside;
+    };
+    choice.place = placing(copies.place);
+    choice.backup = placing(copies.backup);
+    return choice;
+}
+
+}  // namespace disk
+
 bool DiskFiles::Redo() {
     bool isComplete = true, isAdopted = false;
     std::set<fs::path> folders{root};
@@ -86,66 +155,62 @@ bool DiskFiles::Redo() {
         }
         const std::string path = (root / name).string();
         folders.insert(fs::path(path).parent_path());
-        const std::string places[] = {path, BackupOf(path)};
-        const std::string unfinished[] = {UnfinishedOf(path), UnfinishedOf(BackupOf(path))};
-        std::optional<std::string> sound;
-        bool isRollingForward = false;  // then what the places hold is only older, not damaged
-        for (const std::string& copy : {unfinished[0], unfinished[1], places[0], places[1]}) {
-            if (sound || DigestOf(copy) != digest) continue;
-            sound = ReadWhole(copy);
-            isRollingForward = copy.ends_with(UNFINISHED_ENDING);
+        // In the order of `Source`, after None.
+        const std::string paths[] = {UnfinishedOf(path), UnfinishedOf(BackupOf(path)), path, BackupOf(path)};
+        Copies copies{.named = digest, .isStarting = isStarting && bool(isWholeFile)};
+        Copy* const each[] = {&copies.unfinished, &copies.unfinishedBackup, &copies.place, &copies.backup};
+        std::optional<std::string> held[4];
+        for (int copy = 0; copy < 4; ++copy) {
+            held[copy] = ReadWhole(paths[copy], O_NOFOLLOW);
+            if (held[copy] && held[copy]->size() > MAX_SIZE) held[copy].reset();
+            each[copy]->digest = held[copy] ? std::optional(Sha256Hex(*held[copy])) : std::nullopt;
+            each[copy]->isThere = Look(paths[copy]) == 0;
+            each[copy]->isFile = IsFileOrNothing(paths[copy]);
         }
-        // No commit leaves both copies alike and unnamed by the record, so it is the record that was damaged.
-        if (const auto held = DigestOf(places[0]); !sound && held && held == DigestOf(places[1])) {
-            engine::log::Error("The commit record does not name what both copies of \"{}\" hold; they are kept", name);
-            digest = *held;
-            sound = ReadWhole(places[0]);
+        if (copies.isStarting) {
+            // Only the places are asked, and a copy like the first only once.
+            for (int copy = 2; copy < 4; ++copy) {
+                const bool isLikeTheFirst = copy == 3 && copies.backup.digest == copies.place.digest;
+                each[copy]->isWhole = isLikeTheFirst ? copies.place.isWhole
+                                                     : held[copy] && isWholeFile(name, *held[copy]);
+            }
         }
-        // Nor does the game write a file that is not whole. When the record names one all the same, a tool rewrote
-        // it and the record, and the other copy, when it is whole, holds the last commit that the game made. The
-        // record names that one before the tool's copy is set aside, so that a kill in between loses neither.
-        if (isStarting && isWholeFile && sound && !isRollingForward && !isWholeFile(name, *sound)) {
-            for (const std::string& place : places) {
-                if (DigestOf(place) == digest) continue;
-                auto bytes = ReadWhole(place, O_NOFOLLOW);
-                if (!bytes || bytes->size() > MAX_SIZE || !isWholeFile(name, *bytes)) continue;
-                engine::log::Error("\"{}\" is what the commit record names, but it is not whole: \"{}\" is taken", name,
-                                   NameOf(place));
-                digest = Sha256Hex(*bytes);
-                sound = std::move(bytes);
-                bool synced = true;
-                isComplete = WriteRecord(synced) && synced && isComplete;
+        const Choice choice = ChooseCopy(copies);
+        const int taken = int(choice.source) - 1;
+        const std::optional<std::string> sound = taken >= 0 ? held[taken] : std::nullopt;
+        if (sound) digest = *each[taken]->digest;
+        switch (choice.reason) {
+            case Reason::RecordDamaged:
+                engine::log::Error("The commit record does not name what both copies of \"{}\" hold; they are kept",
+                                   name);
                 break;
-            }
-        }
-        // Nor does any commit leave a whole file that the record does not name with no unfinished one beside it: a
-        // person put it there, from another computer perhaps, and means it to be played. Its time says nothing.
-        bool isTaken = false;
-        const bool isUnfinished =
-            std::ranges::any_of(unfinished, [&](const std::string& copy) { return Look(copy) == 0; });
-        if (isStarting && isWholeFile && !isUnfinished && DigestOf(places[0]) != digest) {
-            auto bytes = ReadWhole(places[0], O_NOFOLLOW);
-            if (bytes && bytes->size() <= MAX_SIZE && isWholeFile(name, *bytes)) {
+            case Reason::ToolRewrote:
+                engine::log::Error("\"{}\" is what the commit record names, but it is not whole: \"{}\" is taken", name,
+                                   NameOf(paths[taken]));
+                break;
+            case Reason::CopiedIn:
                 engine::log::Warning("\"{}\" is not what the last commit left, but a whole file: it is taken", name);
-                digest = Sha256Hex(*bytes);
-                sound = std::move(bytes);
-                isRollingForward = false;
-                isTaken = isAdopted = true;
-            }
+                break;
+            default:
+                break;
+        }
+        isAdopted |= choice.isRecordAfter;
+        if (choice.isRecordFirst) {
+            bool synced = true;
+            isComplete = WriteRecord(synced) && synced && isComplete;
         }
         bool isPlaced = true, isObstructed = false;
-        // Each place keeps what it holds when that is sound, and is filled from a sound copy otherwise.
-        for (const std::string& place : places) {
-            if (DigestOf(place) == digest) continue;
-            if (!IsFileOrNothing(place)) {
+        for (const auto& [place, placing] : {std::pair(paths[2], choice.place), std::pair(paths[3], choice.backup)}) {
+            if (placing == Placing::Keep) continue;
+            if (placing == Placing::Obstructed) {
                 engine::log::Error("\"{}\" is not a file, and is left as it is", NameOf(place));
                 isPlaced = false;
                 isObstructed = true;
                 continue;
             }
-            if (Look(place) == 0 && !isRollingForward) {
+            if (placing == Placing::SetAside || placing == Placing::KeepAside) {
                 const std::string aside = FreeName(place, DAMAGED_ENDING);
-                if (isTaken) {
+                if (placing == Placing::KeepAside) {
                     engine::log::Warning("\"{}\" held what came before it, and is kept as \"{}\"", NameOf(place),
                                          NameOf(aside));
                 } else {
@@ -163,7 +228,7 @@ bool DiskFiles::Redo() {
             engine::log::Error("\"{}\" has no sound copy left, and starts afresh", name);
             lost.push_back(name);
         } else if (isPlaced) {
-            for (const std::string& copy : unfinished) Unlink(copy);
+            for (const std::string& copy : {paths[0], paths[1]}) Unlink(copy);
         } else if (!isObstructed) {
             engine::log::Error("Cannot put \"{}\" back in place, so the game plays on from its sound copy and saves "
                                "nothing until it can",
