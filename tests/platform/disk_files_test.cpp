@@ -232,6 +232,74 @@ TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
     EXPECT_EQ(errors, 1);
 }
 
+/// Counts the changes that reach the disk by kind, and fails one sync alone, by its number: a disk that reports a
+/// single error.
+class CountedFiles : public DiskFiles {
+public:
+    using DiskFiles::DiskFiles;
+
+    mutable std::map<DiskStep, int> steps;
+    int failingSync = 0;
+
+protected:
+    bool Proceed(DiskStep step, std::size_t*) const override {
+        return ++steps[step] != failingSync || step != DiskStep::Sync;
+    }
+};
+
+/// Until the folders are synced after the renames, a power cut could still undo them: the commit has not landed.
+TEST_F(DiskFilesTest, ACommitWhoseLastFolderSyncFailsHasNotLanded) {
+    const auto commit = [](CountedFiles& files, const std::string& bytes) {
+        std::optional<bool> result;
+        files.WriteBehind("save", bytes, [&](bool succeeded) { result = succeeded; });
+        files.CommitGroup();
+        files.Flush();
+        return result;
+    };
+    int syncs = 0;
+    {
+        CountedFiles files(root, Durability::Immediate);
+        files.Group({"save"}, {});
+        const int before = files.steps[DiskStep::Sync];
+        ASSERT_EQ(commit(files, "first"), true);
+        syncs = files.steps[DiskStep::Sync] - before;
+        ASSERT_GT(syncs, 3) << "two copies, the record, and the folder before and after";
+    }
+    fs::remove_all(root);
+    CountedFiles files(root, Durability::Immediate);
+    files.Group({"save"}, {});
+    files.failingSync = files.steps[DiskStep::Sync] + syncs;
+    EXPECT_EQ(commit(files, "first"), false) << "the last sync of the commit failed";
+    EXPECT_EQ(errors, 1) << "and it is logged";
+    EXPECT_EQ(files.GroupFailures(), 1);
+    files.RetryGroup();
+    files.CommitGroup();
+    files.Flush();
+    EXPECT_EQ(files.GroupFailures(), 0) << "the retry lands it";
+    EXPECT_EQ(DiskFiles(root, Durability::Immediate).Read("save"), "first");
+}
+
+/// Both copies hold it already, and a commit of the same bytes writes nothing.
+TEST_F(DiskFilesTest, AChangeThatTheRecordAlreadyNamesIsNotWrittenAgain) {
+    CountedFiles files(root, Durability::Immediate);
+    files.Group({"save", "flags"}, {});
+    files.WriteBehind("save", "same");
+    files.WriteBehind("flags", "one");
+    files.CommitGroup();
+    files.Flush();
+    const int writes = files.steps[DiskStep::Write];
+    files.WriteBehind("save", "same");
+    files.WriteBehind("flags", "two");
+    files.CommitGroup();
+    files.Flush();
+    EXPECT_EQ(files.steps[DiskStep::Write] - writes, 3) << "two copies of the flags and the record, and no save";
+    files.WriteBehind("save", "same");
+    files.CommitGroup();
+    files.Flush();
+    EXPECT_EQ(files.steps[DiskStep::Write] - writes, 3) << "nothing at all";
+    EXPECT_FALSE(fs::exists(root / "save.writing"));
+}
+
 TEST_F(DiskFilesTest, AReadCanStopEarlyAtALongFile) {
     DiskFiles files(root, Durability::Immediate);
     files.Write("settings.ini", std::string(100'000, '#'));
