@@ -33,7 +33,7 @@ void GroupTheSaves(platform::Files& files) {
             if (name == platform::Preferences::FILE_NAME) return platform::IsWholePreferences(bytes);
             if (name.starts_with(guidance::Quest::SAVE_FOLDER)) return guidance::Quest::IsWholeFile(bytes);
             const bool isSave = name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
-            return isSave && core::IsWholeSave(name, bytes);
+            return isSave && core::IsWholeSave(bytes);
         });
 }
 

@@ -139,7 +139,8 @@ void Preferences::Commit() {
 bool IsWholePreferences(const std::string& bytes) {
     std::vector<std::string> defaulted;
     std::string error;
-    return Parse(bytes, defaulted, error).has_value();
+    // The game never writes a null value, so one is a preference lost: the time the quests were drawn, say.
+    return Parse(bytes, defaulted, error).has_value() && defaulted.empty();
 }
 
 Preferences& Prefs() {

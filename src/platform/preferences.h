@@ -50,7 +50,8 @@ private:
 
 Preferences& Prefs();
 
-/// Whether the bytes are preferences that read whole: each kind of value stands in them, as the game always writes.
+/// Whether the bytes are preferences that read whole: each kind of value stands in them, and no value is null, as the
+/// game always writes them.
 bool IsWholePreferences(const std::string& bytes);
 
 }  // namespace platform

@@ -306,19 +306,51 @@ const DataFile SAVES[] = {
 };
 
 /// A key that every version of the game has written, lost from a file whose commit record names what it holds, as a
-/// save editor or another tool that keeps the record would leave it: the first is removed, the second made null.
+/// save editor or another tool that keeps the record would leave it: the first is removed, the second made null. Each
+/// is a place in the file's JSON ("/levelStates/0/id"); none where a file cannot lose a key that way.
 struct LostKeys {
     std::string name;
     Form form;
     std::string removed, nulled;
 };
 
+/// Keys without which a load would lose the player a part of the game, so that such a file is damaged.
 const LostKeys LOST_KEYS[] = {
-    {"data.dat", Form::Record, "ruby", "levelStates"},
-    {"event_data.dat", Form::Record, "ruby", "levelStates"},
-    {"preferences.json", Form::Text, "ints", "ints"},
-    {QUEST, Form::Text, "count", "isClaimed"},
+    {"data.dat", Form::Record, "/ruby", "/levelStates"},
+    {"event_data.dat", Form::Record, "/ruby", "/levelStates"},
+    {"preferences.json", Form::Text, "/ints", "/ints"},
+    {QUEST, Form::Text, "/count", "/isClaimed"},
 };
+
+/// Keys that a load fills in with their defaults, and a warning, when no whole copy of the file is left: a star of a
+/// level, a machine's upgrade, the time that the quests were drawn. A copy without one is not whole all the same.
+/// A preference that is missing was never set, or was deleted, so only a null one counts.
+const LostKeys FILLED_KEYS[] = {
+    {"data.dat", Form::Record, "/levelStates/0/id", "/machineStates/0/level"},
+    {"event_data.dat", Form::Record, "/levelStates/0/id", "/machineStates/0/level"},
+    {"preferences.json", Form::Text, "", "/floats/quest_timestamp"},
+    {QUEST, Form::Text, "/tier", "/id"},
+};
+
+/// The file's JSON without the key, or with null there.
+void LoseKey(engine::json::Json& tree, const LostKeys& file, bool isRemoved) {
+    using Place = engine::json::Json::json_pointer;
+    const Place place(isRemoved ? file.removed : file.nulled);
+    isRemoved ? void(tree.at(place.parent_pointer()).erase(place.back())) : void(tree.at(place) = nullptr);
+}
+
+/// Both variants of each row that has them.
+template <class Body>
+void ForEachLoss(std::span<const LostKeys> files, const Body& body) {
+    for (const LostKeys& file : files) {
+        for (const bool isRemoved : {true, false}) {
+            const std::string& place = isRemoved ? file.removed : file.nulled;
+            if (place.empty()) continue;
+            SCOPED_TRACE(fmt::format("{} {} {}", file.name, place, isRemoved ? "removed" : "null"));
+            body(file, isRemoved);
+        }
+    }
+}
 
 const DataFile CACHES[] = {
     // The ad quotas, timers for analytics and the ranking's rivals: losing them costs the player nothing.
@@ -468,6 +500,8 @@ protected:
     static void Check(const DataFile& file, Damage damage);
     /// Plants the loss of a key in both copies and in the commit record, and checks that the file counts as damaged.
     static void CheckLost(const LostKeys& file, bool isRemoved);
+    /// Plants the loss of a key in the first copy alone, and checks that the second copy is taken.
+    static void CheckRewritten(const LostKeys& file, bool isRemoved);
     /// Every damage that applies.
     static void CheckAll(std::span<const DataFile> files) {
         for (const DataFile& file : files) {
@@ -584,8 +618,7 @@ void DamagedFiles::CheckLost(const LostKeys& file, bool isRemoved) {
     const std::string good = ReadFile(path).value();
     const bool isRecord = file.form == Form::Record;
     auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-    ASSERT_TRUE(tree.contains(file.removed) && tree.contains(file.nulled));
-    isRemoved ? void(tree.erase(file.removed)) : void(tree[file.nulled] = nullptr);
+    LoseKey(tree, file, isRemoved);
     const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
     WriteFile(path, planted);
     WriteFile(path.string() + ".bak", planted);
@@ -613,75 +646,130 @@ void DamagedFiles::CheckLost(const LostKeys& file, bool isRemoved) {
 }
 
 TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgrees) {
-    for (const LostKeys& file : LOST_KEYS) {
-        for (const bool isRemoved : {true, false}) {
-            SCOPED_TRACE(
-                fmt::format("{} {}", file.name, isRemoved ? file.removed + " removed" : file.nulled + " null"));
-            CheckLost(file, isRemoved);
-        }
-    }
+    ForEachLoss(LOST_KEYS, CheckLost);
 }
 
-/// A tool that rewrote only the first copy of a file and the commit record, leaving out a key that the game always
-/// writes: the second copy still holds the player's last sound commit, and is what the game must go on from.
-TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
-    for (const LostKeys& file : LOST_KEYS) {
-        for (const bool isRemoved : {true, false}) {
-            SCOPED_TRACE(
-                fmt::format("{} {}", file.name, isRemoved ? file.removed + " removed" : file.nulled + " null"));
-            playtest::TemporaryFolder folder;
-            const fs::path root = folder.Path() / "data", path = root / file.name;
-            fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-            const std::string good = ReadFile(path).value();
-            ASSERT_EQ(ReadFile(path.string() + ".bak"), good);
-            const bool isRecord = file.form == Form::Record;
-            auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-            const auto kept = tree[file.removed];
-            isRemoved ? void(tree.erase(file.removed)) : void(tree[file.nulled] = nullptr);
-            const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
-            WriteFile(path, planted);
+/// A tool that rewrote only the first copy of a file, and the commit record or not, leaving out a key that the game
+/// always writes: the second copy still holds the player's last sound commit, and is what the game must go on from.
+void DamagedFiles::CheckRewritten(const LostKeys& file, bool isRemoved) {
+    for (const bool isRecordRewritten : {true, false}) {
+        SCOPED_TRACE(isRecordRewritten ? "with the commit record" : "without the commit record");
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data", path = root / file.name;
+        fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        const std::string good = ReadFile(path).value();
+        ASSERT_EQ(ReadFile(path.string() + ".bak"), good);
+        const bool isRecord = file.form == Form::Record;
+        auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
+        const engine::json::Json::json_pointer lost(isRemoved ? file.removed : file.nulled);
+        const auto kept = tree.at(lost);
+        LoseKey(tree, file, isRemoved);
+        const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
+        WriteFile(path, planted);
+        if (isRecordRewritten) {
             const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
             auto record = engine::json::Json::parse(ReadFile(commit).value());
             record["files"][file.name] = platform::Sha256Hex(planted);
             WriteFile(commit, record.dump());
-
-            std::atomic<int> complaints = 0;
-            const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
-                if (level >= engine::log::Level::Warning && line.find(file.name) != line.npos) ++complaints;
-            });
-            playtest::Driver driver({.dataDir = root});
-            driver.AllowError(file.name);
-            playtest::RunScript(driver, "home");
-            EXPECT_GT(complaints.exchange(0), 0) << "the damage is logged";
-            EXPECT_EQ(Progress::Now(), before) << "the second copy is taken";
-            driver.Restart();
-            playtest::RunScript(driver, "home");
-            EXPECT_EQ(Progress::Now(), before);
-            EXPECT_EQ(complaints.load(), 0) << "the second copy was committed, and the next start is quiet";
-            driver.Shutdown();
-            EXPECT_EQ(ReadFile(path.string() + ".bad"), planted) << "what the tool left is kept";
-            const auto now = ReadFile(path);
-            EXPECT_TRUE(now && now == ReadFile(path.string() + ".bak"));
-            const auto after = engine::json::Json::parse(
-                isRecord ? platform::DecodeStringRecord(now.value_or("")).value_or("{}") : now.value_or("{}"));
-            // The game adds preferences as it plays, and loses none.
-            const bool isKept =
-                after.contains(file.removed) &&
-                (kept.is_object() ? after[file.removed].size() >= kept.size() : after[file.removed] == kept);
-            EXPECT_TRUE(isKept) << "\"" << file.removed << "\" was " << kept << ", and is "
-                                << after.value(file.removed, engine::json::Json());
         }
+
+        std::atomic<int> complaints = 0;
+        const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
+            if (level >= engine::log::Level::Warning && line.find(file.name) != line.npos) ++complaints;
+        });
+        playtest::Driver driver({.dataDir = root});
+        driver.AllowError(file.name);
+        playtest::RunScript(driver, "home");
+        EXPECT_GT(complaints.exchange(0), 0) << "the damage is logged";
+        EXPECT_EQ(Progress::Now(), before) << "the second copy is taken";
+        driver.Restart();
+        playtest::RunScript(driver, "home");
+        EXPECT_EQ(Progress::Now(), before);
+        EXPECT_EQ(complaints.load(), 0) << "the second copy was committed, and the next start is quiet";
+        driver.Shutdown();
+        EXPECT_TRUE(ReadFile(path.string() + ".bad") == planted) << "what the tool left is kept";
+        const auto now = ReadFile(path);
+        EXPECT_TRUE(now && now == ReadFile(path.string() + ".bak"));
+        const auto after = engine::json::Json::parse(
+            isRecord ? platform::DecodeStringRecord(now.value_or("")).value_or("{}") : now.value_or("{}"));
+        // The game adds preferences as it plays, and loses none.
+        const bool isKept =
+            after.contains(lost) && (kept.is_object() ? after.at(lost).size() >= kept.size() : after.at(lost) == kept);
+        EXPECT_TRUE(isKept) << lost << " was " << kept << ", and is "
+                            << (after.contains(lost) ? after.at(lost) : engine::json::Json());
     }
+}
+
+TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
+    ForEachLoss(LOST_KEYS, CheckRewritten);
+}
+
+TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyThatTheLoadFillsInGivesWayToItsSecondCopy) {
+    ForEachLoss(FILLED_KEYS, CheckRewritten);
+}
+
+/// The same key lost from both copies, and the record: with no whole copy left, the load fills in its default and
+/// says so, and the file is played on from rather than set aside.
+TEST_F(DamagedFiles, AKeyThatTheLoadFillsInIsReadAsItsDefaultWhenNoWholeCopyIsLeft) {
+    ForEachLoss(FILLED_KEYS, [](const LostKeys& file, bool isRemoved) {
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data", path = root / file.name;
+        fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        const bool isRecord = file.form == Form::Record;
+        const std::string good = ReadFile(path).value();
+        auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
+        LoseKey(tree, file, isRemoved);
+        const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
+        WriteFile(path, planted);
+        WriteFile(path.string() + ".bak", planted);
+        const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+        auto record = engine::json::Json::parse(ReadFile(commit).value());
+        record["files"][file.name] = platform::Sha256Hex(planted);
+        WriteFile(commit, record.dump());
+
+        const std::string place = engine::json::Json::json_pointer(isRemoved ? file.removed : file.nulled).back();
+        std::atomic<bool> isWarned = false;
+        const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
+            const bool names = line.find(file.name) != line.npos && line.find(place) != line.npos;
+            if (level == engine::log::Level::Warning && names && line.find("default") != line.npos) isWarned = true;
+        });
+        playtest::Driver driver({.dataDir = root});
+        playtest::RunScript(driver, "home");
+        driver.Shutdown();
+        EXPECT_TRUE(isWarned) << "the default is named in the log";
+        EXPECT_FALSE(fs::exists(path.string() + ".bad")) << "the file is not set aside";
+    });
 }
 
 /// A save copied in by the player, as from another computer: what the commit record names is not in it, and no
 /// unfinished commit explains it. The file manager kept its time from long ago, which says nothing.
 struct CopiedIn {
     const char* what;
-    bool isBroken;  ///< cut short on the way, so that it is damage after all
+    bool isBroken;  ///< not whole, so that it is damage after all
+    /// What else became of it on the way, in its JSON.
+    void (*change)(engine::json::Json& save) = nullptr;
+    bool isCutShort = false;
 };
 
-constexpr CopiedIn COPIED_IN[] = {{"a whole save, further on", false}, {"the same, cut short", true}};
+const CopiedIn COPIED_IN[] = {
+    {"a whole save, further on", false},
+    {"the same, cut short", true, nullptr, true},
+    // No version of the game writes a balance below 0.
+    {"the same, with a negative gold", true, [](engine::json::Json& save) { save["gold"] = -1; }},
+    {"the same, with a negative ruby", true, [](engine::json::Json& save) { save["ruby"] = -1; }},
+    {"the same, with a negative energy", true, [](engine::json::Json& save) { save["energy"] = -1; }},
+    // A key that the game always writes, deep inside, is gone: a tool rewrote the file.
+    {"the same, with a machine's level null", true,
+     [](engine::json::Json& save) { save["machineStates"][0]["level"] = nullptr; }},
+    {"the same, with a level's id removed", true, [](engine::json::Json& save) { save["levelStates"][0].erase("id"); }},
+    // The two records that a save which never set them may leave out, whole or in part.
+    {"the same, without the records that may be left out", false,
+     [](engine::json::Json& save) {
+         save.erase("achivementDatas");
+         save["profileDatas"].erase("fullName");
+         save["profileDatas"]["totalWin"] = nullptr;
+     }},
+};
 
 TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
     constexpr int FURTHER = 1000;
@@ -692,8 +780,14 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
         fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         auto save = engine::json::Parse<core::GameData>(*platform::DecodeStringRecord(ReadFile(path).value()));
         save->gold += FURTHER;
-        std::string bytes = EncodeStringRecord(engine::json::Write(*save));
-        if (copied.isBroken) bytes.resize(bytes.size() - 40);
+        std::string text = engine::json::Write(*save);
+        if (copied.change) {
+            auto tree = engine::json::Json::parse(text);
+            copied.change(tree);
+            text = tree.dump();
+        }
+        std::string bytes = EncodeStringRecord(text);
+        if (copied.isCutShort) bytes.resize(bytes.size() - 40);
         WriteFile(path, bytes);
         fs::last_write_time(path, fs::file_time_type{});
 
@@ -713,7 +807,7 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
         // What it replaced, or the broken file, is kept.
         EXPECT_TRUE(ReadFile(root / (copied.isBroken ? "data.dat.bad" : "data.dat.bak.bad")));
         if (copied.isBroken) {
-            EXPECT_EQ(ReadFile(root / "data.dat.bad"), bytes);
+            EXPECT_TRUE(ReadFile(root / "data.dat.bad") == bytes);
         }
     }
 }

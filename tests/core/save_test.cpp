@@ -202,6 +202,57 @@ TEST_F(Save, PlayerHearsOnceThatTheSaveFailsWhileItIsTriedAgainEveryFewSeconds) 
     EXPECT_TRUE(driver.IsVisible("save_failed")) << "and again once it fails anew";
 }
 
+/// The data folder, but with as many failed commits of the group as it is told, as after a repair at the start that
+/// could not be written: then only `RetryGroup` has the next commit try again, for nothing else has changed.
+struct FailingGroup : platform::Files {
+    FailingGroup() { engine::World::Current().Provide<platform::Files>(*this); }
+    ~FailingGroup() override { engine::World::Current().Provide<platform::Files>(real); }
+
+    const std::filesystem::path& Root() const override { return real.Root(); }
+    bool Exists(const std::string& name) const override { return real.Exists(name); }
+    std::optional<std::string> Read(const std::string& name, std::size_t most) const override {
+        return real.Read(name, most);
+    }
+    std::vector<std::string> List(const std::string& folder) const override { return real.List(folder); }
+    bool Write(const std::string& name, const std::string& bytes) override { return real.Write(name, bytes); }
+    void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) override {
+        real.WriteBehind(name, std::move(bytes), std::move(done));
+    }
+    void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole) override {
+        real.Group(std::move(names), std::move(folders), std::move(isWhole));
+    }
+    void HoldGroup(bool held) override { real.HoldGroup(held); }
+    void CommitGroup() override { real.CommitGroup(); }
+    int GroupFailures() const override { return failures; }
+    void RetryGroup() override {
+        ++retries;
+        real.RetryGroup();
+    }
+    bool IsGroupBlocked() const override { return real.IsGroupBlocked(); }
+    bool Remove(const std::string& name) override { return real.Remove(name); }
+    bool Rename(const std::string& from, const std::string& to) override { return real.Rename(from, to); }
+    void Flush() override { real.Flush(); }
+    void Poll() override { real.Poll(); }
+
+    platform::Files& real = platform::GetFiles();
+    int failures = 0, retries = 0;
+};
+
+TEST_F(Save, EveryFewSecondsOfAFailingGroupTheWholeGroupIsTriedAgain) {
+    driver.Wait(1);
+    FailingGroup files;
+    files.failures = 1;
+    driver.Wait(4.5);
+    EXPECT_EQ(files.retries, 0) << "not every frame";
+    driver.Wait(1);
+    EXPECT_EQ(files.retries, 1);
+    driver.Wait(10);
+    EXPECT_EQ(files.retries, 3) << "every five seconds, with nothing else asking for a save";
+    files.failures = 0;
+    driver.Wait(10);
+    EXPECT_EQ(files.retries, 3) << "until a commit lands";
+}
+
 TEST_F(Save, NothingIsWrittenBeforeTheLoad) {
     Play("set ruby 3");
     Relaunch();

@@ -10,17 +10,23 @@
 namespace core {
 namespace {
 
-/// The game has written every key of the record since its first version, except these two, which a record that was
-/// never set may leave out. A key added later belongs here too, or every earlier save would count as damaged.
+/// The game has written every key of the record, at every depth, since its first version, except these two records,
+/// which a record that was never set may leave out, whole or in part; nothing that the player has won is in them. A
+/// key added later belongs here too, or every earlier save would count as damaged, or as not whole.
 constexpr std::string_view KEYS_THAT_MAY_BE_MISSING[] = {"achivementDatas", "profileDatas"};
 
-/// A top-level key of the record, from a place such as ".ruby"; empty for a place inside one.
+/// The top-level key of a place such as ".ruby" or ".levelStates[3].id".
 std::string_view TopLevelKey(std::string_view place) {
     place.remove_prefix(1);
-    return place.find_first_of(".[") == place.npos ? place : std::string_view();
+    return place.substr(0, place.find_first_of(".["));
 }
 
-std::optional<GameData> Decode(const std::string& name, const std::string& bytes, std::string& error) {
+bool MayBeMissing(std::string_view place) {
+    return std::ranges::count(KEYS_THAT_MAY_BE_MISSING, TopLevelKey(place)) > 0;
+}
+
+/// `filled` gets the places inside the record that the load left at their defaults.
+std::optional<GameData> Decode(const std::string& bytes, std::string& error, std::vector<std::string>& filled) {
     error = "it is not a string record";
     const auto text = platform::DecodeStringRecord(bytes);
     if (!text) return std::nullopt;
@@ -28,17 +34,22 @@ std::optional<GameData> Decode(const std::string& name, const std::string& bytes
     auto record = engine::json::ParseNotingDefaults<GameData>(*text, defaulted, &error);
     if (!record) return std::nullopt;
     // A save that lost one of them, to a tool or an editor, would lose the player that part of the game unseen.
-    std::vector<std::string> filled;
-    for (const std::string& place : defaulted) {
+    for (std::string& place : defaulted) {
         const std::string_view key = TopLevelKey(place);
-        if (key.empty() || std::ranges::count(KEYS_THAT_MAY_BE_MISSING, key) > 0) {
-            filled.push_back(place);
+        if (key.size() + 1 < place.size() || MayBeMissing(place)) {
+            filled.push_back(std::move(place));
             continue;
         }
         error = fmt::format("its \"{}\" is missing or null", key);
         return std::nullopt;
     }
-    if (!filled.empty()) {
+    return record;
+}
+
+std::optional<GameData> Load(const std::string& name, const std::string& bytes, std::string& error) {
+    std::vector<std::string> filled;
+    auto record = Decode(bytes, error, filled);
+    if (record && !filled.empty()) {
         engine::log::Warning("The save \"{}\" has no value at {}; {} read as the defaults", name,
                              engine::json::NamePlaces(filled), filled.size() > 1 ? "they are" : "it is");
     }
@@ -57,7 +68,7 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     }
 
     std::string error;
-    if (auto record = Decode(name, *bytes, error)) return {.record = std::move(record)};
+    if (auto record = Load(name, *bytes, error)) return {.record = std::move(record)};
     engine::log::Error("The save \"{}\" is damaged: {}", name, error);
 
     // The data folder keeps a second copy of each save, which is sound unless both were damaged.
@@ -65,7 +76,7 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     auto copy = files.Exists(backup) ? files.Read(backup) : std::nullopt;
     if (!platform::SetAside(files, name)) return {.isBlocked = true};
     if (!copy) return {};
-    if (auto record = Decode(backup, *copy, error)) {
+    if (auto record = Load(backup, *copy, error)) {
         engine::log::Error("The save \"{}\" is taken from its second copy", name);
         return {.record = std::move(record)};
     }
@@ -73,10 +84,13 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     return {};
 }
 
-bool IsWholeSave(const std::string& name, const std::string& bytes) {
+bool IsWholeSave(const std::string& bytes) {
     std::string error;
-    const auto record = Decode(name, bytes, error);
-    return record && record->gold >= 0 && record->ruby >= 0 && record->energy >= 0;
+    std::vector<std::string> filled;
+    const auto record = Decode(bytes, error, filled);
+    // A default that the load would fill in deeper down is a loss all the same: a star, a machine's upgrade.
+    return record && std::ranges::all_of(filled, MayBeMissing) && record->gold >= 0 && record->ruby >= 0 &&
+           record->energy >= 0;
 }
 
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done) {

@@ -17,8 +17,9 @@ struct SaveFileRead {
 };
 
 SaveFileRead ReadSaveFile(const std::string& name);
-/// Whether the bytes are a save that reads whole, with every key, as one copied in from another computer may be.
-bool IsWholeSave(const std::string& name, const std::string& bytes);
+/// Whether the bytes are a save that reads whole, with every key at every depth and no balance below 0, as one copied
+/// in from another computer may be. A save that is not whole may still be read, with what it lacks filled in.
+bool IsWholeSave(const std::string& bytes);
 
 /// Replaces the file atomically, off the frame; `done` hears later whether that worked.
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done = {});

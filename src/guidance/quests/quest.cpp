@@ -153,15 +153,21 @@ bool Quest::LoadFromJson() {
     const auto text = files.Read(name);
     if (!text) return false;
     std::string error;
-    auto stored = ReadProgress(*text, error);
+    std::vector<std::string> filled;
+    auto stored = ReadProgress(*text, error, filled);
     if (!stored) {
         engine::log::Warning("Ignoring the damaged file {}: {}", name, error);
         // The data folder keeps a second copy, which is sound unless both were damaged.
         const std::string backup = name + ".bak";
         const auto copy = files.Exists(backup) ? files.Read(backup) : std::nullopt;
         platform::SetAside(files, name);
-        if (!copy || !(stored = ReadProgress(*copy, error))) return false;
+        filled.clear();
+        if (!copy || !(stored = ReadProgress(*copy, error, filled))) return false;
         engine::log::Warning("The quest {} is taken from its second copy", name);
+    }
+    if (!filled.empty()) {
+        engine::log::Warning("The quest file {} has no value at {}; {} read as the defaults", name,
+                             engine::json::NamePlaces(filled), filled.size() > 1 ? "they are" : "it is");
     }
     QuestData& data = definition.data;
     data.isActivated = stored->isActivated;
@@ -172,19 +178,23 @@ bool Quest::LoadFromJson() {
 
 bool Quest::IsWholeFile(const std::string& bytes) {
     std::string error;
-    return ReadProgress(bytes, error).has_value();
+    std::vector<std::string> filled;
+    return ReadProgress(bytes, error, filled).has_value() && filled.empty();
 }
 
-std::optional<QuestData> Quest::ReadProgress(const std::string& text, std::string& error) {
+std::optional<QuestData> Quest::ReadProgress(const std::string& text, std::string& error,
+                                             std::vector<std::string>& filled) {
     std::vector<std::string> defaulted;
     auto stored = engine::json::ParseNotingDefaults<QuestData>(text, defaulted, &error);
-    // Every version of the game writes them, so a file without one of them has lost it.
+    if (!stored) return std::nullopt;
+    // Every version of the game writes every key, so a file without one of these has lost the player's progress.
     for (const std::string_view key : {".count", ".isClaimed", ".isActivated"}) {
-        if (stored && std::ranges::count(defaulted, key) > 0) {
+        if (std::ranges::count(defaulted, key) > 0) {
             error = fmt::format("its \"{}\" is missing or null", key.substr(1));
             return std::nullopt;
         }
     }
+    filled = std::move(defaulted);
     return stored;
 }
 

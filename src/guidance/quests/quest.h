@@ -84,7 +84,7 @@ public:
     void SaveToJson() const;
     /// False, changing nothing, when the file is missing or cannot be parsed.
     bool LoadFromJson();
-    /// Whether a quest file's bytes hold every key of the progress that the game always writes.
+    /// Whether a quest file's bytes hold every key that the game always writes, none of them null.
     static bool IsWholeFile(const std::string& bytes);
 
     void Describe(engine::json::Fields& field);
@@ -98,8 +98,10 @@ private:
     virtual void DescribeOwnField(engine::json::Fields&) {}
 
     std::string FileName() const;
-    /// What a file holds of the progress, or none when it is damaged.
-    static std::optional<QuestData> ReadProgress(const std::string& text, std::string& error);
+    /// What a file holds of the progress, or none when it is damaged; `filled` gets the places of the other keys that
+    /// it lacks, which the progress does not need.
+    static std::optional<QuestData> ReadProgress(const std::string& text, std::string& error,
+                                                 std::vector<std::string>& filled);
 };
 
 }  // namespace guidance
