@@ -218,8 +218,8 @@ set ruby 40)");
 
 /// How many shows of a placement the ad counts on the disk hold; -1 when it has no record there.
 int AdsCountOnDisk(const fs::path& folder, const std::string& placement) {
-    const auto text = platform::DecodeStringRecord(
-        platform::DiskFiles::ReadWhole((folder / "ads_data.dat").string()).value_or(""));
+    const auto text =
+        platform::DecodeStringRecord(platform::DiskFiles::ReadWhole((folder / "ads_data.dat").string()).value_or(""));
     const auto tree = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!tree.is_object() || !tree.contains("adsCollection")) return -1;
     int count = -1;
@@ -253,9 +253,8 @@ TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
             ++kills;
             ASSERT_EQ(Play(folder, "tap play\nhome\nwait 1").status, 0) << "after " << Describe(kill);
             const int energy = NamedSave(folder).value().energy, shows = AdsCountOnDisk(folder, "energy_panel");
-            EXPECT_TRUE(energy == 1 || shows == 0)
-                << "after " << Describe(kill) << " the video is counted " << shows << " times, and the energy is "
-                << energy;
+            EXPECT_TRUE(energy == 1 || shows == 0) << "after " << Describe(kill) << " the video is counted " << shows
+                                                   << " times, and the energy is " << energy;
         }
     }
     EXPECT_GT(kills, 5);

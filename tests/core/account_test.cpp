@@ -389,8 +389,9 @@ TEST_F(Account, ACancelledDeletionChangesNothingAndAFailedOneSaysSoAndKeepsTheLo
     const auto files = driver.Files().List("");
     answers.outcome = Outcome::Failed;
     // Rather than fail unseen, it tells the player, with the notice of a missing connection.
-    Play("allow error can't delete data\ntap delete_yes\nexpect log can't delete data: permission denied\n"
-         "expect visible internet_warning\nwait 0.5\nexpect text No Connection\ntap ok\nwait 0.5\nexpect not visible ok");
+    Play("allow error can't delete data\ntap delete_yes\nexpect log can't delete data: permission denied");
+    Play("expect visible internet_warning\nwait 0.5\nexpect text No Connection");
+    Play("tap ok\nwait 0.5\nexpect not visible ok");
     Play("expect gold 500\nexpect pref LOGIN_TYPE 1\nexpect scene " + driver.SceneName());
     ASSERT_TRUE(Data().WaitUntilSaved());
     EXPECT_EQ(driver.Files().List(""), files);

@@ -67,8 +67,8 @@ public:
     /// Adopts a record from the cloud and writes it at once.
     void SaveData(GameData record);
     /// Saves as `SaveData(false)` does, and runs `landed` once a record as new as this one has landed with the rest of
-    /// its commit, so that a note of a reward never reaches a file of its own before the reward reaches the save. With no
-    /// record loaded, at once.
+    /// its commit, so that a note of a reward never reaches a file of its own before the reward reaches the save. With
+    /// no record loaded, at once.
     void SaveDataThen(engine::Action landed);
     /// Writes now what `SaveData` was asked for and the file still lacks, if anything.
     void FlushSave();
