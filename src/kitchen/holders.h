@@ -28,6 +28,12 @@ public:
     bool IsIngredientUnlocked() const { return isIngredientUnlocked; }
 
 protected:
+    /// For a tray whose lock and level are the main restaurant's, in an event kitchen too.
+    static HolderSetup FromMainRestaurant(HolderSetup setup) {
+        setup.isEvent = false;
+        return setup;
+    }
+
     void OnCreate() override;
     /// What a tap does once the tray has pulsed.
     virtual void HandOut() = 0;
@@ -61,7 +67,8 @@ private:
 /// Starts the first crab cooker that is unlocked and free.
 class IngredientKingCrabController : public IngredientTray {
 public:
-    using IngredientTray::IngredientTray;
+    /// Its lock and level are the main restaurant's, in an event kitchen too.
+    explicit IngredientKingCrabController(HolderSetup setup) : IngredientTray(FromMainRestaurant(std::move(setup))) {}
 
 private:
     void HandOut() override;
@@ -70,7 +77,8 @@ private:
 /// Puts its own dish into the first of the shared cookers that is unlocked and empty.
 class IngredientHauChicken : public IngredientTray {
 public:
-    using IngredientTray::IngredientTray;
+    /// Its lock and level are the main restaurant's, in an event kitchen too.
+    explicit IngredientHauChicken(HolderSetup setup) : IngredientTray(FromMainRestaurant(std::move(setup))) {}
 
 private:
     void HandOut() override;
@@ -102,11 +110,6 @@ public:
     explicit ToppingIngredientPizza(HolderSetup setup) : IngredientTray(FromMainRestaurant(std::move(setup))) {}
 
 private:
-    static HolderSetup FromMainRestaurant(HolderSetup setup) {
-        setup.isEvent = false;
-        return setup;
-    }
-
     void HandOut() override { AddToFirstPlate(plates, id); }
 };
 

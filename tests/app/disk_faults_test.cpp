@@ -216,6 +216,50 @@ set ruby 40)");
     }
 }
 
+/// How many shows of a placement the ad counts on the disk hold; -1 when it has no record there.
+int AdsCountOnDisk(const fs::path& folder, const std::string& placement) {
+    const auto text =
+        platform::DecodeStringRecord(platform::DiskFiles::ReadWhole((folder / "ads_data.dat").string()).value_or(""));
+    const auto tree = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!tree.is_object() || !tree.contains("adsCollection")) return -1;
+    int count = -1;
+    for (const auto& record : tree["adsCollection"]) {
+        if (record.value("adsName", "") == placement) count = record.value("adsCount", 0);  // the last one counts
+    }
+    return count;
+}
+
+TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
+    Prepare("progress 1_4\nhome\nset energy 0");
+    const std::string watch = "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1";
+    const fs::path whole = Copy();
+    ASSERT_EQ(Play(whole, watch).status, 0);
+    ASSERT_EQ(NamedSave(whole).value().energy, 1);
+    ASSERT_EQ(AdsCountOnDisk(whole, "energy_panel"), 1);
+
+    // The commit that pays the point, and the counts' own file.
+    std::vector<std::string> names{".", "saves.commit.writing", "ads_data.dat.writing"};
+    for (const std::string name : {"data.dat", "preferences.json"}) {
+        for (const char* ending : {".writing", ".bak.writing"}) names.push_back(name + ending);
+    }
+    int kills = 0;
+    for (const Call call : playtest::ALL_CALLS) {
+        const int calls = Count(watch, call, names);
+        for (int nth = 1; nth <= calls; ++nth) {
+            const fs::path folder = Copy();
+            const Fault kill{call, nth, "signal=KILL", false, In(folder, names)};
+            const Outcome outcome = Play(folder, watch, kill);
+            if (outcome.status != -SIGKILL) continue;
+            ++kills;
+            ASSERT_EQ(Play(folder, "tap play\nhome\nwait 1").status, 0) << "after " << Describe(kill);
+            const int energy = NamedSave(folder).value().energy, shows = AdsCountOnDisk(folder, "energy_panel");
+            EXPECT_TRUE(energy == 1 || shows == 0) << "after " << Describe(kill) << " the video is counted " << shows
+                                                   << " times, and the energy is " << energy;
+        }
+    }
+    EXPECT_GT(kills, 5);
+}
+
 /// Each file's contents as they were written, in turn, from a trace of `-y -x` writes.
 std::map<std::string, std::vector<std::string>> WritesIn(const std::string& trace, const fs::path& folder) {
     std::map<std::string, std::vector<std::string>> writes;

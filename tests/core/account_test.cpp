@@ -378,16 +378,25 @@ struct RemovalAnswers : platform::CloudDatabase {
     Outcome outcome = Outcome::Cancelled;
 };
 
-TEST_F(Account, ACancelledDeletionChangesNothingAndAFailedOneSaysWhy) {
+TEST_F(Account, ACancelledDeletionChangesNothingAndAFailedOneSaysSoAndKeepsTheLocalData) {
     Play("progress 1_3\nset gold 500");
     LogIn();
     RemovalAnswers answers;
     ClearAllDataController::Spawn(ui::MakeCanvas("Canvas", engine::layer::PANELS));
     Play("tap delete_yes\nwait 0.5\nexpect not visible ok\nexpect gold 500\nexpect pref LOGIN_TYPE 1");
 
+    ASSERT_TRUE(Data().WaitUntilSaved());
+    const auto files = driver.Files().List("");
     answers.outcome = Outcome::Failed;
-    Play("allow error can't delete data\ntap delete_yes\nexpect log can't delete data: permission denied\ntap ok");
-    Play("expect gold 500\nexpect pref LOGIN_TYPE 1");
+    // Rather than fail unseen, it tells the player, with the notice of a missing connection.
+    Play("allow error can't delete data\ntap delete_yes\nexpect log can't delete data: permission denied");
+    Play("expect visible internet_warning\nwait 0.5\nexpect text No Connection");
+    Play("tap ok\nwait 0.5\nexpect not visible ok");
+    Play("expect gold 500\nexpect pref LOGIN_TYPE 1\nexpect scene " + driver.SceneName());
+    ASSERT_TRUE(Data().WaitUntilSaved());
+    EXPECT_EQ(driver.Files().List(""), files);
+    EXPECT_EQ(Saved().gold, 500);
+    EXPECT_EQ(Saved().userID, Cloud().UserId());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
+#include "events/common/event_clock.h"
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
 #include "events/hearts/item_collect_heart_controller.h"
@@ -151,6 +152,16 @@ TEST_F(IceCreamTruckTurn, HoldsBackADueEventBox) {
     Play("tap ice_cream\ntap close\nuntil visible orange_panel\nexpect pref Is_Ice_Tut 0");
 }
 
+// The orchard takes the seconds left once, to the nearest, and counts them down by itself, whatever the clock does.
+TEST_F(HomeEventsTest, TheOrangeCountdownRoundsTheSecondsLeftOnceAndCountsThemDown) {
+    Play("join event orange\nhome");
+    StoreInstant("oh_hash", Now() + 43'300);
+    // A few frames from the tap to the panel's start take less than the .4 s to spare.
+    driver.clock.Advance(StoredInstant("oh_hash") - Now() - 43'225.9);
+    Play("tap orange_event\nuntil visible orange_panel\nwait 0.5\nexpect text 12h 00m 26s");
+    Play("wait 1\nexpect text 12h 00m 25s\nclock +3600\nwait 1\nexpect text 12h 00m 24s");
+}
+
 // Past the third box's count, the orange bar stands full for a second, drops to its last stretch and fills again; a
 // second after it is full the can moves to the trees, and the popup pays 4.5 s after that.
 TEST_F(HomeEventsTest, TheOrangeHarvestFillsASecondAfterItsPanelOpens) {
@@ -228,10 +239,14 @@ TEST_F(HomeEventsTest, TheRankingPaysEachPlaceItsOwnShare) {
 
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
-        Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome\ntap " + event +
-             "_event\nwait 1");
+        Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome");
+        // The orchard counts down the seconds that were left when it opened, and no longer reads the clock.
+        const bool countsItsOwn = event == "orange";
+        if (countsItsOwn) driver.clock.Advance(StoredInstant("oh_hash") - Now() - 3);
+        Play("tap " + event + "_event\nwait 1");
         EXPECT_EQ(OpenPanels(), 1) << event;
-        Play("clock +173000\nwait 2\nexpect not visible " + event + "_panel\nexpect not visible " + event + "_event");
+        Play(std::string(countsItsOwn ? "wait 3" : "clock +173000\nwait 2") + "\nexpect not visible " + event +
+             "_panel\nexpect not visible " + event + "_event");
         EXPECT_EQ(OpenPanels(), 0) << event;
     }
 }

@@ -75,6 +75,19 @@ TEST_F(KitchenTest, CookersThatStayOnShowAreLockedByTheMainRestaurantsUpgradesEv
     }
 }
 
+TEST_F(KitchenTest, TheHoldersOfTheSharedCookersAreUnlockedByTheMainRestaurantEvenInAnEventKitchen) {
+    // The event store knows nothing of this kitchen, and the parts that ask it say so.
+    driver.AllowError("This store has no restaurant");
+    driver.AllowError("The restaurant has no machine or ingredient");
+    for (const auto& [type, holders] : {std::pair{"CrabMachineLevelController", std::vector{"food_holder"}},
+                                        {"HauChickenMachineController", {"food_holder", "chicken_holder"}}}) {
+        OpenLines(Line(type), R"("dishes": [["food"]], "isEvent": true)");
+        for (const char* holder : holders) {
+            EXPECT_TRUE(Part<IngredientTray>(holder).IsIngredientUnlocked()) << type << ": " << holder;
+        }
+    }
+}
+
 TEST_F(KitchenTest, AHolderFeedsOneOwnedStationAtEachTap) {
     Upgrade(2);
     for (const auto& [type, layout] : {std::pair("BreadMachine", ""),

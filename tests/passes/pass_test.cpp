@@ -236,8 +236,11 @@ TEST_F(PassScreens, TheSpringTrackCountsItsOwnSeconds) {
             progress 2_5
             join spring_pass 3
             home)");
-    Play(fmt::format("clock +{}", int(Pass(SPRING_PASS).PersonalEnd() - economy::LocalSeconds()) - 10));
+    // Taken once, to the nearest second: 10.9 seconds left, less the frames before the panel opens, show as 11.
+    driver.clock.Advance(Pass(SPRING_PASS).PersonalEnd() - economy::LocalSeconds() - 10.9);
     Play(R"(tap spring_pass
+            wait 0.3
+            expect text 00m:11s
             clock -5000
             wait 8
             expect visible spring_pass_panel

@@ -43,6 +43,10 @@ TEST_F(Ads, AQuotaHasACooldownAndStartsAgainAfterEighteenHours) {
     Play("timezone 7\nad quota x2Win 2 1800\nclock 2026-06-15T10:00:00");
     Policy().OnWatchAdsCompleted("x2Win");
     EXPECT_EQ(Policy().GetAdsCooldown("x2Win"), 30);
+    // The file follows the save that pays for the video.
+    EXPECT_THAT(platform::DecodeStringRecord(*driver.Files().Read("ads_data.dat")).value(),
+                HasSubstr(R"({"adsName":"x2Win","adsCount":0,)"));
+    ASSERT_TRUE(core::Data().WaitUntilSaved());
     EXPECT_THAT(platform::DecodeStringRecord(*driver.Files().Read("ads_data.dat")).value(),
                 HasSubstr(R"({"adsName":"x2Win","adsCount":1,"adsTimeStamp":834832800.0})"));
 

@@ -2,6 +2,7 @@
 #include "core/data/data_controller.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/account/database_controller.h"
 #include "core/collaborators.h"
@@ -128,6 +129,12 @@ void DataController::SaveData(GameData record) {
     Write(false);
 }
 
+void DataController::SaveDataThen(engine::Action landed) {
+    if (!isLoaded) return landed();  // no record is written, so none can come after it
+    afterLanding.push_back(std::move(landed));
+    SaveData(false);
+}
+
 void DataController::FlushSave() {
     if (FailedTries() > 0) {
         platform::GetFiles().RetryGroup();
@@ -187,9 +194,16 @@ void DataController::WriteRequestsDueBy(double time) {
 }
 
 void DataController::Write(bool postData) {
-    WriteSaveFile(FILE_NAME, gameData, Guarded([this, postData](bool written) {
+    WriteSaveFile(FILE_NAME, gameData,
+                  Guarded([this, postData, landed = std::exchange(afterLanding, {})](bool written) {
                       failedWrites = written ? 0 : failedWrites + 1;
-                      if (written && postData) DatabaseController::Instance().PostData();
+                      if (!written) {
+                          // The retry writes a record at least as new.
+                          afterLanding.insert(afterLanding.begin(), landed.begin(), landed.end());
+                          return;
+                      }
+                      if (postData) DatabaseController::Instance().PostData();
+                      for (const engine::Action& action : landed) action();
                   }));
     // In the same commit, so that no "claimed" flag reaches the disk without its reward.
     Prefs().Commit();

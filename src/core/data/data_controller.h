@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "core/config/app_config.h"
 #include "core/data/restaurant_store.h"
@@ -65,6 +66,10 @@ public:
     void SaveData(bool postData);
     /// Adopts a record from the cloud and writes it at once.
     void SaveData(GameData record);
+    /// Saves as `SaveData(false)` does, and runs `landed` once a record as new as this one has landed with the rest of
+    /// its commit, so that a note of a reward never reaches a file of its own before the reward reaches the save. With
+    /// no record loaded, at once.
+    void SaveDataThen(engine::Action landed);
     /// Writes now what `SaveData` was asked for and the file still lacks, if anything.
     void FlushSave();
     /// The same, waiting for the disk. False when the file, or another of its commit, could not be written.
@@ -325,6 +330,8 @@ private:
 
     PlayStateScene stateScene = PlayStateScene::login;
     std::deque<SaveRequest> saveRequests;
+    /// What waits for the next write of the record to land.
+    std::vector<engine::Action> afterLanding;
     /// Of the save's own file, in a row; the group's commits count theirs.
     int failedWrites = 0;
     bool isSaveFailureTold = false;

@@ -1,5 +1,7 @@
 #include "events/orange/orange_harvest_panel_controller.h"
 
+#include <cmath>
+
 #include "core/audio_controller.h"
 #include "core/pref_keys.h"
 #include "engine/rig.h"
@@ -36,10 +38,7 @@ void OrangeHarvestPanelController::OnStart() {
     GrowTrees(Event().Claims());
     ShowTutorials();
     CheckBoxes();
-}
-
-void OrangeHarvestPanelController::OnUpdate() {
-    CountDown(countdown::HoursInFull);
+    Start(IECountDown());
 }
 
 void OrangeHarvestPanelController::ShowTutorials() {
@@ -74,6 +73,14 @@ Sequence OrangeHarvestPanelController::IEWater() {
     co_await RealSeconds(POUR_SECONDS);
     GrowTrees(Event().Claims() + 1);
     core::PlaySfx("upgrade");
+}
+
+Sequence OrangeHarvestPanelController::IECountDown() {
+    for (double left = std::round(Event().SecondsLeft()); left > 0; --left) {
+        ShowCountdown(countdown::HoursInFull(left));
+        co_await RealSeconds(1);
+    }
+    OnHide();
 }
 
 void OrangeHarvestPanelController::CheatCount() {

@@ -18,7 +18,6 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
 
     std::string RubyText(const core::RewardBoxData& box) const override;
     bool IsOnLastStretch() const override { return Event().Count() > FullCount(); }
@@ -29,6 +28,8 @@ private:
     /// The trees grow into the stage that follows that many harvests.
     void GrowTrees(int harvests);
     engine::Sequence IEWater();
+    /// Takes the seconds left once, to the nearest, and counts them down without the clock; closes the panel at 0.
+    engine::Sequence IECountDown();
 
     OrchardView view;
     int stage = 1;

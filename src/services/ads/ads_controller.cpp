@@ -76,7 +76,9 @@ bool AdsController::CanShowAds(const std::string& adsName) {
 
 void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
     adsDataCollection.GetAdsDataByName(adsName).OnShowAds(Now());
-    adsDataCollection.SaveAdsData();
+    // The counts are outside the saves' commit, so they follow the one that pays for the video: a kill in between
+    // may leave a video uncounted, but never counted with its reward lost.
+    core::Data().SaveDataThen(Guarded([this] { adsDataCollection.SaveAdsData(); }));
 }
 
 void AdsController::ResetAdsCount(const std::string& adsName) {

@@ -42,6 +42,7 @@ public:
                     engine::Action closed = {});
 
     bool CanShowAds(const std::string& adsName);
+    /// Counts a show at once; the file follows the save that the caller's reward asks for.
     void OnWatchAdsCompleted(const std::string& adsName);
     void ResetAdsCount(const std::string& adsName);
     /// Whole minutes until the cooldown ends, at least 1.
