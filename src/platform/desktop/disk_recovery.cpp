@@ -20,7 +20,7 @@ void DiskFiles::Recover() {
     Unlink(UnfinishedOf((root / COMMIT_RECORD).string()));  // a commit that a kill cut short before it came to be
     // A link would be read and then replaced, and Play must wait until it is gone.
     const bool isRecordAFile = IsFileOrNothing(root / COMMIT_RECORD);
-    const auto text = isRecordAFile ? ReadWhole((root / COMMIT_RECORD).string()) : std::nullopt;
+    const auto text = isRecordAFile ? ReadInside((root / COMMIT_RECORD).string()) : std::nullopt;
     if (!isRecordAFile) engine::log::Error("\"{}\" is not a file, and is left as it is", COMMIT_RECORD);
     std::string error;
     auto record = text ? engine::json::Parse<CommitRecord>(*text, &error) : std::nullopt;
@@ -92,14 +92,14 @@ bool DiskFiles::Redo() {
         bool isRollingForward = false;  // then what the places hold is only older, not damaged
         for (const std::string& copy : {unfinished[0], unfinished[1], places[0], places[1]}) {
             if (sound || DigestOf(copy) != digest) continue;
-            sound = ReadWhole(copy);
+            sound = ReadInside(copy);
             isRollingForward = copy.ends_with(UNFINISHED_ENDING);
         }
         // No commit leaves both copies alike and unnamed by the record, so it is the record that was damaged.
         if (const auto held = DigestOf(places[0]); !sound && held && held == DigestOf(places[1])) {
             engine::log::Error("The commit record does not name what both copies of \"{}\" hold; they are kept", name);
             digest = *held;
-            sound = ReadWhole(places[0]);
+            sound = ReadInside(places[0]);
         }
         // Nor does the game write a file that is not whole. When the record names one all the same, a tool rewrote
         // it and the record, and the other copy, when it is whole, holds the last commit that the game made. The
@@ -107,7 +107,7 @@ bool DiskFiles::Redo() {
         if (isStarting && isWholeFile && sound && !isRollingForward && !isWholeFile(name, *sound)) {
             for (const std::string& place : places) {
                 if (DigestOf(place) == digest) continue;
-                auto bytes = ReadWhole(place, O_NOFOLLOW);
+                auto bytes = ReadInside(place);
                 if (!bytes || bytes->size() > MAX_SIZE || !isWholeFile(name, *bytes)) continue;
                 engine::log::Error("\"{}\" is what the commit record names, but it is not whole: \"{}\" is taken", name,
                                    NameOf(place));
@@ -124,7 +124,7 @@ bool DiskFiles::Redo() {
         const bool isUnfinished =
             std::ranges::any_of(unfinished, [&](const std::string& copy) { return Look(copy) == 0; });
         if (isStarting && isWholeFile && !isUnfinished && DigestOf(places[0]) != digest) {
-            auto bytes = ReadWhole(places[0], O_NOFOLLOW);
+            auto bytes = ReadInside(places[0]);
             if (bytes && bytes->size() <= MAX_SIZE && isWholeFile(name, *bytes)) {
                 engine::log::Warning("\"{}\" is not what the last commit left, but a whole file: it is taken", name);
                 digest = Sha256Hex(*bytes);
