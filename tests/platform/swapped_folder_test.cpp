@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <thread>
 
+#include "app/log_file.h"
 #include "engine/log.h"
 #include "platform/desktop/file_descriptor.h"
 #include "platform/local/journal.h"
@@ -154,6 +155,25 @@ TEST_F(SwappedFolder, NothingLandsOutsideTheDataFolder) {
 
 TEST_F(SwappedFolder, NorWhereTheSystemHasNoOpenat2) {
     WithoutOpenat2(ENOSYS, [this] { PlayWhileSwapped(); });
+}
+
+/// The game's log is opened at the start and again whenever it starts a new file.
+TEST(SwappedLogFolder, LeadsNoLineOutside) {
+    const playtest::TemporaryFolder data, outside;
+    const fs::path logs = data.Path() / "logs";
+    const std::string line(256 << 10, 'x');
+    int round = 0;
+    {
+        const Swapper swapper({logs}, outside.Path());
+        for (; round < 300 && Everything(outside.Path() / "elsewhere").empty(); ++round) {
+            testing::internal::CaptureStderr();  // where it says that it plays without a log file
+            const app::LogFile log(data.Path(), logs / "griddlerush.log");
+            engine::log::Info("{}", line);
+            testing::internal::GetCapturedStderr();
+        }
+    }
+    EXPECT_THAT(Everything(outside.Path() / "elsewhere"), IsEmpty()) << "after " << round << " starts";
+    EXPECT_THAT(Everything(logs), IsSupersetOf({"griddlerush.log", "griddlerush.1.log", "griddlerush.2.log"}));
 }
 
 /// The walk from folder to folder, where openat2 cannot be had, opens what openat2 opens and fails where it fails.
