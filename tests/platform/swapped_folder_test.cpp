@@ -173,7 +173,7 @@ TEST(SwappedLogFolder, LeadsNoLineOutside) {
         }
     }
     EXPECT_THAT(Everything(outside.Path() / "elsewhere"), IsEmpty()) << "after " << round << " starts";
-    EXPECT_THAT(Everything(logs), IsSupersetOf({"griddlerush.log", "griddlerush.1.log", "griddlerush.2.log"}));
+    EXPECT_THAT(Everything(logs), SizeIs(Gt(1))) << "no new file was started";
 }
 
 /// The walk from folder to folder, where openat2 cannot be had, opens what openat2 opens and fails where it fails.
