@@ -260,6 +260,21 @@ TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
     EXPECT_GT(kills, 5);
 }
 
+TEST_F(DiskFaults, AJournalThatCannotBeAddedToSaysSoOnce) {
+    Prepare("progress 1_3\nhome");
+    const fs::path folder = Copy();
+    const Outcome outcome = Play(folder, "tap play\nhome\nlevel 1_4\ninclude win_open_level\nhome\nwait 1",
+                                 Fault{Call::Write, 1, "error=EIO", true, In(folder, {"local/analytics.jsonl"})});
+    ASSERT_EQ(outcome.status, 0) << Tail(outcome);
+    const auto count = [](const std::string& text, const std::string& part) {
+        int found = 0;
+        for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_GT(count(outcome.trace, "(INJECTED)"), 1);
+    EXPECT_EQ(count(outcome.output, "\"local/analytics.jsonl\" cannot be added to"), 1) << Tail(outcome);
+}
+
 /// Each file's contents as they were written, in turn, from a trace of `-y -x` writes.
 std::map<std::string, std::vector<std::string>> WritesIn(const std::string& trace, const fs::path& folder) {
     std::map<std::string, std::vector<std::string>> writes;

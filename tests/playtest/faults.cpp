@@ -99,6 +99,12 @@ std::vector<std::string> StraceOptions(const std::optional<Fault>& fault, bool c
     for (const fs::path& path : fault ? fault->only : std::vector<fs::path>{}) {
         words.push_back("-P");
         words.push_back(path.string());
+        // A file is renamed and removed by its name in its folder, which the call finds from the folder's descriptor,
+        // and strace matches that name as it stands: only the descriptors are matched by their whole paths.
+        if (std::error_code ignored; !fs::is_directory(path, ignored)) {
+            words.push_back("-P");
+            words.push_back(path.filename().string());
+        }
     }
     if (fault && !fault->what.empty()) {
         words.push_back("-e");

@@ -20,7 +20,8 @@ struct Fault {
     int nth = 1;           ///< counted in each thread on its own, from 1
     std::string what;      ///< strace's words for it; none only counts the calls
     bool onward = false;   ///< every call from the nth on, as a full disk would
-    /// When not empty, only the calls on these files or folders count and fail.
+    /// When not empty, only the calls on these files or folders count and fail. A file's rename or removal is told by
+    /// its last part, so another file of that name in another folder would count too.
     std::vector<std::filesystem::path> only = {};
 };
 

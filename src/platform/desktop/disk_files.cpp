@@ -20,6 +20,7 @@ using namespace disk;
 DiskFiles::DiskFiles(fs::path folder, Durability durability) : root(std::move(folder)), durability(durability) {
     std::error_code ignored;
     if (!fs::exists(root, ignored) && fs::create_directories(root, ignored)) SyncFolders({root.parent_path()});
+    HoldFolder();
     if (durability == Durability::Durable) writer = std::thread(&DiskFiles::RunWriter, this);
 }
 
@@ -52,7 +53,7 @@ std::optional<std::string> DiskFiles::Read(const std::string& name, std::size_t 
     }
     if (IsBeyondALink(name)) return std::nullopt;
 
-    auto bytes = ReadWhole((root / name).string(), O_NOFOLLOW, most);  // a link is not followed out of the folder
+    auto bytes = ReadInside((root / name).string(), most);  // a link is not followed out of the folder
     if (!bytes) LogUnreadable(name, errno);
     return bytes;
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/desktop/file_descriptor.h"
 #include "platform/files.h"
 
 struct stat;
@@ -126,13 +127,21 @@ private:
     /// At binding: reads the record and redoes it.
     void Recover();
 
-    // The calls to the system (disk_calls.cpp). Paths are whole; names are inside the data folder.
+    // The calls to the system (disk_calls.cpp). Paths are whole; names are inside the data folder. Each path is reached
+    // from the data folder with no link followed on the way: one there fails the call.
     struct Entry {
         std::string name;
         bool isFile = false;
     };
 
-    /// 0 when something is at the path, a link too, and the reason otherwise; `status` is filled in when given.
+    /// At construction, once the data folder is there: holds it open.
+    void HoldFolder();
+    /// The data folder held open; below 0, with errno, when it could not be opened.
+    int Folder() const;
+    FileDescriptor Open(const std::string& path, int flags, mode_t mode = 0) const;
+
+    /// 0 when something is at the path, a link too, and the reason otherwise; `status` is filled in when given. A link
+    /// or a file on the way gives ELOOP or ENOTDIR: something that is not the data folder's stands in the name's place.
     int Look(const std::string& path, struct stat* status = nullptr) const;
     /// Whether nothing, a file or a link is there: what a rename may replace.
     bool IsReplaceable(const std::filesystem::path& path) const;
@@ -152,11 +161,16 @@ private:
     bool Unlink(const std::string& path) const;
     /// False, with a log line, when one could not be synced.
     bool SyncFolders(const std::set<std::filesystem::path>& folders) const;
-    static std::optional<std::string> DigestOf(const std::string& path);
+    std::optional<std::string> DigestOf(const std::string& path) const;
+    /// What `ReadWhole` gives of a path beneath the data folder, which is never followed out of it.
+    std::optional<std::string> ReadInside(const std::string& path, std::size_t most = MAX_SIZE) const;
     /// The name in the data folder of a path inside it.
     std::string NameOf(const std::string& path) const;
     /// A name beside `name` that no file has yet.
     std::string FreeName(const std::string& name, std::string_view ending) const;
+
+    FileDescriptor rootFolder{-1};
+    int rootError = 0;  ///< why it could not be opened
 
     void RunWriter();
     void WaitForWriter() const;

@@ -21,7 +21,7 @@ void DiskFiles::Recover() {
     Unlink(UnfinishedOf((root / COMMIT_RECORD).string()));  // a commit that a kill cut short before it came to be
     // A link would be read and then replaced, and Play must wait until it is gone.
     const bool isRecordAFile = IsFileOrNothing(root / COMMIT_RECORD);
-    const auto text = isRecordAFile ? ReadWhole((root / COMMIT_RECORD).string()) : std::nullopt;
+    const auto text = isRecordAFile ? ReadInside((root / COMMIT_RECORD).string()) : std::nullopt;
     if (!isRecordAFile) engine::log::Error("\"{}\" is not a file, and is left as it is", COMMIT_RECORD);
     std::string error;
     auto record = text ? engine::json::Parse<CommitRecord>(*text, &error) : std::nullopt;
@@ -161,7 +161,7 @@ bool DiskFiles::Redo() {
         Copy* const each[] = {&copies.unfinished, &copies.unfinishedBackup, &copies.place, &copies.backup};
         std::optional<std::string> held[4];
         for (int copy = 0; copy < 4; ++copy) {
-            held[copy] = ReadWhole(paths[copy], O_NOFOLLOW);
+            held[copy] = ReadInside(paths[copy]);
             if (held[copy] && held[copy]->size() > MAX_SIZE) held[copy].reset();
             each[copy]->digest = held[copy] ? std::optional(Sha256Hex(*held[copy])) : std::nullopt;
             each[copy]->isThere = Look(paths[copy]) == 0;

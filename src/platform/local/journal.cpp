@@ -1,8 +1,10 @@
 #include "platform/local/journal.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "engine/log.h"
 #include "engine/string_tools.h"
@@ -25,32 +27,45 @@ struct Heading {
 
 }  // namespace
 
-// A journal is a convenience, so it appends without syncing, and ignores a disk that fails and a path that holds
-// something else than a file.
+// A journal is a convenience, so it appends without syncing, and ignores a disk that fails, but for a warning the
+// first time, and a path that holds something else than a file.
 void Journal::AddJson(const std::string& event, std::string_view data) {
     const FileDescriptor file = Open();
     if (!file) return;
     const std::string line = fmt::format(R"({{"time":"{}","event":{}{}{}}})"
                                          "\n",
                                          UtcNow().ToIso(), engine::json::Write(event), DATA_KEY, data);
-    [[maybe_unused]] const ssize_t written = write(*file, line.data(), line.size());
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(*file, rest.data(), rest.size());
+        if (written > 0) {
+            rest.remove_prefix(written);
+        } else if (written == 0 || errno != EINTR) {
+            const std::string reason = written == 0 ? "nothing was written" : std::generic_category().message(errno);
+            if (!std::exchange(hasFailed, true)) {
+                engine::log::Warning("The journal \"{}\" cannot be added to, and loses what it is told: {}", name,
+                                     reason);
+            }
+            return;
+        }
+    }
 }
 
 FileDescriptor Journal::Open() {
-    const fs::path path = GetFiles().Root() / name;
-    std::string refusal = ForeignFolderOf(GetFiles().Root(), path);
-    if (!refusal.empty()) {
-        if (!std::exchange(hasComplained, true))
-            engine::log::Warning("The journal \"{}\" is not kept: {}", name, refusal);
-        return FileDescriptor(-1);
-    }
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
-    FileDescriptor file = OpenToAppend(path, refusal);
-    struct stat status {};
-    if (file && fstat(*file, &status) == 0 && std::uintmax_t(status.st_size) >= MAX_SIZE) {
-        fs::rename(path, path.string() + OLD_ENDING, ignored);
-        file = OpenToAppend(path, refusal);
+    // Every name is reached from the data folder with no link followed, so that a folder swapped for one at any
+    // instant leads nothing outside; looking first gives the reason.
+    const fs::path& root = GetFiles().Root();
+    std::string refusal = ForeignFolderOf(root, root / name);
+    FileDescriptor file(-1);
+    if (refusal.empty()) {
+        const FileDescriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder) refusal = std::generic_category().message(errno);
+        if (folder) MakeFoldersBeneath(*folder, fs::path(name).parent_path().string());
+        if (folder) file = OpenToAppend(*folder, name, refusal);
+        struct stat status {};
+        if (file && fstat(*file, &status) == 0 && std::uintmax_t(status.st_size) >= MAX_SIZE) {
+            RenameBeneath(*folder, name, name + OLD_ENDING);
+            file = OpenToAppend(*folder, name, refusal);
+        }
     }
     if (!file && !std::exchange(hasComplained, true)) {
         engine::log::Warning("The journal \"{}\" is not kept: {}", name, refusal);
@@ -59,9 +74,13 @@ FileDescriptor Journal::Open() {
 }
 
 void Journal::Clear() {
-    std::error_code ignored;
-    if (!ForeignFolderOf(GetFiles().Root(), GetFiles().Root() / name).empty()) return;
-    for (const std::string& file : {name, name + OLD_ENDING}) fs::remove(GetFiles().Root() / file, ignored);
+    const fs::path& root = GetFiles().Root();
+    if (!ForeignFolderOf(root, root / name).empty()) return;
+    const FileDescriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (const std::string& file : {name, name + OLD_ENDING}) {
+        // An empty folder in the file's place goes too.
+        if (folder && !RemoveBeneath(*folder, file) && errno == EISDIR) RemoveBeneath(*folder, file, AT_REMOVEDIR);
+    }
 }
 
 std::vector<Journal::Entry> Journal::Entries() const {

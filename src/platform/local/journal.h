@@ -41,6 +41,7 @@ private:
 
     std::string name;
     bool hasComplained = false;
+    bool hasFailed = false;  ///< an append has failed, and said so
 };
 
 }  // namespace platform
