@@ -12,8 +12,16 @@ Files& GetFiles() {
 }
 
 bool SetAside(Files& files, const std::string& name) {
+    // Beyond a folder that is a link every name counts as taken, so the search ends somewhere.
+    constexpr int MOST_ASIDE = 1000;
     std::string aside = name + ".bad";
-    for (int number = 2; files.Exists(aside); ++number) aside = name + ".bad" + std::to_string(number);
+    for (int number = 2; files.Exists(aside); ++number) {
+        if (number > MOST_ASIDE) {
+            engine::log::Error("\"{}\" cannot be set aside: no name for it is free", name);
+            return false;
+        }
+        aside = name + ".bad" + std::to_string(number);
+    }
     if (!files.Rename(name, aside)) return false;
     engine::log::Warning("\"{}\" is set aside as \"{}\"", name, aside);
     return true;

@@ -307,6 +307,21 @@ TEST_F(DiskFilesTest, AReadCanStopEarlyAtALongFile) {
     EXPECT_EQ(files.Read("settings.ini")->size(), 100'000u);
 }
 
+/// Beyond a folder that is a link, every name counts as taken, and a file there is never set aside: the search for a
+/// free name ends, rather than holding the game up.
+TEST_F(DiskFilesTest, SettingAsideBeyondALinkGivesUp) {
+    fs::create_directories(root);
+    fs::create_directories(outside / "elsewhere");
+    fs::create_directory_symlink(outside / "elsewhere", root / "local");
+    const pid_t child = fork();
+    if (child == 0) {
+        DiskFiles files(root, Durability::Immediate);
+        _exit(SetAside(files, "local/state.json") ? 1 : 0);
+    }
+    EXPECT_EQ(support::WaitForChild(child, "a process that sets a file aside beyond a link"), 0);
+    EXPECT_TRUE(fs::is_empty(outside / "elsewhere"));
+}
+
 TEST_F(DiskFilesTest, OneGameAtATimeHoldsAFolder) {
     fs::create_directories(root);
     {
