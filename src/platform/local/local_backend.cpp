@@ -245,7 +245,7 @@ bool LocalBackend::Exchange::Use(const std::string& mark) {
     // well, the file decides, for a refusal must never leave the use on record.
     player.used.pop_back();
     if (GetFiles().Write(STATE_FILE, engine::json::Write(player)) || !IsOnRecord(mark)) throw NotRecorded();
-    engine::log::Warning("The stand-in backend's record \"{}\" holds \"{}\" though it could not be written, and grants it",
+    engine::log::Warning("The stand-in backend's record \"{}\" could not be written, but holds \"{}\", which it grants",
                          STATE_FILE, mark);
     player.used.push_back(mark);
     return true;
