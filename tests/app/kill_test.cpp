@@ -80,7 +80,8 @@ TEST_P(Kill, AtAnyInstantPaysOnceAndLosesNothing) {
         ASSERT_NE(paid, unmade);
     }
     // What a kill in the payment's window leaves the player: what they owned before it.
-    const Tally before = PayKilledAt(std::nullopt, nullptr, "tap play", "tap play\nhome").tally;
+    std::optional<Tally> before;
+    if (GetParam().isInWindow) before = PayKilledAt(std::nullopt, nullptr, "tap play", "tap play\nhome").tally;
     int unmadeKills = 0, windowKills = 0;
     for (int step = 1; step <= steps; ++step) {
         const Found found = PayKilledAt(step);

@@ -58,8 +58,10 @@ public:
         Require(happened, "{} has not happened once paid", payment.name);
         Copy(unmadeFolder.Path());
         unmade = Collect(unmadeFolder.Path(), happened);
-        Copy(beforeFolder.Path());
-        before = Collect(beforeFolder.Path(), happened, "tap play\nhome");
+        if (payment.isInWindow) {
+            Copy(beforeFolder.Path());
+            before = Collect(beforeFolder.Path(), happened, "tap play\nhome");
+        }
 
         std::vector<Trial> trials;
         for (const auto& [call, count] : CallsOf(payment.pay, std::nullopt)) {
