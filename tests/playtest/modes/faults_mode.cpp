@@ -82,14 +82,16 @@ public:
                 fmt::print("{} after {}: {}\n", payment.name, Describe(trials[i].fault), said);
             }
         }
-        if (payment.window) {
+        if (payment.window && counts[3] == 0) {
+            fmt::print("{}: no run ended in its window, {}\n", payment.name, payment.window);
+        } else if (payment.window) {
             std::vector<std::string> calls;
             for (const auto& [call, nths] : inWindow) {
                 calls.push_back(fmt::format("{} {}", NameOf(call), fmt::join(nths, ", ")));
             }
             fmt::print("{} is left in its window, {}, by a kill at {}; {} runs ended there, with the starts after those "
                        "kills and the kills of a start that pays it again\n",
-                       payment.name, payment.window, calls.empty() ? "none" : fmt::format("{}", fmt::join(calls, "; ")),
+                       payment.name, payment.window, calls.empty() ? "no call of its own" : fmt::format("{}", fmt::join(calls, "; ")),
                        counts[3]);
         }
         return counts;
