@@ -275,6 +275,48 @@ TEST_F(DiskFaults, AJournalThatCannotBeAddedToSaysSoOnce) {
     EXPECT_EQ(count(outcome.output, "\"local/analytics.jsonl\" cannot be added to"), 1) << Tail(outcome);
 }
 
+TEST_F(DiskFaults, TheStandInBackendAnswersAsItsRecordOfAUsedCodeSays) {
+    Prepare("progress 1_15\nset ruby 0\nhome");
+    const std::string redeem = ALLOW_FAULTS +
+                               "allow error HTTP 500\nallow error out of quota\ntap play\ninclude open_gift_code\n"
+                               "type RUBY100\ntap gift_code_redeem\nwait 2";
+    const auto isSpent = [](const fs::path& folder) {
+        const auto record = ReadJson(folder / "local/backend.json");
+        return record && record->contains("used") && std::ranges::count((*record)["used"], "code:ruby100") > 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;  ///< the files and folders whose calls count and fail
+        Fault fault;
+        bool isGranted;  ///< the use reached the file and could not be taken back
+    };
+    const std::vector<Case> cases{
+        // The record's rename has landed; only its folder cannot be synced. It is written again without the mark.
+        {"a folder sync", {"local"}, {Call::Sync, 1, "error=ENOSPC"}, false},
+        {"every folder sync", {"local"}, {Call::Sync, 1, "error=ENOSPC", true}, false},
+        // ... and nothing more of it can be written: the mark stays, and is granted.
+        {"a folder sync and all after", {"local", "local/backend.json.writing"}, {Call::Sync, 2, "error=ENOSPC", true},
+         true},
+        {"the rename", {"local/backend.json.writing"}, {Call::Rename, 1, "error=EIO"}, false},
+        {"the write", {"local/backend.json.writing"}, {Call::Write, 1, "error=ENOSPC", true}, false},
+    };
+    for (Case item : cases) {
+        const fs::path folder = Copy();
+        item.fault.only = In(folder, item.names);
+        const Outcome outcome = Play(folder, redeem, item.fault);
+        ASSERT_EQ(outcome.status, 0) << item.what << ":\n" << Tail(outcome);
+        EXPECT_TRUE(outcome.injected) << item.what;
+        // What the player was told and what the stand-in's file holds agree: a code is spent only when it was paid.
+        const int rubies = NamedSave(folder).value().ruby;
+        EXPECT_EQ(rubies, item.isGranted ? 100 : 0) << item.what;
+        EXPECT_EQ(isSpent(folder), rubies == 100) << item.what << ": " << rubies << " rubies";
+        // Asked again on a sound disk, the code pays once.
+        ASSERT_EQ(Play(folder, redeem).status, 0) << item.what;
+        EXPECT_EQ(NamedSave(folder).value().ruby, 100) << item.what;
+        EXPECT_TRUE(isSpent(folder)) << item.what;
+    }
+}
+
 /// Each file's contents as they were written, in turn, from a trace of `-y -x` writes.
 std::map<std::string, std::vector<std::string>> WritesIn(const std::string& trace, const fs::path& folder) {
     std::map<std::string, std::vector<std::string>> writes;

@@ -2,6 +2,8 @@
 // the instant, the reward is paid exactly once and nothing else is lost.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "engine/string_tools.h"
 #include "playtest/payments.h"
 #include "playtest/script.h"
@@ -30,10 +32,15 @@ protected:
 
     static Tally Count(Driver& driver) { return playtest::Count(driver, GetParam()); }
 
+    struct Found {
+        Tally tally;
+        bool hasHappened;  ///< whether the payment had come about by the kill
+        bool isInWindow;   ///< whether the kill left it in its window
+    };
+
     /// Pays with a kill at that change of the disk (none: after the whole payment), starts again and collects.
-    /// The tally, and whether the payment had come about by the kill.
-    std::pair<Tally, bool> PayKilledAt(std::optional<int> step, int* steps = nullptr,
-                                       std::string_view pay = GetParam().pay) {
+    Found PayKilledAt(std::optional<int> step, int* steps = nullptr, std::string_view pay = GetParam().pay,
+                      std::string_view collect = GetParam().collect) {
         playtest::TemporaryFolder folder;
         fs::copy(setUpFolder.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Driver driver(Options(folder.Path()));
@@ -53,8 +60,9 @@ protected:
         driver.Kill();
         // The start has finished what the kill cut short, and has not yet loaded the save.
         const bool hasHappened = !GetParam().hasHappened || GetParam().hasHappened(driver.Files());
-        Play(driver, GetParam().collect);
-        return {Count(driver), hasHappened};
+        const bool isInWindow = GetParam().isInWindow && GetParam().isInWindow(driver.Files());
+        Play(driver, collect);
+        return {Count(driver), hasHappened, isInWindow};
     }
 
     playtest::TemporaryFolder setUpFolder;
@@ -62,23 +70,35 @@ protected:
 
 TEST_P(Kill, AtAnyInstantPaysOnceAndLosesNothing) {
     int steps = 0;
-    const auto [paid, hasHappened] = PayKilledAt(std::nullopt, &steps);
+    const auto [paid, hasHappened, isInWindow] = PayKilledAt(std::nullopt, &steps);
     ASSERT_TRUE(hasHappened);
+    ASSERT_FALSE(isInWindow);
     ASSERT_GT(steps, 0) << "the payment wrote nothing";
     // Collecting alone takes what was always there to take, so then the two are alike.
-    const Tally unmade = PayKilledAt(std::nullopt, nullptr, "tap play").first;
+    const Tally unmade = PayKilledAt(std::nullopt, nullptr, "tap play").tally;
     if (GetParam().hasHappened) {
         ASSERT_NE(paid, unmade);
     }
-    int unmadeKills = 0;
+    // What a kill in the payment's window leaves the player: what they owned before it.
+    std::optional<Tally> before;
+    if (GetParam().isInWindow) before = PayKilledAt(std::nullopt, nullptr, "tap play", "tap play\nhome").tally;
+    int unmadeKills = 0, windowKills = 0;
     for (int step = 1; step <= steps; ++step) {
-        const auto [found, hasHappenedThen] = PayKilledAt(step);
-        EXPECT_EQ(found, hasHappenedThen ? paid : unmade)
-            << "after a kill at change " << step << " of " << steps << (hasHappenedThen ? ", paid" : ", unpaid");
-        unmadeKills += !hasHappenedThen;
+        const Found found = PayKilledAt(step);
+        if (found.isInWindow && found.tally == before) {
+            ++windowKills;
+            continue;
+        }
+        EXPECT_EQ(found.tally, found.hasHappened ? paid : unmade)
+            << "after a kill at change " << step << " of " << steps << (found.hasHappened ? ", paid" : ", unpaid");
+        unmadeKills += !found.hasHappened;
     }
     if (GetParam().hasHappened) {
         EXPECT_LT(unmadeKills, steps) << "no kill came after the payment";
+    }
+    if (GetParam().window) {
+        RecordProperty("kills_in_window", windowKills);
+        std::cout << windowKills << " of " << steps << " kills in the window " << GetParam().window << '\n';
     }
 }
 

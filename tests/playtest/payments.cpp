@@ -1,5 +1,6 @@
 #include "playtest/payments.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
@@ -28,6 +29,13 @@ bool HasStringPrefOnDisk(const TestFiles& files, const std::string& key) {
     const auto stored = nlohmann::json::parse(files.OnDisk(platform::Preferences::FILE_NAME).value_or("{}"), nullptr, false);
     return stored.is_object() && stored.contains("strings") && stored["strings"].is_object() &&
            stored["strings"].contains(key);
+}
+
+bool IsCodeSpent(const TestFiles& files, const std::string& code) {
+    const auto record = nlohmann::json::parse(files.OnDisk("local/backend.json").value_or("{}"), nullptr, false);
+    if (!record.is_object() || !record.contains("used") || !record["used"].is_array()) return false;
+    const auto& used = record["used"];
+    return std::count(used.begin(), used.end(), "code:" + code) > 0;
 }
 
 }  // namespace
@@ -219,6 +227,20 @@ const std::vector<Payment> PAYMENTS{
                      "include win_open_level\nhome\nset gold 0\nset ruby 0",
             .pay = "tap play\nhome\ntap heart_event\nuntil visible reward_claim\ntap reward_claim\nwait 1",
             .collect = "tap play\nhome\ntap heart_event\nwait 8\nif tappable reward_claim: tap reward_claim\nwait 1",
+        },
+        Payment{
+            .name = "gift_code",
+            .setUp = "progress 1_15\nset ruby 0\nhome",
+            .pay = "tap play\ninclude open_gift_code\ntype RUBY100\ntap gift_code_redeem\ntap reward_claim\nwait 1",
+            .collect = "allow error out of quota\ntap play\ninclude open_gift_code\ntype RUBY100\ntap gift_code_redeem\n"
+                       "wait 1\nif tappable reward_claim: tap reward_claim\nwait 1",
+            // The backend spends the code before it answers, and the grant lands in a commit of the game's after that.
+            .window = "between the backend's record of the code and the commit of its grant",
+            .isInWindow =
+                [](const TestFiles& files) {
+                    const auto save = SaveOn(files);
+                    return IsCodeSpent(files, "ruby100") && save && save->ruby == 0;
+                },
         },
         Payment{
             .name = "ranking",

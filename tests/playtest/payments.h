@@ -26,6 +26,11 @@ struct Payment {
     /// Whether the disk says that the payment has come about; until then a kill may leave it unmade, as a purchase
     /// that the store has not charged or a level whose end has not been saved. None: it has from the start.
     bool (*hasHappened)(const TestFiles&) = nullptr;
+    /// A payment that another party makes before the game records it leaves a window in which a kill costs the player:
+    /// what that window is, and whether the disk is in it after the start. A kill that leaves it so, with the player
+    /// owning what they owned before the payment, is counted apart from what was lost, so that the window's size shows.
+    const char* window = nullptr;
+    bool (*isInWindow)(const TestFiles&) = nullptr;
 };
 
 extern const std::vector<Payment> PAYMENTS;

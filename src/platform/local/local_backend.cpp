@@ -77,6 +77,13 @@ PlayerState LoadPlayerState() {
     return {};
 }
 
+/// Whether the record on the disk holds the mark.
+bool IsOnRecord(const std::string& mark) {
+    const auto text = GetFiles().Read(STATE_FILE);
+    const auto state = text ? engine::json::Parse<PlayerState>(*text) : std::nullopt;
+    return state && std::ranges::count(state->used, mark) > 0;
+}
+
 }  // namespace
 
 struct LocalBackend::Records {
@@ -107,7 +114,7 @@ private:
     Json Content(const std::string& key, Json fallback = Json::array()) const;
     bool IsUsed(const std::string& mark) const { return std::ranges::count(player.used, mark) > 0; }
     /// False when it was used before. Like a real server, it grants nothing that it could not record: when the record
-    /// cannot be written, the mark is taken back and `NotRecorded` thrown.
+    /// cannot be written, the mark is taken back, in the file too, and `NotRecorded` thrown.
     bool Use(const std::string& mark);
     void Save() const { GetFiles().WriteBehind(STATE_FILE, engine::json::Write(player)); }
     bool IsTimeline() { return query["rankingType"] == "1"; }
@@ -233,8 +240,15 @@ bool LocalBackend::Exchange::Use(const std::string& mark) {
     if (IsUsed(mark)) return false;
     player.used.push_back(mark);
     if (GetFiles().Write(STATE_FILE, engine::json::Write(player))) return true;
+    // A write that failed may have landed all the same, with only its folder unsynced. The record is written again
+    // without the mark, so that the use is refused as unrecorded and the file holds nothing of it; should that fail as
+    // well, the file decides, for a refusal must never leave the use on record.
     player.used.pop_back();
-    throw NotRecorded();
+    if (GetFiles().Write(STATE_FILE, engine::json::Write(player)) || !IsOnRecord(mark)) throw NotRecorded();
+    engine::log::Warning("The stand-in backend's record \"{}\" could not be written, but holds \"{}\", which it grants",
+                         STATE_FILE, mark);
+    player.used.push_back(mark);
+    return true;
 }
 
 std::string LocalBackend::Exchange::Login() {

@@ -1,6 +1,9 @@
 // Every way of paying, with strace killing or failing a separate game process at each write, sync, rename and unlink
 // of its real disk code in turn, and then, after a kill, at each of those calls of the start that repairs it.
+#include <map>
 #include <sstream>
+
+#include <fmt/ranges.h>
 
 #include "engine/string_tools.h"
 #include "playtest/faults.h"
@@ -12,14 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* KILL = "signal=KILL";
+
 /// A run under a fault hears of it in the log.
 constexpr const char* ALLOW_FAULTS = "allow error Cannot\n";
 
 /// What each call is put through: a kill, and the errors of a failing or a full disk.
 std::vector<std::string> FatesOf(Call call, bool isRepair) {
-    if (isRepair) return {"signal=KILL", "error=EIO"};
-    if (call == Call::Write || call == Call::Sync) return {"signal=KILL", "error=EIO", "error=ENOSPC"};
-    return {"signal=KILL", "error=EIO"};
+    if (isRepair) return {KILL, "error=EIO"};
+    if (call == Call::Write || call == Call::Sync) return {KILL, "error=EIO", "error=ENOSPC"};
+    return {KILL, "error=EIO"};
 }
 
 std::string Said(const Tally& tally) {
@@ -42,17 +47,21 @@ public:
     }
 
     /// The faults of the payment, every `every`th call of each kind, and of the repairs every `repairEvery`th (0:
-    /// none). Prints each fault that paid twice or lost something, and returns the counts of runs, of those, and of
-    /// those.
-    std::array<int, 3> Run(int every, int repairEvery) {
+    /// none). Prints each fault that paid twice or lost something, and those that left the payment in its window, and
+    /// returns the counts of runs, of those that paid twice, lost, and left it in the window.
+    std::array<int, 4> Run(int every, int repairEvery) {
         bool happened = false;
-        const TemporaryFolder paidFolder, unmadeFolder;
+        const TemporaryFolder paidFolder, unmadeFolder, beforeFolder;
         Copy(paidFolder.Path());
         Require(Pay(paidFolder.Path(), std::nullopt).status == 0, "{} cannot be paid", payment.name);
         paid = Collect(paidFolder.Path(), happened);
         Require(happened, "{} has not happened once paid", payment.name);
         Copy(unmadeFolder.Path());
         unmade = Collect(unmadeFolder.Path(), happened);
+        if (payment.isInWindow) {
+            Copy(beforeFolder.Path());
+            before = Collect(beforeFolder.Path(), happened, "tap play\nhome");
+        }
 
         std::vector<Trial> trials;
         for (const auto& [call, count] : CallsOf(payment.pay, std::nullopt)) {
@@ -61,14 +70,29 @@ public:
             }
         }
         const auto results = RunInParallel(int(trials.size()), [&](int i) { return Try(trials[i], repairEvery); });
-        std::array<int, 3> counts{};
+        std::array<int, 4> counts{};
+        std::map<Call, std::vector<int>> inWindow;  // the payment's own kills that left it there
         for (std::size_t i = 0; i < results.size(); ++i) {
-            const std::string result = results[i].value_or("0 0 0 crashed\n");
+            // A run that could not be judged may have lost anything.
+            const std::string result = results[i].value_or("1 0 1 0 0 crashed\n");
             Arguments words(result);
             for (int& count : counts) count += words.Int();
+            if (words.Int() > 0) inWindow[trials[i].fault.call].push_back(trials[i].fault.nth);
             if (const std::string said = words.Raw(); !said.empty()) {
-                fmt::print("{} after {}: {}", payment.name, Describe(trials[i].fault), said);
+                fmt::print("{} after {}: {}\n", payment.name, Describe(trials[i].fault), said);
             }
+        }
+        if (payment.window && counts[3] == 0) {
+            fmt::print("{}: no run ended in its window, {}\n", payment.name, payment.window);
+        } else if (payment.window) {
+            std::vector<std::string> calls;
+            for (const auto& [call, nths] : inWindow) {
+                calls.push_back(fmt::format("{} {}", NameOf(call), fmt::join(nths, ", ")));
+            }
+            fmt::print("{} is left in its window, {}, by a kill at {}; {} runs ended there, with the starts after those "
+                       "kills and the kills of a start that pays it again\n",
+                       payment.name, payment.window, calls.empty() ? "no call of its own" : fmt::format("{}", fmt::join(calls, "; ")),
+                       counts[3]);
         }
         return counts;
     }
@@ -110,26 +134,44 @@ private:
         return RunPlaytest(ArgumentsFor(folder.Path()), ALLOW_FAULTS + script, std::nullopt, true).calls;
     }
 
-    /// Starts the game on the folder, takes what is there to take, and counts what the player owns.
-    Tally Collect(const fs::path& folder, bool& happened) const {
+    /// Starts the game on the folder, takes what is there to take, and counts what the player owns. Tells whether the
+    /// payment had happened, and whether it was in its window, at the start.
+    Tally Collect(const fs::path& folder, bool& happened, std::optional<std::string> script = std::nullopt,
+                  bool* isInWindow = nullptr) const {
         Driver driver(DriverOptions(folder));
         happened = !payment.hasHappened || payment.hasHappened(driver.Files());
-        RunScript(driver, payment.collect, payment.name, [](const std::string&) {});
+        if (isInWindow) *isInWindow = payment.isInWindow && payment.isInWindow(driver.Files());
+        RunScript(driver, script.value_or(payment.collect), payment.name, [](const std::string&) {});
         const Tally tally = Count(driver, payment);
         driver.Shutdown();
         return tally;
     }
 
-    /// "RUNS TWICE LOST", then what went wrong.
+    /// "RUNS TWICE LOST WINDOW", then whether the payment's own fault left it in its window, then what went wrong.
     std::string Try(const Trial& trial, int repairEvery) const {
         const TemporaryFolder folder;
         Copy(folder.Path());
         const Outcome outcome = Pay(folder.Path(), trial.fault);
-        if (!outcome.injected) return "0 0 0";
-        if (trial.fault.what != "signal=KILL" || repairEvery == 0) return Judge(folder.Path());
-        // The start that repairs what the kill left, killed or failed at each of its calls in turn.
-        int runs = 0, twice = 0, lost = 0;
+        if (!outcome.injected) return "0 0 0 0 0";
+        // The start that follows, unharmed.
+        int runs = 0, twice = 0, lost = 0, window = 0;
         std::string said;
+        {
+            const TemporaryFolder again;
+            fs::copy(folder.Path(), again.Path(), fs::copy_options::recursive);
+            const std::string judged = Judge(again.Path(), trial.fault.what == KILL);
+            Arguments verdict(judged);
+            runs += verdict.Int();
+            twice += verdict.Int();
+            lost += verdict.Int();
+            window += verdict.Int();
+            if (const std::string more = verdict.Raw(); !more.empty()) said += more + "\n";
+        }
+        const int isInWindow = window;
+        if (trial.fault.what != KILL || repairEvery == 0) {
+            return fmt::format("{} {} {} {} {} {}", runs, twice, lost, window, isInWindow, said);
+        }
+        // The start that repairs what the kill left, killed or failed at each of its calls in turn.
         const std::string collect = std::string(ALLOW_FAULTS) + payment.collect;
         for (const auto& [call, count] : CallsOf(payment.collect, folder.Path())) {
             for (int nth = 1; nth <= count; nth += repairEvery) {
@@ -138,35 +180,39 @@ private:
                     fs::copy(folder.Path(), again.Path(), fs::copy_options::recursive);
                     const Fault repair{call, nth, fate};
                     if (!RunPlaytest(ArgumentsFor(again.Path()), collect, repair).injected) continue;
-                    Arguments verdict(Judge(again.Path()));
+                    const std::string judged = Judge(again.Path(), isInWindow > 0 || fate == KILL);
+                    Arguments verdict(judged);
                     runs += verdict.Int();
                     twice += verdict.Int();
                     lost += verdict.Int();
+                    window += verdict.Int();
                     if (const std::string more = verdict.Raw(); !more.empty()) {
-                        said += fmt::format("then {} in the start: {}", Describe(repair), more);
+                        said += fmt::format("then {} in the start: {}\n", Describe(repair), more);
                     }
                 }
             }
         }
-        return fmt::format("{} {} {} {}", runs, twice, lost, said);
+        return fmt::format("{} {} {} {} {} {}", runs, twice, lost, window, isInWindow, said);
     }
 
-    /// "1 TWICE LOST", then what went wrong.
-    std::string Judge(const fs::path& folder) const {
-        bool happened = false;
-        const Tally found = Collect(folder, happened);
-        if (found == paid || (found == unmade && !happened)) return "1 0 0";
+    /// "1 TWICE LOST WINDOW", then what went wrong. Only a kill may leave the payment in its window: an error there
+    /// is answered as one, and the payment is then not made or paid, whichever the disk holds.
+    std::string Judge(const fs::path& folder, bool mayBeInWindow) const {
+        bool happened = false, isInWindow = false;
+        const Tally found = Collect(folder, happened, std::nullopt, &isInWindow);
+        if (found == paid || (found == unmade && !happened)) return "1 0 0 0";
+        if (mayBeInWindow && isInWindow && found == before) return "1 0 0 1";
         const bool isMore = found.gold > paid.gold || found.ruby > paid.ruby || found.stars > paid.stars ||
                             found.items > paid.items || found.charges > paid.charges ||
                             !std::ranges::equal(found.flags, paid.flags, std::less_equal{});
-        return fmt::format("1 {} {} {} where {} is paid{}\n", int(isMore), int(!isMore), Said(found),
+        return fmt::format("1 {} {} 0 {} where {} is paid{}\n", int(isMore), int(!isMore), Said(found),
                            Said(paid), happened ? "" : fmt::format(" and {} unmade", Said(unmade)));
     }
 
     const Options& options;
     const Payment& payment;
     TemporaryFolder setUp;
-    Tally paid, unmade;
+    Tally paid, unmade, before;  ///< before: what the player owns when nothing of the payment has been made
 };
 
 bool Faults(const Options& options, const Parameters& parameters) {
@@ -174,15 +220,17 @@ bool Faults(const Options& options, const Parameters& parameters) {
     const int repairEvery = std::max(std::stoi(parameters.at("--repair-every")), 0);
     const std::vector<std::string> only = engine::Split(parameters.at("--only"), ',');
     Require(CanInjectFaults(), "strace is needed, and must be free to trace its children");
-    int runs = 0, twice = 0, lost = 0;
+    int runs = 0, twice = 0, lost = 0, window = 0;
     for (const Payment& payment : PAYMENTS) {
         if (!parameters.at("--only").empty() && std::ranges::count(only, payment.name) == 0) continue;
-        const auto [payRuns, payTwice, payLost] = Rounds(options, payment).Run(every, repairEvery);
-        fmt::print("{}: {} runs, {} paid twice, {} lost\n", payment.name, payRuns, payTwice, payLost);
+        const auto [payRuns, payTwice, payLost, payWindow] = Rounds(options, payment).Run(every, repairEvery);
+        fmt::print("{}: {} runs, {} paid twice, {} lost{}\n", payment.name, payRuns, payTwice, payLost,
+                   payment.window ? fmt::format(", {} in its window", payWindow) : "");
         std::fflush(stdout);
-        runs += payRuns, twice += payTwice, lost += payLost;
+        runs += payRuns, twice += payTwice, lost += payLost, window += payWindow;
     }
-    fmt::print("{} runs, {} paid twice, {} lost\n", runs, twice, lost);
+    fmt::print("{} runs, {} paid twice, {} lost, {} in a window where a kill costs the player\n", runs, twice, lost,
+               window);
     return runs > 0 && twice == 0 && lost == 0;
 }
 
