@@ -339,6 +339,24 @@ void LoseKey(engine::json::Json& tree, const LostKeys& file, bool isRemoved) {
     isRemoved ? void(tree.at(place.parent_pointer()).erase(place.back())) : void(tree.at(place) = nullptr);
 }
 
+/// Plants the loss in both copies of the file and has the commit record name it, as a tool that keeps the record
+/// would leave them; returns what was planted.
+std::string PlantLossInBothCopies(const fs::path& root, const LostKeys& file, bool isRemoved) {
+    const fs::path path = root / file.name;
+    const std::string good = ReadFile(path).value();
+    const bool isRecord = file.form == Form::Record;
+    auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
+    LoseKey(tree, file, isRemoved);
+    const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
+    WriteFile(path, planted);
+    WriteFile(path.string() + ".bak", planted);
+    const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+    auto record = engine::json::Json::parse(ReadFile(commit).value());
+    record["files"][file.name] = platform::Sha256Hex(planted);
+    WriteFile(commit, record.dump());
+    return planted;
+}
+
 /// Both variants of each row that has them.
 template <class Body>
 void ForEachLoss(std::span<const LostKeys> files, const Body& body) {
@@ -615,18 +633,9 @@ void DamagedFiles::CheckLost(const LostKeys& file, bool isRemoved) {
     const fs::path root = outside.Path() / "data";
     fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     const fs::path path = root / file.name;
-    const std::string good = ReadFile(path).value();
-    const bool isRecord = file.form == Form::Record;
-    auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-    LoseKey(tree, file, isRemoved);
-    const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
-    WriteFile(path, planted);
-    WriteFile(path.string() + ".bak", planted);
-    const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
-    auto record = engine::json::Json::parse(ReadFile(commit).value());
+    const auto record = engine::json::Json::parse(ReadFile(root / platform::DiskFiles::COMMIT_RECORD).value());
     ASSERT_TRUE(record["files"].contains(file.name));
-    record["files"][file.name] = platform::Sha256Hex(planted);
-    WriteFile(commit, record.dump());
+    const std::string planted = PlantLossInBothCopies(root, file, isRemoved);
 
     std::atomic<bool> isLogged = false;
     const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
@@ -715,17 +724,7 @@ TEST_F(DamagedFiles, AKeyThatTheLoadFillsInIsReadAsItsDefaultWhenNoWholeCopyIsLe
         playtest::TemporaryFolder folder;
         const fs::path root = folder.Path() / "data", path = root / file.name;
         fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        const bool isRecord = file.form == Form::Record;
-        const std::string good = ReadFile(path).value();
-        auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-        LoseKey(tree, file, isRemoved);
-        const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
-        WriteFile(path, planted);
-        WriteFile(path.string() + ".bak", planted);
-        const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
-        auto record = engine::json::Json::parse(ReadFile(commit).value());
-        record["files"][file.name] = platform::Sha256Hex(planted);
-        WriteFile(commit, record.dump());
+        PlantLossInBothCopies(root, file, isRemoved);
 
         const std::string place = engine::json::Json::json_pointer(isRemoved ? file.removed : file.nulled).back();
         std::atomic<bool> isWarned = false;
