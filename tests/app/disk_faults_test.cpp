@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
@@ -75,9 +76,7 @@ protected:
     }
 
     static std::vector<fs::path> In(const fs::path& folder, const std::vector<std::string>& names) {
-        std::vector<fs::path> paths;
-        for (const std::string& name : names) paths.push_back(name == "." ? folder : folder / name);
-        return paths;
+        return playtest::PathsBeneath(folder, names);
     }
 
     /// How many calls of the kind the script makes on those files, in the thread that makes the most.
@@ -92,6 +91,30 @@ protected:
     playtest::TemporaryFolder prepared;
     std::vector<std::unique_ptr<playtest::TemporaryFolder>> copies;
 };
+
+/// The fault check falls on what a payment reaches of the data folder, and on nothing else: not the output, nor the
+/// pipes that a sanitizer writes to, which would make most of its faults none of the game's.
+TEST_F(DiskFaults, TheFaultCheckFindsWhatAScriptReachesOfTheDataFolder) {
+    Prepare("progress 1_3\nhome");
+    const fs::path folder = Copy();
+    const std::string script = "tap play\nhome\nlevel 1_4\ninclude win_open_level\nhome\nwait 1";
+    const Outcome seen = Play(folder, script, std::nullopt, true);
+    ASSERT_EQ(seen.status, 0) << Tail(seen);
+    const std::vector<std::string> names = playtest::NamesBeneath(seen.trace, folder);
+    for (const char* reached : {".", "data.dat.writing", "data.dat.bak.writing", "saves.commit.writing", "local"}) {
+        EXPECT_TRUE(std::ranges::count(names, reached) > 0) << reached << " is not among " << fmt::format("{}", names);
+    }
+    for (const std::string& name : names) {
+        EXPECT_FALSE(name.starts_with("..") || name.find("pipe:") != name.npos || name.find('"') != name.npos) << name;
+    }
+    // Counted on those names alone, the calls are the same as the game's own.
+    const fs::path again = Copy();
+    const Outcome counted = Play(again, script, Fault{.call = Call::Write, .only = In(again, names)}, true);
+    ASSERT_EQ(counted.status, 0) << Tail(counted);
+    EXPECT_GT(counted.calls.at(Call::Write), 0);
+    EXPECT_LE(counted.calls.at(Call::Write), seen.calls.at(Call::Write));
+    EXPECT_EQ(counted.calls.at(Call::Rename), seen.calls.at(Call::Rename));
+}
 
 TEST_F(DiskFaults, AFailedCommitOfThePreferencesAloneIsTriedAgain) {
     Prepare("progress 1_3\nhome");

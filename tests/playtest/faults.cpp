@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -96,6 +97,7 @@ std::vector<std::string> StraceOptions(const std::optional<Fault>& fault, bool c
     std::string traced;
     for (const Call call : ALL_CALLS) traced += (traced.empty() ? "" : ",") + SetOf(call);
     std::vector<std::string> words{"-e", "trace=" + (fault && !count ? SetOf(fault->call) : traced)};
+    if (count) words.push_back("-y");
     for (const fs::path& path : fault ? fault->only : std::vector<fs::path>{}) {
         words.push_back("-P");
         words.push_back(path.string());
@@ -115,6 +117,40 @@ std::vector<std::string> StraceOptions(const std::optional<Fault>& fault, bool c
 }
 
 }  // namespace
+
+std::vector<std::string> NamesBeneath(const std::string& trace, const fs::path& folder) {
+    const std::string root = folder.lexically_normal().string();
+    std::set<std::string> names;
+    const auto take = [&](const std::string& path) {
+        if (path == root) names.insert(".");
+        if (path.starts_with(root + "/")) names.insert(fs::path(path).lexically_relative(root).string());
+    };
+    for (const std::string& line : engine::Split(trace, '\n')) {
+        // A descriptor is shown as 4</its/path>, and a path as "/its/path". What a write writes is shown quoted too,
+        // and is no path: of a write, only the descriptor counts.
+        const std::size_t open = line.find('(');
+        if (open == line.npos) continue;
+        const bool isWrite = std::ranges::count(SyscallsOf(Call::Write), line.substr(line.rfind(' ', open) + 1,
+                                                                                    open - line.rfind(' ', open) - 1));
+        for (std::size_t at = line.find('<', open); at != line.npos; at = line.find('<', at + 1)) {
+            if (const std::size_t end = line.find('>', at); end != line.npos) take(line.substr(at + 1, end - at - 1));
+            if (isWrite) break;
+        }
+        for (std::size_t at = isWrite ? line.npos : line.find('"', open); at != line.npos;) {
+            const std::size_t end = line.find('"', at + 1);
+            if (end == line.npos) break;
+            take(line.substr(at + 1, end - at - 1));
+            at = line.find('"', end + 1);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<fs::path> PathsBeneath(const fs::path& folder, const std::vector<std::string>& names) {
+    std::vector<fs::path> paths;
+    for (const std::string& name : names) paths.push_back(name == "." ? folder : folder / name);
+    return paths;
+}
 
 Outcome RunPlaytest(const std::vector<std::string>& arguments, const std::string& input,
                     const std::optional<Fault>& fault, bool count, double timeout) {

@@ -39,6 +39,14 @@ struct Outcome {
     bool injected = false;        ///< whether the fault came about
 };
 
+/// The names beneath `folder` that the calls of a trace reached, by a descriptor or a path: what a fault given them
+/// as `only` counts and fails, and no other call, such as the sanitizers' own writes to pipes. Counting runs show the
+/// paths of their descriptors.
+std::vector<std::string> NamesBeneath(const std::string& trace, const std::filesystem::path& folder);
+/// Those names as paths beneath the folder, "." being the folder itself.
+std::vector<std::filesystem::path> PathsBeneath(const std::filesystem::path& folder,
+                                                const std::vector<std::string>& names);
+
 /// Runs `build/playtest` with these arguments and `input` on its standard input, under strace when `fault` or
 /// `count` asks for it (counting traces every kind of call, on the fault's files only if it names some). Waits at
 /// most `timeout` seconds, then kills it.

@@ -64,7 +64,9 @@ public:
         }
 
         std::vector<Trial> trials;
-        for (const auto& [call, count] : CallsOf(payment.pay, std::nullopt)) {
+        const Reach reach = CallsOf(payment.pay, std::nullopt);
+        payNames = reach.names;
+        for (const auto& [call, count] : reach.calls) {
             for (int nth = 1; nth <= count; nth += every) {
                 for (const std::string& fate : FatesOf(call, false)) trials.push_back({{call, nth, fate}});
             }
@@ -123,15 +125,35 @@ private:
         return RunPlaytest(ArgumentsFor(folder), std::string(ALLOW_FAULTS) + payment.pay, fault);
     }
 
-    /// How many calls of each kind one thread makes at most in the script, after the given fault.
-    std::map<Call, int> CallsOf(const std::string& script, const std::optional<fs::path>& from) const {
-        const TemporaryFolder folder;
-        if (from) {
-            fs::copy(*from, folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        } else {
-            Copy(folder.Path());
+    /// What the script reaches of the data folder, after the given fault: the names, and how many calls of each kind
+    /// one thread makes at most on them.
+    struct Reach {
+        std::vector<std::string> names;
+        std::map<Call, int> calls;
+    };
+
+    Reach CallsOf(const std::string& script, const std::optional<fs::path>& from) const {
+        const auto fill = [&](const fs::path& folder) {
+            if (from) {
+                fs::copy(*from, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            } else {
+                Copy(folder);
+            }
+        };
+        Reach reach;
+        {
+            const TemporaryFolder folder;
+            fill(folder.Path());
+            const Outcome seen = RunPlaytest(ArgumentsFor(folder.Path()), ALLOW_FAULTS + script, std::nullopt, true);
+            reach.names = NamesBeneath(seen.trace, folder.Path());
         }
-        return RunPlaytest(ArgumentsFor(folder.Path()), ALLOW_FAULTS + script, std::nullopt, true).calls;
+        // Counted again on those alone, as the faults count them: the calls of the sanitizers, which write to pipes
+        // of their own, are none of the game's.
+        const TemporaryFolder folder;
+        fill(folder.Path());
+        const Fault counted{.call = Call::Write, .only = PathsBeneath(folder.Path(), reach.names)};
+        reach.calls = RunPlaytest(ArgumentsFor(folder.Path()), ALLOW_FAULTS + script, counted, true).calls;
+        return reach;
     }
 
     /// Starts the game on the folder, takes what is there to take, and counts what the player owns. Tells whether the
@@ -151,7 +173,9 @@ private:
     std::string Try(const Trial& trial, int repairEvery) const {
         const TemporaryFolder folder;
         Copy(folder.Path());
-        const Outcome outcome = Pay(folder.Path(), trial.fault);
+        Fault fault = trial.fault;
+        fault.only = PathsBeneath(folder.Path(), payNames);
+        const Outcome outcome = Pay(folder.Path(), fault);
         if (!outcome.injected) return "0 0 0 0 0";
         // The start that follows, unharmed.
         int runs = 0, twice = 0, lost = 0, window = 0;
@@ -173,12 +197,13 @@ private:
         }
         // The start that repairs what the kill left, killed or failed at each of its calls in turn.
         const std::string collect = std::string(ALLOW_FAULTS) + payment.collect;
-        for (const auto& [call, count] : CallsOf(payment.collect, folder.Path())) {
+        const Reach repairs = CallsOf(payment.collect, folder.Path());
+        for (const auto& [call, count] : repairs.calls) {
             for (int nth = 1; nth <= count; nth += repairEvery) {
                 for (const std::string& fate : FatesOf(call, true)) {
                     const TemporaryFolder again;
                     fs::copy(folder.Path(), again.Path(), fs::copy_options::recursive);
-                    const Fault repair{call, nth, fate};
+                    const Fault repair{call, nth, fate, false, PathsBeneath(again.Path(), repairs.names)};
                     if (!RunPlaytest(ArgumentsFor(again.Path()), collect, repair).injected) continue;
                     const std::string judged = Judge(again.Path(), isInWindow > 0 || fate == KILL);
                     Arguments verdict(judged);
@@ -213,6 +238,7 @@ private:
     const Payment& payment;
     TemporaryFolder setUp;
     Tally paid, unmade, before;  ///< before: what the player owns when nothing of the payment has been made
+    std::vector<std::string> payNames;  ///< what the payment reaches of the data folder, where its faults fall
 };
 
 bool Faults(const Options& options, const Parameters& parameters) {
