@@ -112,6 +112,13 @@ ends
 SDL_RENDER_DRIVER=opengl SDL_AUDIODRIVER=none start
 await "silent"
 terminate
+# Where the sound library finds no card, its complaints go to the log, and the terminal gets one plain line.
+printf 'pcm.!default { type hw card NoSuchCard }\n' >"$work/no-card.conf"
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$work/no-card.conf" start
+await "The sound library says"
+terminate
+grep -q "ALSA" "$work/output" && fail "the sound library wrote to the terminal"
+[[ $(grep -c "no sound device" "$work/output") == 1 ]] || fail "the terminal was not told once that there is no sound"
 
 # A pipe in place of a stand-in's journal or of the log holds nothing up, and SIGTERM still quits through the save.
 for journal in ads analytics attribution backend notifications publisher; do

@@ -90,6 +90,7 @@ void Play(const Options& options) {
 
     const auto window = platform::OpenWindow(assets, TITLE, options.fullscreen);
     platform::MixerSound sound(assets);
+    if (!sound.HasDevice()) fmt::print(stderr, "{}: no sound device was found, so the game plays silent\n", PROGRAM);
     platform::SystemClock clock;
     platform::DesktopDevice device(files, app::Version());
     app::App game({assets, files, clock, device, sound, std::random_device()()});

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -27,6 +30,30 @@ SDL_RWops* StreamOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
 }
 
+// Linux's sound library, which SDL loads by itself, writes each complaint to the terminal, where a computer without a
+// sound card gets a screenful of them. They belong in the log, beside the one line that says what they amount to.
+constexpr const char* LINUX_SOUND_LIBRARY = "libasound.so.2";
+using SoundLibraryComplaint = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                                       ...);
+
+void LogSoundLibraryComplaint(const char*, int, const char* function, int, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    engine::log::Info("The sound library says in {}: {}", function ? function : "?", text);
+}
+
+/// Null puts back the library's own. Nothing happens unless SDL has loaded the library.
+void HearSoundLibrary(SoundLibraryComplaint hear) {
+    void* library = dlopen(LINUX_SOUND_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    using SetHandler = int (*)(SoundLibraryComplaint);
+    if (auto* set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) set(hear);
+    dlclose(library);  // SDL keeps its own hold on it
+}
+
 }  // namespace
 
 /// An open device and what has been decoded for it.
@@ -42,6 +69,8 @@ struct MixerSound::Mixer {
 };
 
 MixerSound::MixerSound(const engine::Assets& assets) : assets(assets) {
+    // Starting SDL's sound loads the library that it chose, before it opens a device and complains.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) HearSoundLibrary(&LogSoundLibraryComplaint);
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) != 0) {
         engine::log::Info("No sound device, so the game is silent: {}", Mix_GetError());
         return;
@@ -58,6 +87,7 @@ MixerSound::~MixerSound() {
         Mix_CloseAudio();
         Mix_Quit();
     }
+    HearSoundLibrary(nullptr);  // the log may end before the library
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -13,6 +13,8 @@ public:
     explicit MixerSound(const engine::Assets& assets);
     ~MixerSound() override;
 
+    bool HasDevice() const { return mixer != nullptr; }
+
     void PlayEffect(const std::string& name, float gain) override;
     void PlayMusic(const std::string& name, bool loop) override;
     void StopMusic() override;
