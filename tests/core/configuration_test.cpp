@@ -76,6 +76,24 @@ TEST_F(Configuration, ShortRemoteTextEndsTheRestaurants) {
     }
 }
 
+TEST_F(Configuration, ATextInTheLogStandsOnOneLineAndWholeUpToItsLimit) {
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, const std::string& line) { lines.push_back(line); });
+    auto& remote = engine::Use<LocalRemoteConfig>();
+    const std::string longText = "[" + std::string(300, '1') + "]";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"(Remote_CMP0: { "type": 0 })"},
+        {"{\n\t\"type\":  1,\r\n  \"x\": \"a  b\"\n}\n", R"(Remote_CMP1: { "type": 1, "x": "a b" })"},
+        {longText, "Remote_CMP1: " + longText.substr(0, 200) + "..."},
+    };
+    for (const auto& [value, line] : cases) {
+        remote.Publish("Remote_CMP", value);
+        lines.clear();
+        FirebaseServiceController::Instance().GetRemoteCMPData();
+        EXPECT_EQ(lines, std::vector{line}) << value;
+    }
+}
+
 TEST_F(Configuration, FetchCompletesOfflineButNotWhenTheSuiteFails) {
     Play("offline\nrestart\nwait 0.5");
     EXPECT_TRUE(FirebaseServiceController::Instance().IsCompleted());

@@ -1,5 +1,7 @@
 #include "core/config/firebase_service_controller.h"
 
+#include <cctype>
+
 #include "core/collaborators.h"
 #include "core/pref_keys.h"
 #include "engine/log.h"
@@ -19,10 +21,20 @@ platform::RemoteConfig& RemoteValues() {
     return engine::Use<platform::RemoteConfig>();
 }
 
-/// Only the start of its first line: a text may be of any size.
+/// On one line, since most texts are JSON over many, and only their start, since a text may be of any size.
 void LogText(std::string_view label, std::string_view text) {
-    text = engine::Trim(text);
-    log::Info("{}{:.200}", label, text.substr(0, text.find('\n')));
+    constexpr std::size_t LONGEST = 200;
+    std::string line;
+    for (const char c : engine::Trim(text)) {
+        const bool isSpace = std::isspace(static_cast<unsigned char>(c));
+        if (isSpace && (line.empty() || line.back() == ' ')) continue;
+        if (line.size() == LONGEST) {
+            line += "...";
+            break;
+        }
+        line += isSpace ? ' ' : c;
+    }
+    log::Info("{}{}", label, line);
 }
 
 }  // namespace
