@@ -132,6 +132,7 @@ TEST_F(Configuration, OnlyANewerVersionIsOffered) {
                                              {"2.10.2", true},
                                              {"", false},
                                              {"2.x.0", false},
+                                             {"3.x.0", false},
                                              {"3.0", false},
                                              {"3.0.0.0", false}}) {
         Data().version.androidVersion = published;

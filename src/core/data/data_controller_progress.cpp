@@ -134,12 +134,17 @@ bool DataController::CheckVersion() const {
     const auto running = engine::Split(platform::GetDevice().AppVersion(), '.');
     const auto published = engine::Split(version.androidVersion, '.');
     if (running.size() != published.size()) return false;
+    std::vector<std::pair<int, int>> parts;
     for (std::size_t i = 0; i < running.size(); ++i) {
         const auto ours = engine::ParseInt(running[i]), theirs = engine::ParseInt(published[i]);
+        // A version that cannot be read is never newer, however it starts.
         if (!ours || !theirs) {
             engine::log::Info("Can't Parse!!!");
             return false;
         }
+        parts.emplace_back(*ours, *theirs);
+    }
+    for (const auto& [ours, theirs] : parts) {
         if (ours != theirs) return ours < theirs;
     }
     return false;
