@@ -48,6 +48,30 @@ TEST(Records, AnUpgradeOrAStarStoredTwiceReadsAsLastWritten) {
     EXPECT_EQ(save.GetLevelState(1, 2), 1);
 }
 
+TEST(Records, RewardMarksAndItemsKeepToTheirIndexAndBounds) {
+    GameData save;
+    save.SetRestaurantRewarded(3);
+    EXPECT_EQ(save.restaurantRewardRecords, (std::vector{0, 0, 1}));
+    EXPECT_EQ(std::tuple(save.HasRestaurantRewarded(2), save.HasRestaurantRewarded(3), save.HasRestaurantRewarded(4)),
+              std::tuple(false, true, false));
+    save.itemStates = {{ItemType::Pudding, 2}, {ItemType::Pudding, 2}};
+    save.UseItem(ItemType::Pudding, 3);
+    EXPECT_EQ(std::tuple(save.itemStates[0].quantity, save.itemStates[1].quantity), std::tuple(0, 0));
+    EXPECT_TRUE(save.HasClaimFree(ItemType::IceCream));
+    EXPECT_EQ(save.GetLevelState(4, 4), 0);
+    EXPECT_EQ(save.levelStates.size(), 1u) << "asking about a level gives it an entry";
+}
+
+TEST_F(Progress, TheReportsCountTheFirstLevelsOfTheSecondRestaurantFromTheirThird) {
+    Play("progress 1_15");
+    EXPECT_EQ(Data().GetMaxPassedLevelToInt(), 16);
+    Data().SetLevelState(2, 3, 1);
+    EXPECT_EQ(Data().GetMaxPassedLevelToInt(), 17) << "18 while 2_1 has no star";
+    Data().SetLevelState(2, 1, 1);
+    EXPECT_EQ(Data().GetMaxPassedLevelToInt(), 18);
+    EXPECT_EQ(DataController::LevelChange(18, 1), 566);
+}
+
 TEST_F(Progress, TierFollowsTheLastResults) {
     const std::pair<const char*, int> cases[] = {
         {"WWWW", Tier::Normal},     {"WWWWW", Tier::Hard},        {"WWWWWLL", Tier::Hard},
