@@ -31,10 +31,10 @@ void CreativeFolder::Forget(const std::string& name) const {
 }
 
 void CreativeFolder::Download(engine::Component& owner, const std::string& url, const std::string& name,
-                              std::function<void(Outcome)> done) const {
+                              std::function<void(Outcome, const std::string& failure)> done) const {
     if (!IsPlainFileName(name) || !IsWebLink(url)) {
         engine::log::Warning("An ad was not downloaded: its file name or its address is not allowed");
-        return done(Outcome::NotFetched);
+        return done(Outcome::NotFetched, "");
     }
     const HttpRequest request{.url = url,
                               .timeoutSeconds = DOWNLOAD_TIMEOUT,
@@ -43,14 +43,16 @@ void CreativeFolder::Download(engine::Component& owner, const std::string& url, 
     Fetch(owner, request, [&owner, path = PathOf(name), done](const HttpResponse& answer) {
         if (!answer.Succeeded()) {
             engine::log::Info("{}", answer.error);
-            return done(Outcome::NotFetched);
+            return done(Outcome::NotFetched, "");
         }
         // Once stored it would count as available, and never be fetched again.
         if (answer.body.empty()) {
             engine::log::Info("An ad was not stored: its download is empty");
-            return done(Outcome::NotFetched);
+            return done(Outcome::NotFetched, "");
         }
-        const auto report = [done](bool written) { done(written ? Outcome::Stored : Outcome::NotWritten); };
+        const auto report = [done](const WriteResult& written) {
+            done(written ? Outcome::Stored : Outcome::NotWritten, written.reason);
+        };
         GetFiles().WriteBehind(path, answer.body, owner.Guarded(report));
     });
 }

@@ -24,9 +24,10 @@ public:
     /// Removes a file that turned out to be damaged, so that it is downloaded again.
     void Forget(const std::string& name) const;
 
-    /// Fetches without credentials and stores the file whole or not at all. A failed fetch is logged.
+    /// Fetches without credentials and stores the file whole or not at all. A failed fetch is logged; for a failed
+    /// write, `done` is told why.
     void Download(engine::Component& owner, const std::string& url, const std::string& name,
-                  std::function<void(Outcome)> done) const;
+                  std::function<void(Outcome, const std::string& failure)> done) const;
 
 private:
     std::string_view folder;

@@ -8,6 +8,16 @@
 
 namespace platform {
 
+/// How a write ended. It reads as whether the bytes landed; when they did not, `reason` says why, as the system put it.
+struct WriteResult {
+    WriteResult(bool landed, std::string reason = {}) : landed(landed), reason(std::move(reason)) {}  // NOLINT
+    operator bool() const { return landed; }                                                          // NOLINT
+
+    bool landed;
+    std::string reason;
+};
+using WriteDone = std::function<void(const WriteResult&)>;
+
 /// The persistent data folder. Names are relative to it ("data.dat", "GameEvent/Quests/a.quest"); one that would
 /// leave it fails. Every write replaces its file atomically, so a kill or a full disk leaves the previous content.
 class Files {
@@ -30,7 +40,7 @@ public:
     virtual bool Write(const std::string& name, const std::string& bytes) = 0;
     /// The same without costing the frame a disk wait. Writes land in the order asked, every other operation sees
     /// them at once, and `done` runs on the main thread in a later frame.
-    virtual void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) = 0;
+    virtual void WriteBehind(const std::string& name, std::string bytes, WriteDone done = {}) = 0;
 
     /// Whether bytes that the last commit did not leave in a file of the group are a whole file of that name all the
     /// same, as a person may copy in from another computer; and whether what the record names is whole, for a tool may

@@ -215,7 +215,7 @@ struct FailingGroup : platform::Files {
     }
     std::vector<std::string> List(const std::string& folder) const override { return real.List(folder); }
     bool Write(const std::string& name, const std::string& bytes) override { return real.Write(name, bytes); }
-    void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) override {
+    void WriteBehind(const std::string& name, std::string bytes, platform::WriteDone done) override {
         real.WriteBehind(name, std::move(bytes), std::move(done));
     }
     void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole) override {

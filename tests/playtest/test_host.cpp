@@ -24,9 +24,9 @@ void TestSound::CheckExists(const std::string& stem) {
     }
 }
 
-void TestFiles::WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) {
+void TestFiles::WriteBehind(const std::string& name, std::string bytes, platform::WriteDone done) {
     if (onStored && done) {
-        done = [this, done = std::move(done), name, bytes](bool stored) {
+        done = [this, done = std::move(done), name, bytes](const platform::WriteResult& stored) {
             if (stored) onStored(name, bytes);
             done(stored);
         };

@@ -93,7 +93,7 @@ public:
     /// Hears of each write that has reached the disk, with what was written.
     std::function<void(const std::string& name, const std::string& bytes)> onStored;
 
-    void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) override;
+    void WriteBehind(const std::string& name, std::string bytes, platform::WriteDone done = {}) override;
 
     /// What the disk holds, past the changes that wait for a commit.
     std::optional<std::string> OnDisk(const std::string& name) const { return ReadWhole((Root() / name).string()); }

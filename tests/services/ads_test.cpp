@@ -87,6 +87,41 @@ TEST_F(Ads, AnOlderFileKeepsItsCountsAndADamagedOneIsRebuilt) {
     EXPECT_TRUE(platform::DecodeStringRecord(*driver.Files().Read("ads_data.dat")));
 }
 
+TEST_F(Ads, StoredCountsGiveWayOnlyToALongerListOfRulesAndKeepTheirNames) {
+    const auto counted = [](const std::vector<std::string>& names) {
+        std::string records;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            records +=
+                fmt::format(R"({}{{"adsName":"{}","adsCount":{},"adsTimeStamp":1000}})", i ? "," : "", names[i], i + 1);
+        }
+        return platform::EncodeStringRecord(R"({"adsCollection":[)" + records + "]}");
+    };
+    const auto rules = [](const std::vector<std::string>& names) {
+        std::vector<Pexa::AdsSetting> settings;
+        for (const std::string& name : names) settings.push_back({name, 9, 0});
+        return settings;
+    };
+    struct Case {
+        std::vector<std::string> stored, ruled;
+        std::vector<std::pair<std::string, int>> counts;  // after the merge
+    };
+    const Case cases[] = {
+        // As many rules as records: the records stay, and the new names count on a record that is never kept.
+        {{"a", "b", "c", "d", "e"}, {"f", "g", "h", "i", "j"}, {{"a", 1}, {"e", 5}, {"f", 0}}},
+        // More rules: the named records keep their counts, the others start at 0 and the rest go.
+        {{"a", "b", "c"}, {"a", "x", "b", "y"}, {{"a", 1}, {"b", 2}, {"x", 0}, {"y", 0}, {"c", 0}}},
+    };
+    for (const auto& [stored, ruled, counts] : cases) {
+        driver.Files().Write("ads_data.dat", counted(stored));
+        Pexa::AdsDataCollection collection(Pexa::AdsDataCollection::Match::Last);
+        collection.Load(rules(stored));
+        collection.UpdateAdsCollection(rules(ruled));
+        for (const auto& [name, count] : counts) EXPECT_EQ(collection.GetAdsDataByName(name).adsCount, count) << name;
+        collection.GetAdsDataByName("f").OnShowAds(2000);
+        EXPECT_EQ(collection.GetAdsDataByName("f").adsCount, 0) << "a name without a record is never counted";
+    }
+}
+
 TEST_F(Ads, TheInterstitialGate) {
     Play(R"(ad gate {"Chap":2,"Level":10,"PauseCount":-1,"WinCount":2,"FailCount":1,"TimeCheck":60})");
     EXPECT_EQ(Gate(Win, 4, 1, 9), "----");

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/scenes.h"
 #include "platform/local/local_backend.h"
 #include "platform/settings.h"
@@ -69,6 +71,14 @@ TEST_F(CrossPromotion, OnlyNewOrIncompleteCampaignsAreDownloaded) {
         StartProvider();
         EXPECT_EQ(provider->IsVideoRewardAdsReady(), keepsTheList) << body;
     }
+}
+
+TEST_F(CrossPromotion, ACreativeThatCannotBeWrittenIsLoggedWithTheReason) {
+    driver.AllowError("Cannot write \"promotions/a\"");
+    std::filesystem::create_directories(driver.Files().Root() / "promotions/a");
+    Offer(Element(5, "picture", "a"));
+    StartProvider();
+    EXPECT_TRUE(driver.HasLogged("Fail to cache ads: something that is not a file is in its place"));
 }
 
 TEST_F(CrossPromotion, CreativesGoOutWithoutCredentialsAndTheListStaysOnItsHost) {

@@ -57,7 +57,7 @@ void PexaAdsController::Download(const Campaign& campaign, const AdsItem& item) 
     if (downloadsUnderWay >= MOST_DOWNLOADS) return;  // the next campaign request asks for it again
     ++downloadsUnderWay;
     const Campaign heading{.id = campaign.id, .targetUrl = campaign.targetUrl};
-    HOUSE_AD_FOLDER.Download(*this, item.url, item.name, [this, heading, item](auto outcome) {
+    HOUSE_AD_FOLDER.Download(*this, item.url, item.name, [this, heading, item](auto outcome, const std::string&) {
         --downloadsUnderWay;
         if (outcome != platform::CreativeFolder::Outcome::Stored) return;
         adsStore.UpdateAdsData(heading, item);

@@ -91,11 +91,12 @@ bool DiskFiles::Write(const std::string& name, const std::string& bytes) {
     return CommitNow();
 }
 
-void DiskFiles::WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done) {
+void DiskFiles::WriteBehind(const std::string& name, std::string bytes, WriteDone done) {
     if (IsGrouped(name)) return Stage(name, std::move(bytes), std::move(done));
     if (durability == Durability::Immediate) {
-        const bool succeeded = Replace(name, bytes);
-        if (done) finished.push_back({.callbacks = {std::move(done)}, .succeeded = succeeded});
+        std::string failure;
+        const bool succeeded = Replace(name, bytes, &failure);
+        if (done) finished.push_back({.callbacks = {std::move(done)}, .succeeded = succeeded, .failure = failure});
         return;
     }
     const std::lock_guard lock(mutex);
@@ -195,7 +196,7 @@ void DiskFiles::Poll() {
     lock.unlock();
     for (Job& job : jobs) {
         if (job.isCommit) Settle(job);
-        for (const auto& callback : job.callbacks) callback(job.succeeded);
+        for (const auto& callback : job.callbacks) callback({job.succeeded, job.failure});
     }
 }
 
@@ -209,7 +210,7 @@ bool DiskFiles::IsGrouped(const std::string& name) const {
     });
 }
 
-void DiskFiles::Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done) {
+void DiskFiles::Stage(const std::string& name, std::optional<std::string> bytes, WriteDone done) {
     const std::lock_guard lock(mutex);
     Waiting& change = waiting[name];
     change.bytes = std::move(bytes);
@@ -346,22 +347,30 @@ bool DiskFiles::WriteRecord(bool& synced) const {
     return true;
 }
 
-bool DiskFiles::Replace(const std::string& name, const std::string& bytes) const {
-    if (!StaysInside(name)) return Refuse("write", name);
-    if (IsBeyondALink(name)) return false;
+bool DiskFiles::Replace(const std::string& name, const std::string& bytes, std::string* failure) const {
+    const auto fail = [failure](std::string reason) {
+        if (failure) *failure = std::move(reason);
+        return false;
+    };
+    if (!StaysInside(name)) {
+        Refuse("write", name);
+        return fail(NOT_INSIDE);
+    }
+    if (IsBeyondALink(name)) return fail(BEYOND_A_LINK);
     const fs::path path = root / name;
     const std::string unfinished = UnfinishedOf(path.string());
     MakeFolders(path.parent_path());
     if (!IsReplaceable(path)) {
-        engine::log::Error("Cannot write \"{}\": something that is not a file is in its place", name);
-        return false;
+        engine::log::Error("Cannot write \"{}\": {}", name, NOT_A_FILE);
+        return fail(NOT_A_FILE);
     }
     if (!Store(unfinished, bytes) || !Move(unfinished, path.string())) {
+        const std::string reason = ReasonOfErrno();
         Fail("write", name);
         Unlink(unfinished);
-        return false;
+        return fail(reason);
     }
-    return SyncFolders({path.parent_path()});
+    return SyncFolders({path.parent_path()}) || fail("its folder could not be synced");
 }
 
 void DiskFiles::RunWriter() {
@@ -371,7 +380,7 @@ void DiskFiles::RunWriter() {
         if (queue.empty()) return;
         Job& job = queue.front();
         lock.unlock();
-        job.succeeded = job.isCommit ? Commit(job.commit) : Replace(job.name, job.bytes);
+        job.succeeded = job.isCommit ? Commit(job.commit) : Replace(job.name, job.bytes, &job.failure);
         lock.lock();
         finished.push_back(std::move(job));
         queue.pop_front();

@@ -47,7 +47,7 @@ public:
 
     /// A file of the group is committed with the rest of what waits.
     bool Write(const std::string& name, const std::string& bytes) override;
-    void WriteBehind(const std::string& name, std::string bytes, std::function<void(bool)> done = {}) override;
+    void WriteBehind(const std::string& name, std::string bytes, WriteDone done = {}) override;
     void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole = {}) override;
     void HoldGroup(bool held) override { isGroupHeld = held; }
     void CommitGroup() override;
@@ -87,22 +87,23 @@ private:
         std::string bytes;
         std::vector<Change> commit;  ///< for a group's commit, instead of the name and bytes
         bool isCommit = false;
-        std::vector<std::function<void(bool)>> callbacks;
+        std::vector<WriteDone> callbacks;
         bool succeeded = false;
+        std::string failure;  ///< why a write of one file did not land
     };
 
     /// A change of the group that has not been committed yet.
     struct Waiting {
         std::optional<std::string> bytes;
         std::uint64_t version = 0;
-        std::vector<std::function<void(bool)>> callbacks;
+        std::vector<WriteDone> callbacks;
         std::uint64_t taken = 0;  ///< the version that a commit under way holds
     };
 
     bool IsGrouped(const std::string& name) const;
 
     // The commit (disk_files.cpp).
-    void Stage(const std::string& name, std::optional<std::string> bytes, std::function<void(bool)> done);
+    void Stage(const std::string& name, std::optional<std::string> bytes, WriteDone done);
     /// The job of a commit of all that waits; its callbacks are taken from the waiting changes.
     Job TakeCommit();
     /// On the writer's side. Lands the changes as one, with those of the commits before it that failed, which it adds
@@ -117,7 +118,8 @@ private:
     /// Drops the waiting changes that a successful commit has landed, unless they have changed again since.
     void Settle(const Job& job);
     /// A file outside the group, written beside its place and renamed.
-    bool Replace(const std::string& name, const std::string& bytes) const;
+    /// On a failure, `failure` (when given) says why.
+    bool Replace(const std::string& name, const std::string& bytes, std::string* failure = nullptr) const;
 
     // The start's repair (disk_recovery.cpp).
     /// Puts both copies of every file of the group in place from whichever copy holds what the record names, and

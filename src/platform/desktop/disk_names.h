@@ -35,15 +35,22 @@ inline bool StaysInside(std::string_view name) {
     return IsPlainFileName(name);
 }
 
+inline constexpr const char* NOT_INSIDE = "not a name inside the data folder";
+inline constexpr const char* NOT_A_FILE = "something that is not a file is in its place";
+inline constexpr const char* BEYOND_A_LINK = "a folder on its way is a link";
+
+inline std::string ReasonOfErrno() {
+    return std::generic_category().message(errno);
+}
+
 /// Logs the reason that `errno` gives.
 inline bool Fail(std::string_view verb, const std::string& name) {
-    const std::string reason = std::generic_category().message(errno);
-    engine::log::Error("Cannot {} \"{}\": {}", verb, name, reason);
+    engine::log::Error("Cannot {} \"{}\": {}", verb, name, ReasonOfErrno());
     return false;
 }
 
 inline bool Refuse(std::string_view verb, const std::string& name) {
-    engine::log::Error("Cannot {} \"{}\": not a name inside the data folder", verb, name);
+    engine::log::Error("Cannot {} \"{}\": {}", verb, name, NOT_INSIDE);
     return false;
 }
 

@@ -66,10 +66,9 @@ void TovoAdsController::DownloadNext() {
     if (downloads.empty()) return;
     const AdsElement element = downloads.front();
     downloads.pop_front();
-    PROMOTION_FOLDER.Download(*this, element.url, element.name, [this, name = element.name](auto outcome) {
-        if (outcome == platform::CreativeFolder::Outcome::NotWritten) {
-            engine::log::Info("Fail to cache ads: \"{}\" could not be written", name);
-        }
+    PROMOTION_FOLDER.Download(*this, element.url, element.name, [this](auto outcome, const std::string& failure) {
+        if (outcome == platform::CreativeFolder::Outcome::NotWritten)
+            engine::log::Info("Fail to cache ads: {}", failure);
         AfterReal(0, [this] { DownloadNext(); });  // a refusal answers at once, and a long list must not recurse
     });
 }
