@@ -92,6 +92,21 @@ TEST_F(BatchStation, ServingByATapOnTheStationRestartsTheBatch) {
     });
 }
 
+TEST_F(BatchStation, ATapThatNobodyAnswersLeavesTheBatchAloneButARefusedFillRestartsAPizzaCocktail) {
+    for (const auto& [type, restarts] :
+         {std::pair("GreenTeaMachine", false), {"PizzaCocktailMachineController", true}}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        driver.Step();
+        driver.Wait(2);
+        Touch("food_1");
+        EXPECT_NEAR(Part().TimeRemain(), WORK - 2, 0.1) << "nobody wants the dish";
+        EXPECT_FALSE(Part().FillIngredent());
+        EXPECT_EQ(Part().State(), Working);
+        EXPECT_NEAR(Part().TimeRemain(), restarts ? WORK : WORK - 2, 0.1);
+    }
+}
+
 TEST_F(BatchStation, BoostersServeAWholeOrderAtOnce) {
     Upgrade(3);
     Choose(ItemType::Instant_Cook);
@@ -114,6 +129,37 @@ TEST_F(BatchStation, MakesNothingWhileLockedOrAfterTheLevelEnds) {
         EndLevel();
         expectNothing(station);
     });
+}
+
+TEST_F(BatchStation, SomeTakeAStartThatTheyNeverFinish) {
+    Open("CurryMachine");
+    EndLevel();
+    driver.Step();
+    Touch("food_1");
+    EXPECT_EQ(Part().State(), Working) << "its tap asks nothing of the level";
+    driver.Wait(WORK + 1);
+    EXPECT_EQ(Part().State(), Working);
+    EXPECT_EQ(Clip(), "idle");
+
+    Open("CheeseMachineController", R"("id": 190)");
+    driver.Tap("food_holder");
+    driver.Wait(WORK + 1);
+    EXPECT_EQ(Part().State(), Working) << "a locked cheese station takes the holder's fill and never cooks it";
+    EXPECT_FALSE(Part().FillIngredent());
+}
+
+TEST_F(BatchStation, ThoseThatFillTheirPlatesOnTheNextFrameRingTwice) {
+    for (const auto& [type, rings] : {std::pair("TakoyakiMachineController", 2),
+                                      {"MisoMachineController", 2},
+                                      {"YakitoriMachineController", 1},
+                                      {"CheeseMachineController", 1}}) {
+        Open(type);
+        driver.Tap("food_holder");
+        driver.Wait(WORK - 0.5);
+        const std::size_t before = driver.sound.effects.count("ding");
+        driver.Wait(1);
+        EXPECT_EQ(driver.sound.effects.count("ding") - before, std::size_t(rings)) << type;
+    }
 }
 
 TEST_F(BatchStation, ALockedOneIsNeitherHeardNorBoosted) {
@@ -175,6 +221,8 @@ TEST_F(BatchStation, AYakitoriPlateTakesOneSkewerForEachLevel) {
         driver.Tap("food_plate_1");
         EXPECT_EQ(plate.SkewerCount(), level - 1);
     }
+    Open("YakitoriMachineController", R"("foodId": 16004)");
+    EXPECT_FALSE(IsShown("food_plate_1")) << "its skewers are locked";
 }
 
 TEST_F(BatchStation, AnEventYakitoriPlateTakesAsManySkewersAsTheEventGrillIsUpgradedFor) {

@@ -175,6 +175,26 @@ TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
     }
 }
 
+TEST_F(KitchenTest, AGrillCoversTheSlotsThatThePlayerDoesNotOwn) {
+    for (const auto& [id, level, covered] :
+         {std::tuple(STATION, 1, std::vector{2, 3}), {STATION, 2, {3}}, {LOCKED, 3, {1, 2, 3}}}) {
+        Upgrade(level);
+        OpenLines(Line("BunMachine", R"("name": "bun", "id": 110, "foodId": 16002, "at": [[300, -150]])") + "," +
+                      Line("GrillPorkMachine",
+                           fmt::format(R"("onto": ["bun"], "id": {}, "extras": ["GrillMachineController"])", id)),
+                  R"("dishes": [["bun", "food"]])");
+        std::vector<int> shown;
+        for (const engine::Object* lock : Part().GetObject().Parent()->Children()) {
+            if (lock->name != "lock" || !lock->IsActiveSelf()) continue;
+            for (const int slot : {1, 2, 3}) {
+                if (lock->WorldPosition() == Part(fmt::format("food_{}", slot)).GetObject().WorldPosition())
+                    shown.push_back(slot);
+            }
+        }
+        EXPECT_EQ(shown, covered) << "level " << level << ", machine " << id;
+    }
+}
+
 TEST_F(KitchenTest, SashimiWaitsForEverForAFreePlate) {
     Open("SashimiMachineController");
     for (int round = 0; round < 2; ++round) {

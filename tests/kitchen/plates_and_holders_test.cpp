@@ -1,5 +1,6 @@
 #include "kitchen/kitchen_test.h"
 #include "kitchen/stations/burnable_machine.h"
+#include "kitchen/stations/dispensers.h"
 
 namespace kitchen {
 namespace {
@@ -129,6 +130,51 @@ TEST_F(KitchenTest, DispensersSupplyTheirPlatesInOrder) {
         ASSERT_EQ(dishes.size(), 2u) << "the flying pictures are gone";
         for (const level::Food* dish : dishes) EXPECT_EQ(dish->GetObject().position, engine::Vec2());
     }
+}
+
+TEST_F(KitchenTest, ATappedDispenserStopsWithTheLevelButOneThatWatchesItsPlatesGoesOn) {
+    Upgrade(3);
+    Open("BunMachine");
+    auto& bun = Part<BunMachine>();
+    const engine::Image& tray = *bun.View().tray.ingredient.image;
+    bun.OnSelect();
+    EXPECT_NE(tray.tint, engine::WHITE) << "grey while the finger is down";
+    bun.OnSelectUp();
+    EXPECT_EQ(tray.tint, engine::WHITE);
+    DoubleTap("food_plate_1");
+    EndLevel();
+    bun.OnSelect();
+    EXPECT_EQ(tray.tint, engine::WHITE);
+    EXPECT_EQ(DishOn("food_plate_1"), 0);
+
+    Open("BunMachine16");
+    for (const float size : {1.1f, 0.9f, 0.75f}) {
+        // Just before it lands, the flying base has all but reached the size of its plate.
+        driver.Wait(0.38);
+        const auto flying = Part().GetObject().GetAllInChildren<level::Food>();
+        ASSERT_EQ(flying.size(), 1u);
+        EXPECT_NEAR(flying.front()->GetObject().scale.x, size, 0.001);
+        driver.Wait(0.17);
+    }
+    EndLevel();
+    DoubleTap("food_plate_2");
+    driver.Wait(1);
+    EXPECT_EQ(DishOn("food_plate_2"), BASE) << "it refills after the end";
+}
+
+TEST_F(KitchenTest, APlatedDishThatNobodyOrderedStaysUntilADoubleTapThrowsItAway) {
+    Open("BreadMachine");
+    Part<DishPlate>("food_plate_1").StoreCookedFood(BASE);
+    const std::size_t serves = driver.sound.effects.count("serve");
+    Touch("food_plate_1");
+    driver.Wait(0.6);
+    Touch("food_plate_1");
+    EXPECT_EQ(DishOn("food_plate_1"), BASE);
+    driver.Wait(0.3);
+    Touch("food_plate_1");
+    EXPECT_EQ(DishOn("food_plate_1"), 0);
+    EXPECT_THAT(Tally().throwFoods, ElementsAre(BASE));
+    EXPECT_EQ(driver.sound.effects.count("serve"), serves + 1) << "a thrown dish leaves with the serve sound";
 }
 
 TEST_F(KitchenTest, AlignedPlatesStayCentred) {
