@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "core/ui_controller.h"
 #include "engine/assets.h"
+#include "guidance/overlays/tutorial_overlay.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/customer_factory.h"
 #include "level/dishes/product.h"
@@ -130,6 +131,17 @@ TEST_F(ScriptedTutorialTest, EveryLessonsLevelCanBeWon) {
         const playtest::LevelResult result = playtest::Bot(driver).PlayLevel();
         EXPECT_TRUE(result.won) << scene << ": " << result.summary;
     }
+}
+
+// An overlay of another tutorial that holds the key for a while gives it back to the lesson, not to the player.
+TEST_F(ScriptedTutorialTest, AnotherOverlayLeavesTheBackKeyWithTheLesson) {
+    Open({1, 2}, {"", 0, 1});
+    const engine::Ref overlay = TutorialOverlay::Create("overlay", LEVEL_OVERLAY_LAYER);
+    overlay->BlockBackKey();
+    overlay->Dismiss();
+    EXPECT_FALSE(core::UIController::Instance().CanBack);
+    GameController::Instance().ManualStartGameLoop();
+    EXPECT_TRUE(core::UIController::Instance().CanBack);
 }
 
 TEST_F(ScriptedTutorialTest, AMistakeInItsFileCostsOnlyTheLesson) {
