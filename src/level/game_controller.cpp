@@ -70,6 +70,12 @@ void GameController::ManualStartGameLoop() {
     if (!hasLoopStarted) Start(GameLoop());
 }
 
+void GameController::AllowBackKey() {
+    auto* stack = core::UIController::TryInstance();
+    const GameController* game = TryInstance();
+    if (stack && !(game && game->isTut && !game->hasLoopStarted)) stack->CanBack = true;
+}
+
 Sequence GameController::GameLoop() {
     hasLoopStarted = true;
     Sequence start = GameStart();

@@ -39,6 +39,9 @@ public:
     bool IsCheat() const { return isCheat; }
     /// False while a scripted tutorial holds the level back.
     bool HasLoopStarted() const { return hasLoopStarted; }
+    /// Gives the back key back, unless a scripted tutorial is still holding the level back: it keeps the key through
+    /// every step, and only its last tap lets it go.
+    static void AllowBackKey();
     /// While an ad or a hint is up, leaving the app does not open the pause panel.
     bool IsShowAds() const { return isShowAds; }
     void SetShowAds(bool value) { isShowAds = value; }

@@ -47,6 +47,21 @@ TEST_F(Offers, ABoughtSpinPaysTenfoldWhereItStops) {
     EXPECT_TRUE(HoldsTenTimes(*segment));
 }
 
+// Seven whole turns and the segment's angle, at 0.4 s a turn, before the popup shows what was won.
+TEST_F(Offers, TheWheelTurnsForItsAngleAndStopsOnItsSegment) {
+    constexpr int TURNS = 7;
+    constexpr double SECONDS_PER_TURN = 0.4;
+    LuckySpinController::Instance().OpenAndSpinIAP();
+    double turned = 0;
+    for (; !driver.IsVisible("reward_claim") && turned < 5; turned += playtest::Driver::FRAME) driver.Step();
+    const float angle = -driver.Named("wheel").at(0)->rotation;
+    const auto segment = std::ranges::find_if(WheelSegments(), [&](const LuckySpinItem& each) {
+        return std::abs(TURNS * 360 + each.rotationZ - angle) < 0.01f;
+    });
+    ASSERT_NE(segment, WheelSegments().end()) << angle;
+    EXPECT_NEAR(turned, (segment->rotationZ / 360 + TURNS) * SECONDS_PER_TURN, 0.05);
+}
+
 TEST_F(Offers, APrizeSurvivesAKillWhileTheWheelTurns) {
     LuckySpinController::Instance().OpenAndSpinIAP();
     Play("wait 0.5\nkill\nhome");

@@ -81,6 +81,31 @@ TEST_F(RewardPopup, NothingIsLostToLeavingTheScreenOrTheGame) {
     EXPECT_NEAR(Data().UnlimitedSecondsLeft(ItemType::Anti_OverCook), 3600, 60);
 }
 
+TEST_F(RewardPopup, TheClaimFliesAnIconForEachItemCardUpToFive) {
+    for (const auto& [cards, icons] : {std::pair{1, 1}, {7, 5}}) {
+        Reward reward{.gold = 10, .items = {{RewardId::SpringSkin, 1}}};
+        for (int i = 0; i < cards; ++i) reward.With(ItemType::ALL[i], 1);
+        ShowReward(reward, {.claimReward = false});
+        Play("wait 0.5\ntap reward_claim");
+        EXPECT_EQ(int(driver.Named("flying_icon").size()), icons) << cards;
+        Play("wait 1");
+    }
+}
+
+TEST_F(RewardPopup, BoosterMinutesReadAndPayTheMultipleOnce) {
+    ShowReward({.antiOvercookMinutes = 30}, {.canDouble = true, .adsName = "default", .multiple = 2});
+    Play("wait 0.5\nexpect label 60\ntap reward_double\nwatch ad\nuntil not visible reward_panel");
+    EXPECT_NEAR(Data().UnlimitedSecondsLeft(ItemType::Anti_OverCook), 3600, 10);
+}
+
+TEST_F(RewardPopup, TheHarvestsLastBoxOpensItsPanelOnceMore) {
+    Play("pref of_claimReward 3");
+    ShowReward({.ruby = 5});
+    Play("wait 0.5\ntap reward_claim\nexpect pref of_claimReward 4\nexpect pref HasShowOrangeHarvest 2");
+    ShowReward({.ruby = 5});
+    Play("wait 0.5\ntap reward_claim\nexpect pref of_claimReward 4");
+}
+
 TEST_F(RewardPopup, AListCanTakeItemsAwayButNotMoney) {
     Play("set item.101000 5\nset item.110000 1");
     ShowReward(Reward{}.WithItems({RewardId::Gold, RewardId::Ruby, ItemType::Pudding, ItemType::Double_Coin},

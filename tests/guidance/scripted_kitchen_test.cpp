@@ -62,9 +62,9 @@ TEST_F(ScriptedKitchen, TakesThePlayersTapsWhileALessonWaits) {
     EXPECT_NE(engine::Time().scale, 0) << "the holder's own step is still to come";
 }
 
-// The goal card holds the back key for four seconds in a lesson as in any level, and then announces the game. From
-// then on the back key pauses the lesson, and the lesson goes on from where it stood.
-TEST_F(ScriptedKitchen, TheBackKeyPausesALessonOnceTheGoalCardHasGone) {
+// The goal card announces the game four seconds into a lesson, as in any level, but the back key stays with the lesson
+// until it starts the level: no wait between its steps can be paused and quit.
+TEST_F(ScriptedKitchen, TheGoalCardLeavesTheBackKeyToTheLesson) {
     struct Counter : core::IMessageHandle {
         Counter() { core::MessageManager::Instance().AddSubcriber(core::CookingMessageType::OnGameStart, *this); }
         ~Counter() override {
@@ -89,17 +89,16 @@ TEST_F(ScriptedKitchen, TheBackKeyPausesALessonOnceTheGoalCardHasGone) {
 
     driver.Back();
     driver.Step(2);
-    EXPECT_TRUE(driver.IsVisible("pause_panel"));
-    const double paused = engine::Time().game;
-    driver.Wait(2);
-    EXPECT_EQ(engine::Time().game, paused) << "the lesson waits under the panel";
-    driver.Back();
-    driver.WaitUntil([this] { return !driver.IsVisible("pause_panel") && engine::Time().scale == 1; },
-                     "the panel's end");
+    EXPECT_FALSE(driver.IsVisible("pause_panel"));
+    EXPECT_EQ(pan.State(), kitchen::MachineStates::Working);
     for (int step = 0; !GameController::Instance().HasLoopStarted(); ++step) {
         ASSERT_LT(step, 10) << "the lesson does not start the level";
         NextStep();
     }
+    driver.Back();
+    driver.Step(2);
+    EXPECT_TRUE(driver.IsVisible("pause_panel"));
+    driver.Back();
     driver.Wait(5);
     EXPECT_EQ(started.count, 1) << "once a level";
 }

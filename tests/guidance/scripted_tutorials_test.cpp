@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "core/ui_controller.h"
 #include "engine/assets.h"
+#include "guidance/overlays/tutorial_overlay.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/customer_factory.h"
 #include "level/dishes/product.h"
@@ -60,25 +61,16 @@ protected:
         return dishes;
     }
 
-    /// Taps each overlay, after trying the back key and making sure that nothing else can be tapped while it is up.
-    /// Once the goal card has gone, the back key pauses the lesson, unless the lesson has taken it again.
-    void TapThrough(core::LevelId level) {
+    /// Taps each overlay, after trying the back key in the wait before it and making sure that nothing else can be
+    /// tapped while it is up. The back key pauses nothing until the lesson has started the level, goal card or not.
+    void TapThrough() {
         constexpr int MOST_STEPS = 20;
-        // The grill's lesson takes the back key with its second order, which is its fourth step.
-        constexpr core::LevelId KEEPS_BACK_KEY{4, 21};
-        constexpr int KEEPS_IT_FROM = 4;
         const auto nothingButOverlay = testing::Each("tutorial_tap");
         for (int step = 0; !GameController::Instance().HasLoopStarted(); ++step) {
             ASSERT_LT(step, MOST_STEPS) << "the lesson does not start the level";
-            const bool isPausable =
-                driver.Named("goal_card").empty() && !(level == KEEPS_BACK_KEY && step >= KEEPS_IT_FROM);
             driver.Back();
             driver.Step(2);
-            ASSERT_EQ(driver.IsVisible("pause_panel"), isPausable) << "after step " << step;
-            if (isPausable) {
-                driver.Back();
-                driver.WaitUntil([this] { return !driver.IsVisible("pause_panel"); }, "the pause panel's end");
-            }
+            ASSERT_FALSE(driver.IsVisible("pause_panel")) << "after step " << step;
             driver.WaitUntil([] { return engine::Time().scale == 0; }, "the next step");
             driver.Wait(0.4);
             ASSERT_THAT(driver.TappableNames(), nothingButOverlay);
@@ -106,7 +98,7 @@ TEST_P(EveryTutorialScene, ServesItsDishesAndStartsTheLevel) {
         EXPECT_THAT(ordered,
                     testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::AnyOfArray(onTheMenu))));
 
-        ASSERT_NO_FATAL_FAILURE(TapThrough(level));
+        ASSERT_NO_FATAL_FAILURE(TapThrough());
 
         EXPECT_EQ(engine::Time().scale, 1);
         EXPECT_TRUE(core::UIController::Instance().CanBack);
@@ -117,6 +109,12 @@ TEST_P(EveryTutorialScene, ServesItsDishesAndStartsTheLevel) {
         }
         EXPECT_THAT(GameController::Instance().Tally().burnedFoods, testing::IsEmpty());
         driver.WaitUntil([this] { return driver.TappableNames().size() > 1; }, "a kitchen that takes taps", 1);
+        // The level is under way: now the back key pauses it.
+        driver.Back();
+        driver.Step(2);
+        EXPECT_TRUE(driver.IsVisible("pause_panel"));
+        driver.Back();
+        driver.WaitUntil([this] { return !driver.IsVisible("pause_panel"); }, "the pause panel's end");
     }
 }
 
@@ -133,6 +131,17 @@ TEST_F(ScriptedTutorialTest, EveryLessonsLevelCanBeWon) {
         const playtest::LevelResult result = playtest::Bot(driver).PlayLevel();
         EXPECT_TRUE(result.won) << scene << ": " << result.summary;
     }
+}
+
+// An overlay of another tutorial that holds the key for a while gives it back to the lesson, not to the player.
+TEST_F(ScriptedTutorialTest, AnotherOverlayLeavesTheBackKeyWithTheLesson) {
+    Open({1, 2}, {"", 0, 1});
+    const engine::Ref overlay = TutorialOverlay::Create("overlay", LEVEL_OVERLAY_LAYER);
+    overlay->BlockBackKey();
+    overlay->Dismiss();
+    EXPECT_FALSE(core::UIController::Instance().CanBack);
+    GameController::Instance().ManualStartGameLoop();
+    EXPECT_TRUE(core::UIController::Instance().CanBack);
 }
 
 TEST_F(ScriptedTutorialTest, AMistakeInItsFileCostsOnlyTheLesson) {

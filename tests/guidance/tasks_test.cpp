@@ -1,5 +1,6 @@
 #include "core/data/data_controller.h"
 #include "core/home_screen.h"
+#include "economy/countdown.h"
 #include "engine/scroll_view.h"
 #include "guidance/tasks/item_achievement.h"
 #include "guidance/tasks/legacy/achivement_controller.h"
@@ -50,12 +51,18 @@ TEST_F(TaskWindowTest, TheBonusChestPaysByItsRoll) {
     }
 }
 
+// Hours, minutes and seconds of what is left of the period, two digits each.
+TEST_F(TaskWindowTest, TheCountdownReadsHoursMinutesAndSeconds) {
+    Play("progress 1_13\nhome");
+    Data().SetDailyTaskTimeStamp(economy::UtcSeconds() - (12 * 3600 - 3726));
+    Play("tap tasks\nuntil text 01:02:05\nwait 1\nexpect text 01:02:04");
+}
+
 TEST_F(TaskWindowTest, AchievementsPayTierByTierAndSortOpenThenFinishedThenLocked) {
     Play("progress 1_13\nhome\nset ruby 0\nfeed 11113 9999\nfeed 11103 100\nfeed 11102 50\nfeed 11106 3");
     Window().OnOpenAchievement();
-    EXPECT_THAT(RowsOf("general_achievements"),
-                testing::ElementsAre(11113, 11102, 11103, 11101, 11104, 11105, 11107, 11109, 11110, 11111, 11112,
-                                     11106, 11108));
+    EXPECT_THAT(RowsOf("general_achievements"), testing::ElementsAre(11113, 11102, 11103, 11101, 11104, 11105, 11107,
+                                                                     11109, 11110, 11111, 11112, 11106, 11108));
 
     Play("repeat 3 tap achievement_claim_11113\nwait 1\nexpect ruby 17\nexpect event achievement_claim 11113");
     EXPECT_EQ(RowsOf("general_achievements").at(10), 11113);
@@ -74,8 +81,8 @@ TEST_F(TaskWindowTest, GoReachesEveryDestination) {
         Window().NavigationGo(type);
         Play(fmt::format("wait 0.5\nuntil visible {}\nexpect not visible task_panel", name));
         if (type <= 18) {
-EXPECT_EQ(Data().currentChapter, type == 1 ? 1 : 2);
-}
+            EXPECT_EQ(Data().currentChapter, type == 1 ? 1 : 2);
+        }
         Play("home");
     }
 }

@@ -5,6 +5,7 @@
 #include "guidance/overlays/hints.h"
 #include "guidance/triggered/event_manager.h"
 #include "level/dishes/product.h"
+#include "level/hud/level_hud.h"
 #include "menu/levels/tutorial_scenes.h"
 #include "menu/progress.h"
 #include "platform/files.h"
@@ -60,7 +61,12 @@ TEST_F(TriggeredTutorial, AViolationIsShownEveryTimeAndThenLeadsToTheSecondChanc
     Open("1_15", R"("conditionType":[1])");
     Play("tap toast_holder");
     for (int time = 0; time < 2; ++time) {
-        Play("until text it burned\nwait 0.4\nexpect frozen\nexpect not visible toss_tutorial\ntap tutorial_tap");
+        Play("until text it burned\nwait 0.4\nexpect frozen\nexpect not visible toss_tutorial");
+        // The level's own interface steps aside while the overlay shows where the rule broke.
+        EXPECT_EQ(level::LevelHud::Instance().GetObject().alpha, 0);
+        EXPECT_FALSE(CanBack());
+        Play("tap tutorial_tap\nwait 0.1");
+        EXPECT_EQ(level::LevelHud::Instance().GetObject().alpha, 1);
         Play("wait 1.5\nif visible claim_gift: tap claim_gift\nwait 1\nif tappable use_item: tap use_item");
     }
     Play("expect sent analytics 2 tut_condition_violate");
@@ -71,6 +77,18 @@ TEST_F(TriggeredTutorial, TossingIsNotTaughtWhereItWouldLoseTheLevel) {
     Open("1_5", R"("conditionType":[2])");
     Play("until frozen\nfollow\ntap toast_holder\nuntil station toast_1 burned\nexpect not frozen");
     EXPECT_FALSE(menu::IsTutorialDone(FOOD_TOSS));
+}
+
+// A tap arms the toss for half a second of real time, and only a second tap within it throws the dish away. The
+// overlay leaves the back key as it was.
+TEST_F(TriggeredTutorial, TheTossOverlayWantsTwoTapsWithinHalfASecond) {
+    Play("progress 1_4");
+    Open("1_5");
+    Play("tap toast_holder\nuntil text twice, quickly\nwait 0.4\nexpect frozen");
+    EXPECT_TRUE(CanBack());
+    Play("tap tutorial_tap\nwait 0.6\ntap tutorial_tap\nwait 0.6\nexpect frozen\nexpect station toast_1 burned");
+    Play("tap tutorial_tap\nwait 0.3\ntap tutorial_tap\nexpect not frozen\nexpect station toast_1 standby");
+    EXPECT_TRUE(CanBack());
 }
 
 TEST_F(TriggeredTutorial, TheTwoStepOverlayAddsBothToppings) {

@@ -226,7 +226,8 @@ TEST_F(Visits, AStrongPlayerHasOnlyASecondAndAHalfForTheNextDish) {
     EXPECT_EQ(bar.Combo(), 0);
 }
 
-// The goal card lets the back key go and announces the game four seconds in, as in any level; the level itself waits.
+// The goal card announces the game four seconds in, as in any level, but leaves the back key to the lesson; the level
+// itself waits, and only its start gives the key back.
 TEST_F(Visits, ATutorialHoldsTheLevelUntilItsLastStep) {
     Open(R"("limitType":[2],"limit":[3],"waves":["1_1_1","1","1","1_1_1","1","1"])");
     engine::GetScenes().Register("Lesson", [](engine::Scene& scene) {
@@ -239,12 +240,13 @@ TEST_F(Visits, ATutorialHoldsTheLevelUntilItsLastStep) {
     EXPECT_FALSE(core::UIController::Instance().CanBack);
     EXPECT_TRUE(started.messages.empty());
     Play("wait 2.5\nexpect seated 1");
-    EXPECT_TRUE(core::UIController::Instance().CanBack);
+    EXPECT_FALSE(core::UIController::Instance().CanBack);
     EXPECT_EQ(started.messages.size(), 1);
     EXPECT_FALSE(Game().HasLoopStarted());
 
     Cook(JUICE).OnClick();
     Game().ManualStartGameLoop();
+    EXPECT_TRUE(core::UIController::Instance().CanBack);
     driver.Wait(15);
     EXPECT_EQ(started.messages.size(), 1);
     Play("expect seated 2");  // the script's customer stands in for the wave's last

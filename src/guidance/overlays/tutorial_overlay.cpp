@@ -4,6 +4,7 @@
 
 #include "core/ui_controller.h"
 #include "engine/rig.h"
+#include "level/game_controller.h"
 
 namespace guidance {
 
@@ -138,8 +139,7 @@ void TutorialOverlay::BlockBackKey() {
 
 void TutorialOverlay::AllowBackKey() {
     if (!std::exchange(holdsBackKey, false)) return;
-    auto* stack = core::UIController::TryInstance();
-    if (stack && std::ranges::none_of(PendingOverlays(), &TutorialOverlay::holdsBackKey)) stack->CanBack = true;
+    if (std::ranges::none_of(PendingOverlays(), &TutorialOverlay::holdsBackKey)) level::GameController::AllowBackKey();
 }
 
 }  // namespace guidance

@@ -1,5 +1,4 @@
 #include "core/data/data_controller.h"
-#include "core/ui_controller.h"
 #include "engine/controls.h"
 #include "guidance/scripted/scripts.h"
 #include "kitchen/holders.h"
@@ -207,8 +206,6 @@ Script HauChickenTutController::OnFinishTut(Stage& stage, Script firstDish) cons
     const Dish& hau = stage.DishAt(1);
     const Guest guest = stage.Expect({hau});
     Script secondDish = GrillAndServe(stage, guest, hau, 5.5, 0.2, 0.3);
-    // The goal card has let the back key go by then; the second order takes it again until the level begins.
-    secondDish.front() = AndThen(std::move(secondDish.front()), [] { core::UIController::Instance().CanBack = false; });
     return Ending(std::move(firstDish), Stage::CallIn(guest)) + secondDish;
 }
 

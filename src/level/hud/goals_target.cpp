@@ -28,8 +28,8 @@ engine::Sequence GoalsTarget::IEClose() {
     holdsBackKey = true;
     co_await engine::Seconds(CARD_SECONDS);
 
-    core::UIController::Instance().CanBack = true;
     holdsBackKey = false;
+    GameController::AllowBackKey();
     const LevelGoal& goal = GameController::Instance().Goal();
     core::MessageManager::Instance().SendMessage(
         {core::CookingMessageType::OnGameStart,
