@@ -1,12 +1,14 @@
 #include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
 #include "engine/assets.h"
+#include "engine/single_touch.h"
 #include "engine/string_tools.h"
 #include "kitchen/loading/kitchen_loader.h"
 #include "level/customers/customer_animation_controller.h"
 #include "level/customers/seat_controller.h"
 #include "level/dishes/product.h"
 #include "level/hud/combo_bar_controller.h"
+#include "level/kitchen_parts.h"
 #include "level/level_test.h"
 #include "ui/theme.h"
 
@@ -32,6 +34,28 @@ TEST_F(Dishes, OnlyAQuickSecondTapOnTheSameDishThrowsItAway) {
     Food& reused = Cook(TOAST);
     ASSERT_EQ(&reused, &toast);
     EXPECT_FALSE(reused.OnClick());
+}
+
+// The home screen takes one finger at a time for the whole app; a kitchen that follows it is played with two thumbs.
+TEST_F(Dishes, AKitchenTakesASecondFingerWhileTheFirstIsDownEvenAfterTheHomeScreen) {
+    Play("scene MainMenu\nwait 1");
+    ASSERT_TRUE(engine::Find<engine::SingleTouch>());
+    Open();
+    Play("wait 3");
+    const auto working = [] {
+        return std::ranges::count(engine::FindAll<Station>(), MachineStates::Working, &Station::State);
+    };
+    // The first finger rests on the wall, and the second fills the toaster.
+    const engine::Vec2 wall{0, 200}, holder = *driver.Reach("toast_holder");
+    ASSERT_EQ(engine::GetInput().TargetAt(wall), nullptr);
+    engine::GetInput().Press(wall, 0);
+    driver.Step();
+    engine::GetInput().Press(holder, 1);
+    driver.Step();
+    EXPECT_EQ(working(), 1);
+    engine::GetInput().Release(wall, 0);
+    engine::GetInput().Release(holder, 1);
+    driver.Step();
 }
 
 TEST_F(Dishes, AToppingMakesANewDishOnlyWhenTheMenuHasIt) {
