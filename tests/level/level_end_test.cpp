@@ -151,6 +151,22 @@ TEST_F(LevelEnd, ReplayCostsOneEnergyAndKeepsUnlimitedBoosters) {
     Play("tap replay\nwait 2\nexpect visible energy_panel\nback\nuntil tappable replay");
 }
 
+// Once the lose panel has settled, its decoration goes on moving and its title holds still.
+TEST_F(LevelEnd, TheLosePanelsTitlePlaysItsIdleOnceWhileTheDecorationLoops) {
+    Lose();
+    const engine::Object& panel = engine::Find<LosePanelController>()->GetObject();
+    std::map<std::string, int> idleEnds;
+    for (const std::string part : {"title", "decor"}) {
+        engine::Rig& rig = *panel.FindChild(part)->Get<engine::Rig>();
+        rig.onComplete.Connect(rig, [&idleEnds, part](const std::string& clip) {
+            if (clip == "idle_lose") ++idleEnds[part];
+        });
+    }
+    Play("wait 8");
+    EXPECT_EQ(idleEnds["title"], 1);
+    EXPECT_GT(idleEnds["decor"], 1);
+}
+
 TEST_F(LevelEnd, OnlyALevelWithoutStarsCostsAnOrangeLife) {
     Play("pref HasShowOrangeHarvest 1\npref oh_CountLevelLose 3\npref oh_CountLevelPlay 90\npref of_claimReward 1");
     const auto water = [] { return engine::FindObject("water")->Get<engine::Rig>()->Skin(); };
