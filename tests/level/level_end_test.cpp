@@ -123,10 +123,31 @@ TEST_F(LevelEnd, APlayerWhoDoesNothingWinsNowhere) {
     }
 }
 
+// A piggy bank of the first level holds 120, and a win adds 24, from one less to two more. A bank that fills starts
+// its timer, unless a timer runs already.
 TEST_F(LevelEnd, ThePiggyBankFillsAndThenStartsItsTimer) {
-    Play("set pbRuby 110");
+    const struct {
+        int rubies, timer, lowest, highest, timerAfter;
+    } cases[]{{0, 0, 23, 26, 0}, {110, 0, 120, 120, 7200}, {110, 100, 120, 120, 100}};
+    for (const auto& [rubies, timer, lowest, highest, timerAfter] : cases) {
+        Play(fmt::format("set pbRuby {}\nset pbTimeDuration {}", rubies, timer));
+        Open();
+        Play("complete\nuntil tappable continue");
+        EXPECT_THAT(Data().PbRuby(), testing::AllOf(testing::Ge(lowest), testing::Le(highest))) << rubies;
+        EXPECT_EQ(Data().PbTimeDuration(), timerAfter) << rubies;
+    }
+}
+
+// A pass's badge swells its "+" at once, holds it a moment and then settles.
+TEST_F(LevelEnd, TheWinPanelsPassBadgeHoldsItsSwellBeforeItSettles) {
+    Play("pref HasShowEventPass 1\npref EnergyRevert 1");
     Open();
-    Play("complete\nuntil tappable continue\nexpect pbRuby 120\nexpect pbTimeDuration 7200");
+    Play("complete\nuntil visible win_panel");
+    const engine::Object& plus = *engine::FindObject("pass_badge")->Children().back();
+    driver.Wait(0.45);
+    EXPECT_NEAR(plus.scale.x, 1.5, 0.01);
+    driver.Wait(0.5);
+    EXPECT_NEAR(plus.scale.x, 1, 0.01);
 }
 
 TEST_F(LevelEnd, AnEarlyWinMayGoStraightToTheNextTry) {
