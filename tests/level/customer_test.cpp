@@ -9,6 +9,7 @@
 #include "level/dishes/product.h"
 #include "level/hud/combo_bar_controller.h"
 #include "level/kitchen_parts.h"
+#include "level/level_sounds.h"
 #include "level/level_test.h"
 #include "ui/theme.h"
 
@@ -144,6 +145,30 @@ TEST_F(Visits, ACustomerSoursAtAHalfAndAtAQuarter) {
     EXPECT_LE(Customer(0).RemainTime(), 15);
     driver.WaitUntil([&] { return body.CurrentAnimation() == "frustrating"; }, "anger");
     EXPECT_LE(Customer(0).RemainTime(), 7.5);
+}
+
+// A change of mood waits for the end of the loop that plays, and only a change for the worse is heard.
+TEST_F(Visits, ACustomersMoodChangesAtTheEndOfALoop) {
+    constexpr int CUSTOMER = 105;
+    constexpr double TICK = 0.05;
+    auto& body = engine::CreateObject("customer").Add<CustomerAnimationController>(CUSTOMER);
+    const auto secondsUntil = [&](float patience, std::string_view mood) {
+        const double start = engine::Time().game;
+        EXPECT_TRUE(driver.StepUntil([&] {
+            body.UpdateWaitingAnimation(patience);
+            return body.CurrentAnimation() == mood;
+        }));
+        return engine::Time().game - start;
+    };
+    driver.sound.effects.clear();
+    body.PlayAnimation("happy");  // as an ice cream leaves a cross customer
+    EXPECT_NEAR(secondsUntil(1, "idle"), 0.9, TICK);
+    EXPECT_TRUE(driver.sound.effects.empty());
+
+    EXPECT_GT(secondsUntil(0.4f, "discomfort"), 1.6 - TICK);
+    EXPECT_EQ(driver.sound.effects.count(sound::Voice(CUSTOMER, "angry")), 1);
+    EXPECT_GT(secondsUntil(0.25f, "frustrating"), 1.4 - TICK);
+    EXPECT_EQ(driver.sound.effects.count(sound::Voice(CUSTOMER, "sad")), 1);
 }
 
 TEST_F(Visits, TheBarTurnsYellowAtAHalfAndRedAtAFifth) {
