@@ -233,6 +233,25 @@ TEST_F(KitchenTest, PieOvensDimTheirLocksUntilTheLastToStartIsDone) {
     EXPECT_EQ((*lock)->alpha, 1);
 }
 
+// The waffle iron closes on its batter and springs open when it is done; the stew pot simmers and then settles.
+TEST_F(KitchenTest, TheWaffleIronAndTheStewPotMoveTheirBodiesWithTheDish) {
+    const auto body = [] { return Part().View().body->CurrentAnim(); };
+    const struct {
+        std::string_view type;
+        std::array<std::string_view, 3> clips;  ///< cooking, done, half a second later
+    } cases[]{{"WaffleMachine", {"off", "on", "on"}}, {"StewchickenMachine", {"lv1", "lv2", "idle_2"}}};
+    for (const auto& [type, clips] : cases) {
+        SCOPED_TRACE(type);
+        Open(type);
+        driver.Tap("food_holder");
+        EXPECT_EQ(body(), clips[0]);
+        SecondsUntil(Completed);
+        EXPECT_EQ(body(), clips[1]);
+        driver.Wait(0.55);
+        EXPECT_EQ(body(), clips[2]);
+    }
+}
+
 TEST_F(KitchenTest, TwinCookersAnimateOnlyTheDishInside) {
     Upgrade(2);
     Open("HauChickenMachineController");
