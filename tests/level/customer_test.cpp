@@ -275,6 +275,23 @@ TEST_F(Visits, AStrongPlayerHasOnlyASecondAndAHalfForTheNextDish) {
     EXPECT_EQ(bar.Combo(), 0);
 }
 
+// A lesson's wave leaves out the last customer, whom its script brings instead, and the pudding's lesson the last two.
+TEST_F(Visits, ALessonsWaveLeavesOutTheCustomersThatItsScriptBrings) {
+    engine::GetScenes().Register(
+        "Lesson", [](engine::Scene& scene) { kitchen::LoadKitchen(scene, "Restaurant19", {.isTut = true}); });
+    for (const auto& [level, customers] : {std::pair{"1_13", 3}, {"1_15", 4}}) {
+        SCOPED_TRACE(level);
+        const std::string five = R"("1_1_1_1_1")";
+        Open(fmt::format(R"("limitType":[2],"limit":[5],"customerIntervals":[1,1,1],"waves":[{0},{0},{0},{0},{0},{0}])",
+                         five),
+             level);
+        engine::GetScenes().Load("Lesson");
+        Play("wait 1");
+        Game().ManualStartGameLoop();
+        Play(fmt::format("wait 15\nexpect seated {}", customers));
+    }
+}
+
 // The goal card lets the back key go and announces the game four seconds in, as in any level; the level itself waits.
 TEST_F(Visits, ATutorialHoldsTheLevelUntilItsLastStep) {
     Open(R"("limitType":[2],"limit":[3],"waves":["1_1_1","1","1","1_1_1","1","1"])");
