@@ -10,6 +10,7 @@
 #include "core/task_ids.h"
 #include "core/ui_controller.h"
 #include "engine/input.h"
+#include "engine/single_touch.h"
 #include "level/boosters/item_spending.h"
 #include "level/customers/customer_controller.h"
 #include "level/customers/customer_factory.h"
@@ -45,6 +46,8 @@ GameController::GameController(bool isEvent, bool isTut, std::string backgroundM
       goal(LevelGoal::Current()) {}
 
 void GameController::OnCreate() {
+    // The home screen takes one finger at a time for the whole app; a kitchen is played with both thumbs.
+    if (auto* singleTouch = engine::Find<engine::SingleTouch>()) singleTouch->GetObject().Destroy();
     core::Data().SetStateGame(core::PlayStateScene::gamePlay);
     engine::GetInput().HandleBack(*this, [this] { OnHidePanel(); });
 }

@@ -124,11 +124,33 @@ TEST_F(BurnableStation, OnlyADoubleTapThrowsBurnedFoodAway) {
     });
 }
 
+// A tap that finds no plate free, the hidden ones left aside, arms the double tap: a dish that burns just after it is
+// thrown away by the next tap.
+TEST_F(BurnableStation, ATapThatFindsNoPlateFreeArmsTheDoubleTap) {
+    ForEach([&](const Burnable&) {
+        if (family != Family::Cooker) return;
+        ASSERT_FALSE(IsShown("food_plate_2"));
+        Part<DishPlate>("food_plate_1").StoreCookedFood(BASE);
+        SecondsUntil(Completed);
+        driver.StepUntil([] { return Part().TimeRemain() < 0.3f; });
+        Touch("food_1");
+        EXPECT_EQ(Part().State(), Completed);
+        SecondsUntil(Burned);
+        Touch("food_1");
+        EXPECT_EQ(Part().State(), Standby);
+        EXPECT_EQ(Tally().throwFoods.size(), 1u);
+    });
+}
+
 TEST_F(BurnableStation, ASecondChanceSavesFoodThatBrokeANoBurnLevel) {
     levelId = NO_BURNING;
     Listen(CookingMessageType::OnFoodBurned);
     Listen(CookingMessageType::OnConditionViolate);
     ForEach([&](const Burnable& station) {
+        // The countdown's length is the one that the tier gave when the dish was done.
+        SetTier(1);
+        SecondsUntil(Completed);
+        SetTier(-1);
         SecondsUntil(Burned);
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].type, CookingMessageType::OnConditionViolate);
@@ -136,7 +158,7 @@ TEST_F(BurnableStation, ASecondChanceSavesFoodThatBrokeANoBurnLevel) {
 
         level::GameController::Instance().OnClickSecondChance();
         EXPECT_EQ(Part().State(), Completed);
-        EXPECT_EQ(Part().TimeRemain(), 15);
+        EXPECT_EQ(Part().TimeRemain(), station.burnSeconds[2]);
         EXPECT_EQ(Clip(), station.clips[1]);
         EXPECT_TRUE(HandOn());
     });
@@ -155,11 +177,15 @@ TEST_F(BurnableStation, BoostersCookAtOnceAndNeverBurn) {
     });
 }
 
+// Of the cookers that plate one dish, only the crab's goes on moving once it has stopped.
 TEST_F(BurnableStation, StopsWhenTheLevelEnds) {
-    ForEach([&](const Burnable&) {
+    ForEach([&](const Burnable& station) {
         EndLevel();
         driver.Wait(WORK + 1);
         EXPECT_EQ(Part().State(), Working);
+        if (family != Family::Cooker || station.type == "ApplePieMachineController") return;
+        const float speed = Part().View().foods.front()->GetObject().Get<engine::Rig>()->speed;
+        EXPECT_EQ(speed, station.type == "CrabMachineLevelController" ? 1 : 0);
     });
 }
 
@@ -225,6 +251,25 @@ TEST_F(KitchenTest, PieOvensDimTheirLocksUntilTheLastToStartIsDone) {
     EXPECT_EQ((*lock)->alpha, 0.25f);
     driver.Wait(1.1);
     EXPECT_EQ((*lock)->alpha, 1);
+}
+
+// The waffle iron closes on its batter and springs open when it is done; the stew pot simmers and then settles.
+TEST_F(KitchenTest, TheWaffleIronAndTheStewPotMoveTheirBodiesWithTheDish) {
+    const auto body = [] { return Part().View().body->CurrentAnim(); };
+    const struct {
+        std::string_view type;
+        std::array<std::string_view, 3> clips;  ///< cooking, done, half a second later
+    } cases[]{{"WaffleMachine", {"off", "on", "on"}}, {"StewchickenMachine", {"lv1", "lv2", "idle_2"}}};
+    for (const auto& [type, clips] : cases) {
+        SCOPED_TRACE(type);
+        Open(type);
+        driver.Tap("food_holder");
+        EXPECT_EQ(body(), clips[0]);
+        SecondsUntil(Completed);
+        EXPECT_EQ(body(), clips[1]);
+        driver.Wait(0.55);
+        EXPECT_EQ(body(), clips[2]);
+    }
 }
 
 TEST_F(KitchenTest, TwinCookersAnimateOnlyTheDishInside) {

@@ -112,6 +112,27 @@ TEST_F(KitchenTest, AHolderFeedsOneOwnedStationAtEachTap) {
     }
 }
 
+// A croissant row shows a lock where it has no station, and every lock when the machine is locked; a crepe row shows
+// only the stand for its number of stations.
+TEST_F(KitchenTest, CroissantRowsLockTheirEmptyPlacesAndCrepeRowsStandOnTheirCount) {
+    const auto shown = [](std::string_view name) {
+        std::vector<bool> shown;
+        for (const engine::Object* part : Part().GetObject().Parent()->Children()) {
+            if (part->name == name) shown.push_back(part->IsActiveSelf());
+        }
+        return shown;
+    };
+    Upgrade(2);
+    Open("CroissantMachine");
+    EXPECT_THAT(shown("lock"), ElementsAre(false, false, true));
+    Open("CroissantMachine", R"("id": 190)");
+    EXPECT_THAT(shown("lock"), ElementsAre(true, true, true));
+    EXPECT_FALSE(IsShown("food_1"));
+    Upgrade(3);
+    Open("WhippedCreamMachine", R"("layout": "CrepeMachineSpriteController")");
+    EXPECT_THAT(shown("stand"), ElementsAre(false, false, true));
+}
+
 TEST_F(KitchenTest, DispensersSupplyTheirPlatesInOrder) {
     Upgrade(2);
     Open("BunMachine");

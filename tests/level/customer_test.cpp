@@ -1,12 +1,15 @@
 #include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
 #include "engine/assets.h"
+#include "engine/single_touch.h"
 #include "engine/string_tools.h"
 #include "kitchen/loading/kitchen_loader.h"
 #include "level/customers/customer_animation_controller.h"
 #include "level/customers/seat_controller.h"
 #include "level/dishes/product.h"
 #include "level/hud/combo_bar_controller.h"
+#include "level/kitchen_parts.h"
+#include "level/level_sounds.h"
 #include "level/level_test.h"
 #include "ui/theme.h"
 
@@ -32,6 +35,28 @@ TEST_F(Dishes, OnlyAQuickSecondTapOnTheSameDishThrowsItAway) {
     Food& reused = Cook(TOAST);
     ASSERT_EQ(&reused, &toast);
     EXPECT_FALSE(reused.OnClick());
+}
+
+// The home screen takes one finger at a time for the whole app; a kitchen that follows it is played with two thumbs.
+TEST_F(Dishes, AKitchenTakesASecondFingerWhileTheFirstIsDownEvenAfterTheHomeScreen) {
+    Play("scene MainMenu\nwait 1");
+    ASSERT_TRUE(engine::Find<engine::SingleTouch>());
+    Open();
+    Play("wait 3");
+    const auto working = [] {
+        return std::ranges::count(engine::FindAll<Station>(), MachineStates::Working, &Station::State);
+    };
+    // The first finger rests on the wall, and the second fills the toaster.
+    const engine::Vec2 wall{0, 200}, holder = *driver.Reach("toast_holder");
+    ASSERT_EQ(engine::GetInput().TargetAt(wall), nullptr);
+    engine::GetInput().Press(wall, 0);
+    driver.Step();
+    engine::GetInput().Press(holder, 1);
+    driver.Step();
+    EXPECT_EQ(working(), 1);
+    engine::GetInput().Release(wall, 0);
+    engine::GetInput().Release(holder, 1);
+    driver.Step();
 }
 
 TEST_F(Dishes, AToppingMakesANewDishOnlyWhenTheMenuHasIt) {
@@ -120,6 +145,30 @@ TEST_F(Visits, ACustomerSoursAtAHalfAndAtAQuarter) {
     EXPECT_LE(Customer(0).RemainTime(), 15);
     driver.WaitUntil([&] { return body.CurrentAnimation() == "frustrating"; }, "anger");
     EXPECT_LE(Customer(0).RemainTime(), 7.5);
+}
+
+// A change of mood waits for the end of the loop that plays, and only a change for the worse is heard.
+TEST_F(Visits, ACustomersMoodChangesAtTheEndOfALoop) {
+    constexpr int CUSTOMER = 105;
+    constexpr double TICK = 0.05;
+    auto& body = engine::CreateObject("customer").Add<CustomerAnimationController>(CUSTOMER);
+    const auto secondsUntil = [&](float patience, std::string_view mood) {
+        const double start = engine::Time().game;
+        EXPECT_TRUE(driver.StepUntil([&] {
+            body.UpdateWaitingAnimation(patience);
+            return body.CurrentAnimation() == mood;
+        }));
+        return engine::Time().game - start;
+    };
+    driver.sound.effects.clear();
+    body.PlayAnimation("happy");  // as an ice cream leaves a cross customer
+    EXPECT_NEAR(secondsUntil(1, "idle"), 0.9, TICK);
+    EXPECT_TRUE(driver.sound.effects.empty());
+
+    EXPECT_GT(secondsUntil(0.4f, "discomfort"), 1.6 - TICK);
+    EXPECT_EQ(driver.sound.effects.count(sound::Voice(CUSTOMER, "angry")), 1);
+    EXPECT_GT(secondsUntil(0.25f, "frustrating"), 1.4 - TICK);
+    EXPECT_EQ(driver.sound.effects.count(sound::Voice(CUSTOMER, "sad")), 1);
 }
 
 TEST_F(Visits, TheBarTurnsYellowAtAHalfAndRedAtAFifth) {
@@ -224,6 +273,23 @@ TEST_F(Visits, AStrongPlayerHasOnlyASecondAndAHalfForTheNextDish) {
     EXPECT_EQ(bar.Combo(), 2);
     driver.Wait(1.6);
     EXPECT_EQ(bar.Combo(), 0);
+}
+
+// A lesson's wave leaves out the last customer, whom its script brings instead, and the pudding's lesson the last two.
+TEST_F(Visits, ALessonsWaveLeavesOutTheCustomersThatItsScriptBrings) {
+    engine::GetScenes().Register(
+        "Lesson", [](engine::Scene& scene) { kitchen::LoadKitchen(scene, "Restaurant19", {.isTut = true}); });
+    for (const auto& [level, customers] : {std::pair{"1_13", 3}, {"1_15", 4}}) {
+        SCOPED_TRACE(level);
+        const std::string five = R"("1_1_1_1_1")";
+        Open(fmt::format(R"("limitType":[2],"limit":[5],"customerIntervals":[1,1,1],"waves":[{0},{0},{0},{0},{0},{0}])",
+                         five),
+             level);
+        engine::GetScenes().Load("Lesson");
+        Play("wait 1");
+        Game().ManualStartGameLoop();
+        Play(fmt::format("wait 15\nexpect seated {}", customers));
+    }
 }
 
 // The goal card announces the game four seconds in, as in any level, but leaves the back key to the lesson; the level

@@ -3,10 +3,12 @@
 #include "core/ui_controller.h"
 #include "level/collaborators.h"
 #include "level/level_test.h"
+#include "level/panels/end_game_item_panel.h"
 #include "level/panels/game_play_buy_ruby.h"
 #include "level/results/lose_panel_controller.h"
 #include "level/results/win_panel_controller.h"
 #include "platform/preferences.h"
+#include "services/ads/ads_controller.h"
 
 namespace level {
 namespace {
@@ -123,10 +125,31 @@ TEST_F(LevelEnd, APlayerWhoDoesNothingWinsNowhere) {
     }
 }
 
+// A piggy bank of the first level holds 120, and a win adds 24, from one less to two more. A bank that fills starts
+// its timer, unless a timer runs already.
 TEST_F(LevelEnd, ThePiggyBankFillsAndThenStartsItsTimer) {
-    Play("set pbRuby 110");
+    const struct {
+        int rubies, timer, lowest, highest, timerAfter;
+    } cases[]{{0, 0, 23, 26, 0}, {110, 0, 120, 120, 7200}, {110, 100, 120, 120, 100}};
+    for (const auto& [rubies, timer, lowest, highest, timerAfter] : cases) {
+        Play(fmt::format("set pbRuby {}\nset pbTimeDuration {}", rubies, timer));
+        Open();
+        Play("complete\nuntil tappable continue");
+        EXPECT_THAT(Data().PbRuby(), testing::AllOf(testing::Ge(lowest), testing::Le(highest))) << rubies;
+        EXPECT_EQ(Data().PbTimeDuration(), timerAfter) << rubies;
+    }
+}
+
+// A pass's badge swells its "+" at once, holds it a moment and then settles.
+TEST_F(LevelEnd, TheWinPanelsPassBadgeHoldsItsSwellBeforeItSettles) {
+    Play("pref HasShowEventPass 1\npref EnergyRevert 1");
     Open();
-    Play("complete\nuntil tappable continue\nexpect pbRuby 120\nexpect pbTimeDuration 7200");
+    Play("complete\nuntil visible win_panel");
+    const engine::Object& plus = *engine::FindObject("pass_badge")->Children().back();
+    driver.Wait(0.45);
+    EXPECT_NEAR(plus.scale.x, 1.5, 0.01);
+    driver.Wait(0.5);
+    EXPECT_NEAR(plus.scale.x, 1, 0.01);
 }
 
 TEST_F(LevelEnd, AnEarlyWinMayGoStraightToTheNextTry) {
@@ -149,6 +172,22 @@ TEST_F(LevelEnd, ReplayCostsOneEnergyAndKeepsUnlimitedBoosters) {
     Play("set energy 0");
     Lose();
     Play("tap replay\nwait 2\nexpect visible energy_panel\nback\nuntil tappable replay");
+}
+
+// Once the lose panel has settled, its decoration goes on moving and its title holds still.
+TEST_F(LevelEnd, TheLosePanelsTitlePlaysItsIdleOnceWhileTheDecorationLoops) {
+    Lose();
+    const engine::Object& panel = engine::Find<LosePanelController>()->GetObject();
+    std::map<std::string, int> idleEnds;
+    for (const std::string part : {"title", "decor"}) {
+        engine::Rig& rig = *panel.FindChild(part)->Get<engine::Rig>();
+        rig.onComplete.Connect(rig, [&idleEnds, part](const std::string& clip) {
+            if (clip == "idle_lose") ++idleEnds[part];
+        });
+    }
+    Play("wait 8");
+    EXPECT_EQ(idleEnds["title"], 1);
+    EXPECT_GT(idleEnds["decor"], 1);
 }
 
 TEST_F(LevelEnd, OnlyALevelWithoutStarsCostsAnOrangeLife) {
@@ -203,6 +242,31 @@ TEST_F(Continues, ABoughtOneIsPaidForOnceAndOnlyWithEnoughRubies) {
     EXPECT_EQ(Game().Tally().totalServerCustomer, 4);
 }
 
+// Once the gift is claimed, the plain offer is for a player who owns some and may watch no more videos; the other
+// offers its video while the quota lasts, and sells a piece to a player who owns none.
+TEST_F(Continues, TheOfferFollowsWhatIsOwnedAndTheVideosLeft) {
+    auto& ads = services::AdsController::Instance();
+    const struct {
+        int owned;
+        bool videosLeft;
+        const char *panel, *button;
+    } cases[]{{2, false, "use_item_panel", "use_item"},
+              {2, true, "buy_or_watch_panel", "use_item"},
+              {0, false, "buy_or_watch_panel", "buy_item"}};
+    for (const auto& [owned, videosLeft, panel, button] : cases) {
+        SCOPED_TRACE(panel);
+        ads.ResetAdsCount(EndGameItemPanel::ADS_NAME);
+        for (int video = 0; !videosLeft && video < 10; ++video) ads.OnWatchAdsCompleted(EndGameItemPanel::ADS_NAME);
+        Play(fmt::format("set item.100200 {}", owned));
+        Open(ONE_SECOND);
+        Play(fmt::format("until visible {}\nexpect tappable {}", panel, button));
+        if (std::string_view(panel) == "buy_or_watch_panel") {
+            Play(fmt::format("expect {}tappable watch_ad", videosLeft ? "" : "not "));
+        }
+        Play("tap close\nuntil visible lose_panel");
+    }
+}
+
 TEST_F(Continues, AVideoGivesTenSecondsButOnlyWhenWatchedToTheEnd) {
     Open(ONE_SECOND);
     Play("tap watch_ad\ntap ad_close\nwait 1\nexpect frozen");
@@ -234,6 +298,31 @@ TEST_F(Continues, AnUnlimitedBoosterShowsItsTimeAndCannotBeTicked) {
     Open("", "2_5");
     Play("tap pause\nuntil label 122:59\ntap booster_100000\ntap resume\nexpect item.100000 1");
     EXPECT_TRUE(Levels().Items().empty());
+}
+
+// The pause panel names the try that is played, and its button waits for the level before the configured one.
+TEST_F(LevelEnd, ThePausePanelNamesTheTryAndItsButtonWaitsForTheConfiguredLevel) {
+    SetRemote("show_button_pause", R"({"level":"3"})");
+    for (const auto& [stars, isShown] : {std::pair{0, false}, {1, true}}) {
+        Play(fmt::format("set stars.1_2 {}", stars));
+        Open();
+        Play(fmt::format("wait 1\nexpect {}visible pause", isShown ? "" : "not "));
+    }
+    Play("set stars.1_12 2");
+    Open("", "1_12");
+    Play("wait 1\ntap pause\nexpect text 12-3");
+}
+
+// With none owned, a tap on a booster sells three, and the next tap ticks one; a booster that this restaurant unlocks
+// later names its level, and one that is short of rubies leads to the ruby shop and spends nothing.
+TEST_F(Continues, TheBoosterBarSellsWhatIsMissingAndNamesTheLevelThatUnlocksTheRest) {
+    Play("progress 2_4\nset ruby 20\nset item.100000 0\nset item.110000 0");
+    Open("", "2_5");
+    Play("wait 1\ntap pause\nexpect label Level 8\ntap booster_100000\ntap buy_item");
+    Play("until not visible buy_item_panel\nexpect item.100000 3\nexpect ruby 8");
+    Play("tap booster_110000\ntap buy_item\nuntil visible ruby_shop\nexpect ruby 8\nexpect item.110000 0");
+    Play("tap close\nuntil not visible ruby_shop\ntap close\nuntil not visible buy_item_panel");
+    Play("tap booster_100000\ntap resume\nexpect item.100000 2\nuntil visible active_100000");
 }
 
 /// Six packs, each card labelled with its number.

@@ -51,7 +51,8 @@ Sequence LosePanelController::IEReveal() {
     co_await Seconds(0.05);
     view.endPanelFrame->SetActive(true);
     co_await Seconds(1.95);
-    view.frame.Play("idle_lose", true);
+    view.frame.decor->Play("idle_lose", true);
+    view.frame.title->Play("idle_lose", false);
 }
 
 Sequence LosePanelController::IEWater() {

@@ -212,7 +212,8 @@ void WinView::AddPassBadge(events::Pass pass, int index) const {
     Object& text = ui::Label(badge, fmt::format("+{}", events::TICKETS_PER_WIN), {70, -36}, {100, 64}, ui::Heading(48))
                        .GetObject();
     const Tweener tweens(text.Scaled(0));
-    tweens.Scale(text, 1.5f, 0.3f).Then(tweens.Scale(text, 1, 0.3f));
+    constexpr float SWELL_SECONDS = 0.3f, HOLD_SECONDS = 0.3f;
+    tweens.Scale(text, 1.5f, SWELL_SECONDS).RealTime().Then(tweens.Scale(text, 1, SWELL_SECONDS).Delayed(HOLD_SECONDS));
 }
 
 LoseView BuildLoseView(Object& root, const LevelGoal& goal, const std::string& progress, bool isConditionViolate,
