@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
 #include "core/item_type.h"
 #include "core/ui_controller.h"
+#include "platform/local/local_analytics.h"
 #include "platform/preferences.h"
 #include "shop/home_offers.h"
 #include "shop/offers/flash_sale.h"
@@ -16,6 +20,8 @@ namespace {
 
 using core::Data;
 using platform::Prefs;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
 using enum SalePack::Kind;
 namespace Item = core::ItemType;
 
@@ -174,6 +180,43 @@ TEST_F(Offers, TheRankPicksTheDailyCards) {
         Play(fmt::format("set rank {}\ntap daily_offer\nexpect label {}\nexpect label {}\nback\nwait 1", rank, first,
                          second));
     }
+}
+
+/// The publisher's resource records of one place, as "item amount", oldest first.
+std::vector<std::string> ResourcesOf(const std::string& place) {
+    std::vector<std::string> records;
+    for (const std::string& data : engine::Use<platform::LocalPublisherAnalytics>().journal.DataOf("resource")) {
+        const auto record = nlohmann::ordered_json::parse(data);
+        if (record["itemType"] != place) continue;
+        records.push_back(fmt::format("{} {}", record["itemId"].get<std::string>(), record["amount"].get<int>()));
+    }
+    return records;
+}
+
+std::vector<std::string> TextsOf(const engine::Object& card) {
+    std::vector<std::string> texts;
+    for (const engine::Text* text : card.GetAllInChildren<engine::Text>()) texts.push_back(text->Get());
+    return texts;
+}
+
+TEST_F(Offers, ADailyCardRecordsItsRubiesThenItsGoldThenItsEnergy) {
+    Play("progress 1_7\nhome\nset rank 0\ntap daily_offer\nbuy buy_daily_card_0\nexpect ruby 50");
+    EXPECT_THAT(ResourcesOf("daily_offer_item"), ElementsAre("ruby 50", "gold 500", "unlimit energy 15"));
+}
+
+TEST_F(Offers, AHolidayCardShowsAndRecordsNoRubiesAsZero) {
+    Play(R"(clock 2026-12-27T10:00:00
+            progress 1_4
+            remote iap_packs {"packs":[{"id":"com.griddlerush.es2","price":4.99,"unlimitedEnergyTime":30,"itemIds":[110000],"itemAmounts":[3]}]}
+            restart
+            home)");
+    ASSERT_TRUE(IntroduceSeasonalPack());
+    Play("until visible season_pack_1");
+    const auto cardTexts = [this](const char* name) { return TextsOf(*driver.Named(name).front()); };
+    EXPECT_THAT(cardTexts("season_pack_1"), IsSupersetOf({"0", "0 min"}));
+    EXPECT_THAT(cardTexts("season_pack_2"), IsSupersetOf({"0", "30 min", "x3"}));
+    Play("buy buy_season_pack_2\nexpect pref ne2 1");
+    EXPECT_THAT(ResourcesOf("event_year"), ElementsAre("ruby 0", "unlimit energy 30"));
 }
 
 TEST_F(Offers, OverlappingHolidaysShowInOrderAndOnlyWhenUnlocked) {
