@@ -13,6 +13,7 @@
 #include "shop/offers/sale_packs.h"
 #include "shop/offers/starter_pack.h"
 #include "shop/seasonal/holidays.h"
+#include "shop/timing.h"
 #include "support/game_test.h"
 
 namespace shop {
@@ -249,6 +250,7 @@ TEST_F(Offers, AHolidaysPanelClosesOnceWhenItsTimeIsUpAndItsButtonGoesWhenSoldOu
 
 TEST_F(Offers, AHolidaysButtonCanBePutAwayAndBroughtBack) {
     Play("clock 2026-12-27T10:00:00\nprogress 1_4\nhome");
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
     auto& christmas = *engine::Find<NoelDayPackController>();
     christmas.ShowIcon();
     Play("expect not visible ne_pack");
@@ -282,6 +284,70 @@ TEST_F(Offers, AHolidayCardThatTheCatalogueLeavesEmptySellsNothingAndItsPaymentW
             home
             until ruby 60
             expect pending 0)");
+}
+
+TEST_F(Offers, AHolidaysWindowIsWholeLocalDaysAndItsCountdownKeepsEveryHour) {
+    Play(R"(remote event_data {"blackfriday":{"timeStart":"2024/11/25","timeEnd":"2024/11/30"}}
+            progress 1_4
+            restart
+            home)");
+    const auto& blackFriday = *engine::Find<BlackFriDayPackController>();
+    const std::pair<const char*, bool> instants[] = {{"2024-11-24T23:59:59", false},
+                                                     {"2024-11-25T00:00:00", true},
+                                                     {"2024-11-29T23:59:59", true},
+                                                     {"2024-11-30T00:00:00", false}};
+    for (const auto& [instant, isOpen] : instants) {
+        Play(fmt::format("clock {}", instant));
+        EXPECT_EQ(blackFriday.CanDisplayPack(), isOpen) << instant;
+    }
+    const std::pair<double, const char*> countdowns[] = {
+        {25 * HOUR, " 25:00:00"}, {HOUR, " 01:00:00"}, {HOUR - 1, " 59:59"}, {59, " 00:59"}};
+    for (const auto& [seconds, text] : countdowns) EXPECT_EQ(OfferCountdownText(seconds), text) << seconds;
+}
+
+TEST_F(Offers, AHolidaysPanelOffersTheFirstPackOfEachSlotThatIsLeft) {
+    const std::pair<std::vector<int>, std::vector<int>> cases[] = {
+        {{}, {1, 2}}, {{1, 2}, {3, 4}}, {{1}, {3, 2}}, {{1, 3}, {2}}, {{1, 2, 3, 4}, {}}};
+    Play("clock 2026-12-27T10:00:00\nprogress 1_4\nhome");
+    for (const auto& [bought, shown] : cases) {
+        for (int pack = 1; pack <= 4; ++pack)
+            Prefs().SetInt(fmt::format("ne{}", pack), std::ranges::count(bought, pack));
+        Play("offer season ne\nwait 0.5");
+        std::vector<std::pair<float, int>> cards;
+        for (int pack = 1; pack <= 4; ++pack) {
+            for (const engine::Object* card : driver.Named(fmt::format("season_pack_{}", pack)))
+                cards.emplace_back(card->WorldPosition().x, pack);
+        }
+        std::ranges::sort(cards);
+        std::vector<int> leftToRight;
+        for (const auto& card : cards) leftToRight.push_back(card.second);
+        EXPECT_EQ(leftToRight, shown) << testing::PrintToString(bought);
+        Play("back\nwait 0.5");
+    }
+    // Sold out, it is still shown once a visit, with nothing in it.
+    Play("pref HasShowNoelDay 1\nrestart\nhome");
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
+    ASSERT_TRUE(RepeatSeasonalPack());
+    Play("until text You have every pack\nback\nwait 0.5");
+    EXPECT_FALSE(RepeatSeasonalPack());
+}
+
+TEST_F(Offers, AHolidaysButtonTakesATapHalfASecondAfterTheLastAndStaysDownWhileItsEndIsPast) {
+    Play("clock 2026-12-27T10:00:00\nprogress 1_4\npref HasShowNoelDay 1\nhome");
+    // An end time never set moves on by one showing, which is still long past.
+    Play("expect not visible ne_pack");
+    EXPECT_EQ(Prefs().GetFloat("ne_pack"), 48.f * HOUR);
+
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
+    auto& christmas = *engine::Find<NoelDayPackController>();
+    const auto panels = [] { return engine::FindAll<NoelDayPackPanelController>().size(); };
+    christmas.OnClickOpenPanel();
+    Play("wait 0.4");
+    christmas.OnClickOpenPanel();
+    EXPECT_EQ(panels(), 1);
+    Play("wait 0.2");
+    christmas.OnClickOpenPanel();
+    EXPECT_EQ(panels(), 2);
 }
 
 TEST_F(Offers, TheDecemberRubiesArriveEvenWhenPaidForAfterDecember) {
