@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/data/data_controller.h"
 #include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
@@ -5,6 +7,8 @@
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
 #include "events/hearts/item_collect_heart_controller.h"
+#include "events/super_chef/data_super_chef_list_name.h"
+#include "events/super_chef/item_super_chef_controller.h"
 #include "events/super_chef/super_chef_controller.h"
 #include "platform/preferences.h"
 #include "support/fixtures.h"
@@ -186,8 +190,8 @@ TEST_F(HomeEventsTest, TheOrangeHarvestFillsASecondAfterItsPanelOpens) {
     EXPECT_EQ(can.position, (engine::Vec2{-292, -136}));
 }
 
-// The heart track fills each row reached since the last visit, three seconds a row, then fills the current row up to the
-// hearts held, and only then pays the rows in one popup. Nine hearts reach row 0 (5) and stand at 4 of row 1's 5.
+// The heart track fills each row reached since the last visit, three seconds a row, then fills the current row up to
+// the hearts held, and only then pays the rows in one popup. Nine hearts reach row 0 (5) and stand at 4 of row 1's 5.
 TEST_F(HomeEventsTest, TheHeartTrackPaysOnlyOnceItsFillHasBeenShown) {
     constexpr double CURRENT_ROW = 0.8 / 0.35;  // the bar rises 0.35 of a row a second
     const struct {
@@ -235,6 +239,57 @@ TEST_F(HomeEventsTest, TheRankingPaysEachPlaceItsOwnShare) {
         EXPECT_EQ(Prefs().GetInt("IsCollelctDoneEventSuperChef"), 1) << rank;
         Play("wait 1\nif visible reward_claim: tap reward_claim\nwait 1");
     }
+}
+
+TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
+    Play("join event chef\nhome");
+    auto& ranking = DataSuperChefListName::Instance();
+    std::vector<int> rivals;
+    for (const auto& row : ranking.Rows()) {
+        if (!row.IsPlayer()) rivals.push_back(row.point);
+    }
+    // Just above the rival in that place of the list, so as to take it.
+    const auto pointsFor = [&rivals](int rank) { return rivals[rank] + 1; };
+    ASSERT_LT(pointsFor(12), rivals[11]);
+    ASSERT_LT(pointsFor(9), rivals[8]);
+    Play(fmt::format("points {}", pointsFor(12)));
+    ranking.UpdateRank();  // the climb to 13th place has been shown
+    Play(fmt::format("points {}", pointsFor(9)));
+    ASSERT_TRUE(ranking.isUpdateRank);
+
+    Play("tap chef_event");
+    const auto shownRanks = [] {
+        std::vector<std::string> ranks;
+        for (auto* row : engine::FindAll<ItemSuperChefController>()) {
+            const auto texts = row->GetObject().GetAllInChildren<engine::Text>();
+            if (texts.size() > 1 && texts[1]->Get() == "You") ranks.push_back(texts[0]->Get());
+        }
+        return ranks;
+    };
+    EXPECT_THAT(shownRanks(), testing::Each(std::string("13"))) << "the pinned row and the player's own";
+    std::vector<std::pair<std::string, double>> changes;
+    for (double t = 0; t < 6; t += playtest::Driver::FRAME) {
+        driver.Step();
+        for (const std::string& rank : shownRanks()) {
+            if (changes.empty() || changes.back().first != rank) changes.emplace_back(rank, t);
+        }
+    }
+    ASSERT_EQ(changes.size(), 4u) << testing::PrintToString(changes);
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].first, std::to_string(13 - int(i)));
+        if (i > 1) {
+            EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02);
+        }
+    }
+    EXPECT_FALSE(ranking.isUpdateRank);
+    EXPECT_THAT(shownRanks(), testing::Each(std::string("10")));
+}
+
+TEST_F(HomeEventsTest, TheRankingClosesAtOnceAfterTheEndWhenItHasNothingToPay) {
+    Play("join event chef\nhome\npref RankUser 60\nclock +173000");
+    SuperChefController::Instance().OpenPackPanel();
+    Play("wait 1\nexpect not visible chef_panel");
+    EXPECT_EQ(OpenPanels(), 0);
 }
 
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
