@@ -113,6 +113,18 @@ TEST_F(Offers, AfterALevelTheStarterOfferComesBeforeTheSalePack) {
     }
 }
 
+TEST_F(Offers, APlayerOfNoSaleSegmentIsOfferedNoSalePack) {
+    Play("progress 1_9\nhome\nexpect not visible sale_pack\nexpect not visible hot_sale_pack");
+    ASSERT_EQ(core::PlayerClassifyController::Instance().GetPlayerClassifyLevelForPack(), 0);
+    SetHoursAgo("starter_pack", 100);
+    SetHoursAgo("pack_timestamp", 13);
+    Data().SetEnergy(0);
+    EXPECT_FALSE(PacksLogicController::Instance().CanOpenPackPanel());
+    EXPECT_FALSE(ShowDuePack());
+    PacksLogicController::Instance().OnClickOpenPackPanel();
+    Play("wait 0.5\nexpect not visible sale_panel");
+}
+
 TEST_F(Offers, APayerGetsNoSecondStarterStageAndAShortRemoteListKeepsTheOtherItems) {
     Play(
         R"(remote iap_packs {"packs":[{"id":"com.griddlerush.starterpack","lifeTime":3600,"rubyAmount":1,"itemIds":[120000,130000],"itemAmounts":[9]},{"id":"com.griddlerush.starterpack90","lifeTime":3600}]}
