@@ -7,6 +7,7 @@
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
 #include "events/hearts/item_collect_heart_controller.h"
+#include "events/orange/orange_harvest_event_controller.h"
 #include "events/super_chef/data_super_chef_list_name.h"
 #include "events/super_chef/item_super_chef_controller.h"
 #include "events/super_chef/super_chef_controller.h"
@@ -290,6 +291,34 @@ TEST_F(HomeEventsTest, TheRankingClosesAtOnceAfterTheEndWhenItHasNothingToPay) {
     SuperChefController::Instance().OpenPackPanel();
     Play("wait 1\nexpect not visible chef_panel");
     EXPECT_EQ(OpenPanels(), 0);
+}
+
+// The introduction starts the harvest afresh, and a day is the most that it ever gives.
+TEST_F(HomeEventsTest, TheOrangeIntroductionRestartsTheHarvestForADayAtMost) {
+    const std::string boxes =
+        R"([{"levelCount":60,"rubyMin":2,"rubyMax":4},{"levelCount":160,"rubyMin":5,"rubyMax":8},{"levelCount":320,"rubyMin":10,"rubyMax":16}])";
+    for (const int timeActive : {3600, 200000}) {
+        SCOPED_TRACE(timeActive);
+        Play(fmt::format(
+            R"(remote item_orange_harvest_datas {{"active":true,"level":"2_4","dayStart":"2020/01/01","dayEnd":"2060/01/01","timeActive":{},"ItemOrangeHarvest":{}}}
+                            join event orange
+                            pref HasShowOrangeHarvest 0
+                            pref oh_CountLevelPlay 70
+                            pref of_claimReward 1
+                            restart
+                            home)",
+            timeActive, boxes));
+        auto& harvest = OrangeHarvestEventController::Instance();
+        ASSERT_TRUE(harvest.CanShowTut());
+        EXPECT_EQ(Prefs().GetInt("oh_CountLevelPlay"), 0);
+        EXPECT_EQ(Prefs().GetInt("of_claimReward"), 0);
+        EXPECT_NEAR(StoredInstant("oh_hash") - Now(), std::min(timeActive, 86400), 64);
+        for (const auto& [dishes, due] : {std::pair{59, false}, {60, true}}) {
+            Prefs().SetInt("oh_CountLevelPlay", dishes);
+            EXPECT_EQ(harvest.DueBox().has_value(), due) << dishes;
+        }
+        Play("kill");
+    }
 }
 
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
