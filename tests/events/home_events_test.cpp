@@ -321,6 +321,24 @@ TEST_F(HomeEventsTest, TheOrangeIntroductionRestartsTheHarvestForADayAtMost) {
     }
 }
 
+TEST_F(HomeEventsTest, ThePuzzleUnveilsOnlyThePiecesWonSinceItsLastOpeningAndMarksTheNext) {
+    Play("join event puzzle\npref pz_CountLevelPlay 5\npref pz_claimReward 1\nhome");
+    for (const int piece : {0, 1, 2}) Prefs().SetInt(fmt::format("DoneOpen_{}", piece), 1);
+    driver.sound.effects.clear();
+    Play("tap puzzle_event\nwait 4");
+    EXPECT_EQ(std::ranges::count(driver.sound.effects, std::string("whoosh")), 2);
+    for (const auto& [piece, revealed] : {std::pair{3, 1}, {4, 1}, {5, 0}})
+        EXPECT_EQ(Prefs().GetInt(fmt::format("DoneOpen_{}", piece)), revealed) << piece;
+    const auto markers = driver.Named("next_piece");
+    ASSERT_EQ(markers.size(), 1u);
+    // The markers of one picture, in the order of its pieces.
+    std::vector<const engine::Object*> ofItsPicture;
+    for (const engine::Object* child : markers.front()->Parent()->Children()) {
+        if (child->name == "next_piece") ofItsPicture.push_back(child);
+    }
+    EXPECT_EQ(std::ranges::find(ofItsPicture, markers.front()) - ofItsPicture.begin(), 5);
+}
+
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
         Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome");
