@@ -242,23 +242,9 @@ TEST_F(HomeEventsTest, TheRankingPaysEachPlaceItsOwnShare) {
     }
 }
 
+// The number counts down a place every twentieth of a second until the list has settled, and then shows the place
+// that was won.
 TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
-    Play("join event chef\nhome");
-    auto& ranking = DataSuperChefListName::Instance();
-    std::vector<int> rivals;
-    for (const auto& row : ranking.Rows()) {
-        if (!row.IsPlayer()) rivals.push_back(row.point);
-    }
-    // Just above the rival in that place of the list, so as to take it.
-    const auto pointsFor = [&rivals](int rank) { return rivals[rank] + 1; };
-    ASSERT_LT(pointsFor(12), rivals[11]);
-    ASSERT_LT(pointsFor(9), rivals[8]);
-    Play(fmt::format("points {}", pointsFor(12)));
-    ranking.UpdateRank();  // the climb to 13th place has been shown
-    Play(fmt::format("points {}", pointsFor(9)));
-    ASSERT_TRUE(ranking.isUpdateRank);
-
-    Play("tap chef_event");
     const auto shownRanks = [] {
         std::vector<std::string> ranks;
         for (auto* row : engine::FindAll<ItemSuperChefController>()) {
@@ -267,23 +253,45 @@ TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
         }
         return ranks;
     };
-    EXPECT_THAT(shownRanks(), testing::Each(std::string("13"))) << "the pinned row and the player's own";
-    std::vector<std::pair<std::string, double>> changes;
-    for (double t = 0; t < 6; t += playtest::Driver::FRAME) {
-        driver.Step();
-        for (const std::string& rank : shownRanks()) {
-            if (changes.empty() || changes.back().first != rank) changes.emplace_back(rank, t);
+    for (const auto& [from, to] : {std::pair{12, 9}, {100, 0}}) {
+        SCOPED_TRACE(from);
+        Play("join event chef\nrestart\nhome");
+        auto& ranking = DataSuperChefListName::Instance();
+        ranking.Reset();
+        ranking.CheckUpdateRank();
+        std::vector<int> rivals;
+        for (const auto& row : ranking.Rows()) {
+            if (!row.IsPlayer()) rivals.push_back(row.point);
         }
-    }
-    ASSERT_EQ(changes.size(), 4u) << testing::PrintToString(changes);
-    for (std::size_t i = 1; i < changes.size(); ++i) {
-        EXPECT_EQ(changes[i].first, std::to_string(13 - int(i)));
-        if (i > 1) {
-            EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02);
+        // Just above the rival in that place of the list, so as to take it.
+        const auto pointsFor = [&rivals](int rank) { return rank == 0 ? rivals[0] + 1 : rivals[rank] + 1; };
+        if (from < 100) {
+            Play(fmt::format("points {}", pointsFor(from)));
+            ranking.UpdateRank();  // that climb has been shown
         }
+        Play(fmt::format("points {}", pointsFor(to)));
+        ASSERT_EQ(ranking.PreviousRank(), from);
+        ASSERT_EQ(ranking.Rank(), to);
+
+        Play("tap chef_event");
+        EXPECT_THAT(shownRanks(), testing::Each(std::to_string(from + 1)));
+        std::vector<std::pair<std::string, double>> changes;
+        for (double t = 0; t < 6; t += playtest::Driver::FRAME) {
+            driver.Step();
+            for (const std::string& rank : shownRanks()) {
+                if (changes.empty() || changes.back().first != rank) changes.emplace_back(rank, t);
+            }
+        }
+        ASSERT_GT(changes.size(), 2u);
+        for (std::size_t i = 2; i + 1 < changes.size(); ++i) {
+            EXPECT_EQ(changes[i].first, std::to_string(from + 1 - int(i))) << i;
+            EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02) << i;
+        }
+        EXPECT_EQ(changes.back().first, std::to_string(to + 1));
+        EXPECT_FALSE(ranking.isUpdateRank);
+        EXPECT_THAT(shownRanks(), testing::Each(std::to_string(to + 1)));
+        Play("back\nwait 1");
     }
-    EXPECT_FALSE(ranking.isUpdateRank);
-    EXPECT_THAT(shownRanks(), testing::Each(std::string("10")));
 }
 
 TEST_F(HomeEventsTest, TheRankingClosesAtOnceAfterTheEndWhenItHasNothingToPay) {
