@@ -20,8 +20,11 @@ Text& Sticker(Object& parent, Caption text, Vec2 at, float size) {
 }
 
 void GoodsGrid(Object& parent, const economy::Reward& goods, Vec2 at, int columns, Vec2 cell) {
+    GoodsGrid(parent, goods.Cards(), at, columns, cell);
+}
+
+void GoodsGrid(Object& parent, const std::vector<core::ItemsPack>& cards, Vec2 at, int columns, Vec2 cell) {
     constexpr Vec2 GAP{8, 8};
-    const std::vector<core::ItemsPack> cards = goods.Cards();
     for (int i = 0; i < int(cards.size()); ++i) {
         const auto [id, amount] = cards[i];
         const bool isCurrency = id == core::RewardId::Gold || id == core::RewardId::Ruby;

@@ -14,6 +14,9 @@ engine::Image& Showpiece(engine::Object& parent, std::string picture, engine::Ve
 engine::Text& Sticker(engine::Object& parent, engine::Caption text, engine::Vec2 at, float size);
 /// One small card for each good, in a centred grid.
 void GoodsGrid(engine::Object& parent, const economy::Reward& goods, engine::Vec2 at, int columns, engine::Vec2 cell);
+/// The same for cards that are chosen by the caller, shown as they are.
+void GoodsGrid(engine::Object& parent, const std::vector<core::ItemsPack>& cards, engine::Vec2 at, int columns,
+               engine::Vec2 cell);
 
 /// A card that fills `cell`: a coloured frame with a title over cream paper. Returns the title.
 engine::Text& TitledCard(engine::Object& cell, engine::Caption title, ui::Tone tone);

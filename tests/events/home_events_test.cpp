@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/data/data_controller.h"
 #include "core/data/player_classify_controller.h"
 #include "core/ui_controller.h"
@@ -5,6 +7,9 @@
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
 #include "events/hearts/item_collect_heart_controller.h"
+#include "events/orange/orange_harvest_event_controller.h"
+#include "events/super_chef/data_super_chef_list_name.h"
+#include "events/super_chef/item_super_chef_controller.h"
 #include "events/super_chef/super_chef_controller.h"
 #include "platform/preferences.h"
 #include "support/fixtures.h"
@@ -186,8 +191,8 @@ TEST_F(HomeEventsTest, TheOrangeHarvestFillsASecondAfterItsPanelOpens) {
     EXPECT_EQ(can.position, (engine::Vec2{-292, -136}));
 }
 
-// The heart track fills each row reached since the last visit, three seconds a row, then fills the current row up to the
-// hearts held, and only then pays the rows in one popup. Nine hearts reach row 0 (5) and stand at 4 of row 1's 5.
+// The heart track fills each row reached since the last visit, three seconds a row, then fills the current row up to
+// the hearts held, and only then pays the rows in one popup. Nine hearts reach row 0 (5) and stand at 4 of row 1's 5.
 TEST_F(HomeEventsTest, TheHeartTrackPaysOnlyOnceItsFillHasBeenShown) {
     constexpr double CURRENT_ROW = 0.8 / 0.35;  // the bar rises 0.35 of a row a second
     const struct {
@@ -235,6 +240,111 @@ TEST_F(HomeEventsTest, TheRankingPaysEachPlaceItsOwnShare) {
         EXPECT_EQ(Prefs().GetInt("IsCollelctDoneEventSuperChef"), 1) << rank;
         Play("wait 1\nif visible reward_claim: tap reward_claim\nwait 1");
     }
+}
+
+// The number counts down a place every twentieth of a second until the list has settled, and then shows the place
+// that was won.
+TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
+    const auto shownRanks = [] {
+        std::vector<std::string> ranks;
+        for (auto* row : engine::FindAll<ItemSuperChefController>()) {
+            const auto texts = row->GetObject().GetAllInChildren<engine::Text>();
+            if (texts.size() > 1 && texts[1]->Get() == "You") ranks.push_back(texts[0]->Get());
+        }
+        return ranks;
+    };
+    for (const auto& [from, to] : {std::pair{12, 9}, {100, 0}}) {
+        SCOPED_TRACE(from);
+        Play("join event chef\nrestart\nhome");
+        auto& ranking = DataSuperChefListName::Instance();
+        ranking.Reset();
+        ranking.CheckUpdateRank();
+        std::vector<int> rivals;
+        for (const auto& row : ranking.Rows()) {
+            if (!row.IsPlayer()) rivals.push_back(row.point);
+        }
+        // Just above the rival in that place of the list, so as to take it.
+        const auto pointsFor = [&rivals](int rank) { return rank == 0 ? rivals[0] + 1 : rivals[rank] + 1; };
+        if (from < 100) {
+            Play(fmt::format("points {}", pointsFor(from)));
+            ranking.UpdateRank();  // that climb has been shown
+        }
+        Play(fmt::format("points {}", pointsFor(to)));
+        ASSERT_EQ(ranking.PreviousRank(), from);
+        ASSERT_EQ(ranking.Rank(), to);
+
+        Play("tap chef_event");
+        EXPECT_THAT(shownRanks(), testing::Each(std::to_string(from + 1)));
+        std::vector<std::pair<std::string, double>> changes;
+        for (double t = 0; t < 6; t += playtest::Driver::FRAME) {
+            driver.Step();
+            for (const std::string& rank : shownRanks()) {
+                if (changes.empty() || changes.back().first != rank) changes.emplace_back(rank, t);
+            }
+        }
+        ASSERT_GT(changes.size(), 2u);
+        for (std::size_t i = 2; i + 1 < changes.size(); ++i) {
+            EXPECT_EQ(changes[i].first, std::to_string(from + 1 - int(i))) << i;
+            EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02) << i;
+        }
+        EXPECT_EQ(changes.back().first, std::to_string(to + 1));
+        EXPECT_FALSE(ranking.isUpdateRank);
+        EXPECT_THAT(shownRanks(), testing::Each(std::to_string(to + 1)));
+        Play("back\nwait 1");
+    }
+}
+
+TEST_F(HomeEventsTest, TheRankingClosesAtOnceAfterTheEndWhenItHasNothingToPay) {
+    Play("join event chef\nhome\npref RankUser 60\nclock +173000");
+    SuperChefController::Instance().OpenPackPanel();
+    Play("wait 1\nexpect not visible chef_panel");
+    EXPECT_EQ(OpenPanels(), 0);
+}
+
+// The introduction starts the harvest afresh, and a day is the most that it ever gives.
+TEST_F(HomeEventsTest, TheOrangeIntroductionRestartsTheHarvestForADayAtMost) {
+    const std::string boxes =
+        R"([{"levelCount":60,"rubyMin":2,"rubyMax":4},{"levelCount":160,"rubyMin":5,"rubyMax":8},{"levelCount":320,"rubyMin":10,"rubyMax":16}])";
+    for (const int timeActive : {3600, 200000}) {
+        SCOPED_TRACE(timeActive);
+        Play(fmt::format(
+            R"(remote item_orange_harvest_datas {{"active":true,"level":"2_4","dayStart":"2020/01/01","dayEnd":"2060/01/01","timeActive":{},"ItemOrangeHarvest":{}}}
+                            join event orange
+                            pref HasShowOrangeHarvest 0
+                            pref oh_CountLevelPlay 70
+                            pref of_claimReward 1
+                            restart
+                            home)",
+            timeActive, boxes));
+        auto& harvest = OrangeHarvestEventController::Instance();
+        ASSERT_TRUE(harvest.CanShowTut());
+        EXPECT_EQ(Prefs().GetInt("oh_CountLevelPlay"), 0);
+        EXPECT_EQ(Prefs().GetInt("of_claimReward"), 0);
+        EXPECT_NEAR(StoredInstant("oh_hash") - Now(), std::min(timeActive, 86400), 64);
+        for (const auto& [dishes, due] : {std::pair{59, false}, {60, true}}) {
+            Prefs().SetInt("oh_CountLevelPlay", dishes);
+            EXPECT_EQ(harvest.DueBox().has_value(), due) << dishes;
+        }
+        Play("kill");
+    }
+}
+
+TEST_F(HomeEventsTest, ThePuzzleUnveilsOnlyThePiecesWonSinceItsLastOpeningAndMarksTheNext) {
+    Play("join event puzzle\npref pz_CountLevelPlay 5\npref pz_claimReward 1\nhome");
+    for (const int piece : {0, 1, 2}) Prefs().SetInt(fmt::format("DoneOpen_{}", piece), 1);
+    driver.sound.effects.clear();
+    Play("tap puzzle_event\nwait 4");
+    EXPECT_EQ(std::ranges::count(driver.sound.effects, std::string("whoosh")), 2);
+    for (const auto& [piece, revealed] : {std::pair{3, 1}, {4, 1}, {5, 0}})
+        EXPECT_EQ(Prefs().GetInt(fmt::format("DoneOpen_{}", piece)), revealed) << piece;
+    const auto markers = driver.Named("next_piece");
+    ASSERT_EQ(markers.size(), 1u);
+    // The markers of one picture, in the order of its pieces.
+    std::vector<const engine::Object*> ofItsPicture;
+    for (const engine::Object* child : markers.front()->Parent()->Children()) {
+        if (child->name == "next_piece") ofItsPicture.push_back(child);
+    }
+    EXPECT_EQ(std::ranges::find(ofItsPicture, markers.front()) - ofItsPicture.begin(), 5);
 }
 
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {

@@ -4,6 +4,7 @@
 #include "events/dice/dice_event_map.h"
 #include "events/reward_names.h"
 #include "events/super_chef/data_super_chef_list_name.h"
+#include "events/super_chef/item_super_chef_controller.h"
 #include "platform/files.h"
 #include "support/game_test.h"
 
@@ -98,6 +99,26 @@ TEST_F(RankingTest, APlayerWithTheMostPointsThereAreKeepsTheList) {
     Ranking().LoadGameDataSuperChef();
     EXPECT_EQ(Ranking().Rank(), 0);
     EXPECT_FALSE(driver.HasLogged("Cannot read"));
+}
+
+TEST_F(RankingTest, ARowShowsItsPlaceFromOneAChestUpToFiftiethPlaceAndElevenLettersOfAName) {
+    auto& row = engine::CreateObject("rank_row").Add<ItemSuperChefController>();
+    const auto texts = [&row] {
+        std::vector<std::string> shown;
+        for (const engine::Text* text : row.GetObject().GetAllInChildren<engine::Text>()) shown.push_back(text->Get());
+        return shown;
+    };
+    const auto chest = [&row] { return row.GetObject().FindChild("rank_chest")->IsActive(); };
+    row.InitItem("Marmaladesmith", 48, 40, 7);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"49", "Marmaladesm", "7"}));
+    EXPECT_TRUE(chest());
+    row.InitItem("Kai", 50, 1, 0);
+    EXPECT_FALSE(chest());
+
+    const std::pair<int, int> avatars[] = {{1, 1}, {3, 3}, {40, 4}, {50, 5}, {70, 7}, {4, 1}, {0, 1}};
+    for (const auto& [id, sprite] : avatars) EXPECT_EQ(ItemSuperChefController::GetAvatarSprite(id), sprite) << id;
+    const std::pair<int, int> tiers[] = {{0, 0}, {3, 3}, {4, 4}, {5, 5}, {20, 5}, {49, 5}, {50, 6}, {75, 6}};
+    for (const auto& [rank, tier] : tiers) EXPECT_EQ(TierOf(rank), tier) << rank;
 }
 
 /// On the first board a ladder leads from cell 2 to 12, a snake from 10 to 4, and 34 is the last.

@@ -1,14 +1,19 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
 #include "core/item_type.h"
 #include "core/ui_controller.h"
+#include "platform/local/local_analytics.h"
 #include "platform/preferences.h"
 #include "shop/home_offers.h"
 #include "shop/offers/flash_sale.h"
 #include "shop/offers/sale_packs.h"
 #include "shop/offers/starter_pack.h"
 #include "shop/seasonal/holidays.h"
+#include "shop/timing.h"
 #include "support/game_test.h"
 
 namespace shop {
@@ -16,6 +21,8 @@ namespace {
 
 using core::Data;
 using platform::Prefs;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
 using enum SalePack::Kind;
 namespace Item = core::ItemType;
 
@@ -106,6 +113,18 @@ TEST_F(Offers, AfterALevelTheStarterOfferComesBeforeTheSalePack) {
     }
 }
 
+TEST_F(Offers, APlayerOfNoSaleSegmentIsOfferedNoSalePack) {
+    Play("progress 1_9\nhome\nexpect not visible sale_pack\nexpect not visible hot_sale_pack");
+    ASSERT_EQ(core::PlayerClassifyController::Instance().GetPlayerClassifyLevelForPack(), 0);
+    SetHoursAgo("starter_pack", 100);
+    SetHoursAgo("pack_timestamp", 13);
+    Data().SetEnergy(0);
+    EXPECT_FALSE(PacksLogicController::Instance().CanOpenPackPanel());
+    EXPECT_FALSE(ShowDuePack());
+    PacksLogicController::Instance().OnClickOpenPackPanel();
+    Play("wait 0.5\nexpect not visible sale_panel");
+}
+
 TEST_F(Offers, APayerGetsNoSecondStarterStageAndAShortRemoteListKeepsTheOtherItems) {
     Play(
         R"(remote iap_packs {"packs":[{"id":"com.griddlerush.starterpack","lifeTime":3600,"rubyAmount":1,"itemIds":[120000,130000],"itemAmounts":[9]},{"id":"com.griddlerush.starterpack90","lifeTime":3600}]}
@@ -176,6 +195,43 @@ TEST_F(Offers, TheRankPicksTheDailyCards) {
     }
 }
 
+/// The publisher's resource records of one place, as "item amount", oldest first.
+std::vector<std::string> ResourcesOf(const std::string& place) {
+    std::vector<std::string> records;
+    for (const std::string& data : engine::Use<platform::LocalPublisherAnalytics>().journal.DataOf("resource")) {
+        const auto record = nlohmann::ordered_json::parse(data);
+        if (record["itemType"] != place) continue;
+        records.push_back(fmt::format("{} {}", record["itemId"].get<std::string>(), record["amount"].get<int>()));
+    }
+    return records;
+}
+
+std::vector<std::string> TextsOf(const engine::Object& card) {
+    std::vector<std::string> texts;
+    for (const engine::Text* text : card.GetAllInChildren<engine::Text>()) texts.push_back(text->Get());
+    return texts;
+}
+
+TEST_F(Offers, ADailyCardRecordsItsRubiesThenItsGoldThenItsEnergy) {
+    Play("progress 1_7\nhome\nset rank 0\ntap daily_offer\nbuy buy_daily_card_0\nexpect ruby 50");
+    EXPECT_THAT(ResourcesOf("daily_offer_item"), ElementsAre("ruby 50", "gold 500", "unlimit energy 15"));
+}
+
+TEST_F(Offers, AHolidayCardShowsAndRecordsNoRubiesAsZero) {
+    Play(R"(clock 2026-12-27T10:00:00
+            progress 1_4
+            remote iap_packs {"packs":[{"id":"com.griddlerush.es2","price":4.99,"unlimitedEnergyTime":30,"itemIds":[110000],"itemAmounts":[3]}]}
+            restart
+            home)");
+    ASSERT_TRUE(IntroduceSeasonalPack());
+    Play("until visible season_pack_1");
+    const auto cardTexts = [this](const char* name) { return TextsOf(*driver.Named(name).front()); };
+    EXPECT_THAT(cardTexts("season_pack_1"), IsSupersetOf({"0", "0 min"}));
+    EXPECT_THAT(cardTexts("season_pack_2"), IsSupersetOf({"0", "30 min", "x3"}));
+    Play("buy buy_season_pack_2\nexpect pref ne2 1");
+    EXPECT_THAT(ResourcesOf("event_year"), ElementsAre("ruby 0", "unlimit energy 30"));
+}
+
 TEST_F(Offers, OverlappingHolidaysShowInOrderAndOnlyWhenUnlocked) {
     Play(
         R"(remote event_data {"easterday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"womenday":{"timeStart":"bad","timeEnd":"2026/7/1"},"valentine":{"eventPack":false,"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"earthday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1","level":9},"usday":{"timeStart":"2026/6/1","timeEnd":"2026/6/15"}}
@@ -206,6 +262,7 @@ TEST_F(Offers, AHolidaysPanelClosesOnceWhenItsTimeIsUpAndItsButtonGoesWhenSoldOu
 
 TEST_F(Offers, AHolidaysButtonCanBePutAwayAndBroughtBack) {
     Play("clock 2026-12-27T10:00:00\nprogress 1_4\nhome");
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
     auto& christmas = *engine::Find<NoelDayPackController>();
     christmas.ShowIcon();
     Play("expect not visible ne_pack");
@@ -239,6 +296,70 @@ TEST_F(Offers, AHolidayCardThatTheCatalogueLeavesEmptySellsNothingAndItsPaymentW
             home
             until ruby 60
             expect pending 0)");
+}
+
+TEST_F(Offers, AHolidaysWindowIsWholeLocalDaysAndItsCountdownKeepsEveryHour) {
+    Play(R"(remote event_data {"blackfriday":{"timeStart":"2024/11/25","timeEnd":"2024/11/30"}}
+            progress 1_4
+            restart
+            home)");
+    const auto& blackFriday = *engine::Find<BlackFriDayPackController>();
+    const std::pair<const char*, bool> instants[] = {{"2024-11-24T23:59:59", false},
+                                                     {"2024-11-25T00:00:00", true},
+                                                     {"2024-11-29T23:59:59", true},
+                                                     {"2024-11-30T00:00:00", false}};
+    for (const auto& [instant, isOpen] : instants) {
+        Play(fmt::format("clock {}", instant));
+        EXPECT_EQ(blackFriday.CanDisplayPack(), isOpen) << instant;
+    }
+    const std::pair<double, const char*> countdowns[] = {
+        {25 * HOUR, " 25:00:00"}, {HOUR, " 01:00:00"}, {HOUR - 1, " 59:59"}, {59, " 00:59"}};
+    for (const auto& [seconds, text] : countdowns) EXPECT_EQ(OfferCountdownText(seconds), text) << seconds;
+}
+
+TEST_F(Offers, AHolidaysPanelOffersTheFirstPackOfEachSlotThatIsLeft) {
+    const std::pair<std::vector<int>, std::vector<int>> cases[] = {
+        {{}, {1, 2}}, {{1, 2}, {3, 4}}, {{1}, {3, 2}}, {{1, 3}, {2}}, {{1, 2, 3, 4}, {}}};
+    Play("clock 2026-12-27T10:00:00\nprogress 1_4\nhome");
+    for (const auto& [bought, shown] : cases) {
+        for (int pack = 1; pack <= 4; ++pack)
+            Prefs().SetInt(fmt::format("ne{}", pack), std::ranges::count(bought, pack));
+        Play("offer season ne\nwait 0.5");
+        std::vector<std::pair<float, int>> cards;
+        for (int pack = 1; pack <= 4; ++pack) {
+            for (const engine::Object* card : driver.Named(fmt::format("season_pack_{}", pack)))
+                cards.emplace_back(card->WorldPosition().x, pack);
+        }
+        std::ranges::sort(cards);
+        std::vector<int> leftToRight;
+        for (const auto& card : cards) leftToRight.push_back(card.second);
+        EXPECT_EQ(leftToRight, shown) << testing::PrintToString(bought);
+        Play("back\nwait 0.5");
+    }
+    // Sold out, it is still shown once a visit, with nothing in it.
+    Play("pref HasShowNoelDay 1\nrestart\nhome");
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
+    ASSERT_TRUE(RepeatSeasonalPack());
+    Play("until text You have every pack\nback\nwait 0.5");
+    EXPECT_FALSE(RepeatSeasonalPack());
+}
+
+TEST_F(Offers, AHolidaysButtonTakesATapHalfASecondAfterTheLastAndStaysDownWhileItsEndIsPast) {
+    Play("clock 2026-12-27T10:00:00\nprogress 1_4\npref HasShowNoelDay 1\nhome");
+    // An end time never set moves on by one showing, which is still long past.
+    Play("expect not visible ne_pack");
+    EXPECT_EQ(Prefs().GetFloat("ne_pack"), 48.f * HOUR);
+
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
+    auto& christmas = *engine::Find<NoelDayPackController>();
+    const auto panels = [] { return engine::FindAll<NoelDayPackPanelController>().size(); };
+    christmas.OnClickOpenPanel();
+    Play("wait 0.4");
+    christmas.OnClickOpenPanel();
+    EXPECT_EQ(panels(), 1);
+    Play("wait 0.2");
+    christmas.OnClickOpenPanel();
+    EXPECT_EQ(panels(), 2);
 }
 
 TEST_F(Offers, TheDecemberRubiesArriveEvenWhenPaidForAfterDecember) {

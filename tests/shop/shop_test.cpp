@@ -77,6 +77,20 @@ TEST_F(Shop, TheFreeRubyCooldownGoesByTheClockWhileItsCardShows) {
     Play("expect tappable watch_free_rubies");
 }
 
+TEST_F(Shop, TheFreeRubiesAreTwoToFourAndASecondVideoDoublesThem) {
+    Play("progress 1_5\nset ruby 0\nhome");
+    int rubies = 0;
+    for (const int roll : {2, 3, 4}) {
+        SCOPED_TRACE(roll);
+        Play(
+            fmt::format("clock +301\ntap ruby_counter\ntap watch_free_rubies\nroll {}\nwatch ad", roll));
+        Play(fmt::format("until tappable reward_double\nexpect ruby {}", rubies += roll));
+        Play(fmt::format("tap reward_double\nwatch ad\nuntil ruby {}\nwait 1", rubies += roll));
+    }
+    // Five minutes of cooldown, a hundred seconds on: the first second shown is already under way.
+    Play("clock +100\ntap ruby_counter\nexpect text 00:03:1\nexpect not tappable watch_free_rubies");
+}
+
 TEST_F(Shop, PushingItAgainGivesTheBackKeyBackToIt) {
     Play("progress 1_5\nhome\ntap shop");
     core::UIController::Instance().ClearStack();

@@ -150,11 +150,10 @@ Sequence SuperChefPanelController::ActionUpdateRank() {
 }
 
 Sequence SuperChefPanelController::IECountRanks(int from, int to) {
-    // A long climb counts faster, so that the number arrives with the row.
-    const float step = std::min(RANK_STEP_SECONDS, SCROLL_SECONDS / float(std::max(from - to, 1)));
+    // A place at each step. A climb too long to be counted while the list moves is cut short when it settles.
     const double began = Time().game;
     for (int rank = from; rank > to;) {
-        rank = std::max(from - 1 - int((Time().game - began) / step), to);
+        rank = std::max(from - 1 - int((Time().game - began) / RANK_STEP_SECONDS), to);
         ownRow->ShowRank(rank);
         co_await NextFrame();
     }

@@ -174,15 +174,19 @@ void DailyOfferItemController::OnCreate() {
 
 void DailyOfferItemController::OnClickBuyDailyOffer() {
     constexpr const char* PLACE = "daily_offer_item";
-    economy::Grant(offer.goods);
-    LogGoods(PLACE, offer.goods);
-    if (offer.goods.gold > 0) services::LogGoldFlow(services::FlowType::Source, PLACE, offer.goods.gold);
+    constexpr auto SOURCE = services::FlowType::Source;
+    const economy::Reward& goods = offer.goods;
+    economy::Grant(goods);
+    // The card's goods are recorded in this order: rubies, gold, unlimited energy.
+    if (goods.ruby > 0) services::LogRubyFlow(SOURCE, PLACE, goods.ruby);
+    if (goods.gold > 0) services::LogGoldFlow(SOURCE, PLACE, goods.gold);
+    if (goods.energyMinutes > 0) services::LogUnlimitedEnergyFlow(SOURCE, PLACE, goods.energyMinutes);
     Prefs().SetInt(CARD_KEYS[rankValue], 1);
     Data().AddIapDaily(offer.price);
-    LogBoughtRubies(offer.goods.ruby);
-    APIController::Instance().LogEventEarnGold(offer.goods.gold, "buy_IAP");
+    LogBoughtRubies(goods.ruby);
+    APIController::Instance().LogEventEarnGold(goods.gold, "buy_IAP");
     view.blur->SetActive(true);
-    GetObject().GetInParents<DailyOfferPanelController>()->ShowPurchase(offer.goods);
+    GetObject().GetInParents<DailyOfferPanelController>()->ShowPurchase(goods);
 }
 
 }  // namespace shop

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "services/analytics/api_controller.h"
+#include "services/analytics/resource_log.h"
 #include "services/purchases/pack.h"
 #include "shop/goods.h"
 
@@ -150,8 +151,12 @@ void SeasonalPack::OnCreate() {
 void SeasonalPack::OnClickBuy() {
     Prefs().SetInt(season.BoughtKey(packNum), 1);
     Prefs().SetInt(fmt::format("has_bought_sw_{}", packNum), 1);
-    LogGoods("event_year", {.ruby = goods.ruby, .energyMinutes = goods.energyMinutes});
+    constexpr const char* PLACE = "event_year";
+    // The rubies are recorded even when the pack holds none; the minutes only when it holds some.
+    services::LogRubyFlow(services::FlowType::Source, PLACE, goods.ruby);
     LogBoughtRubies(goods.ruby);
+    if (goods.energyMinutes > 0)
+        services::LogUnlimitedEnergyFlow(services::FlowType::Source, PLACE, goods.energyMinutes);
     services::APIController::Instance().LogEventYearBuySuccess(season.logName + std::to_string(packNum));
     view.blur->SetActive(true);
     GetObject().GetInParents<SeasonalPackPanelController>()->HandOverAndClose(goods);

@@ -1,5 +1,7 @@
 #include "shop/seasonal/seasonal_view.h"
 
+#include "core/item_type.h"
+
 namespace shop {
 
 using namespace engine;
@@ -24,12 +26,26 @@ SeasonalView BuildSeasonalView(Object& root, const Season& season, int cards) {
     return view;
 }
 
+namespace {
+
+/// Rubies and unlimited minutes always have their card, 0 when the pack holds none; the items follow.
+std::vector<core::ItemsPack> SeasonalCards(const economy::Reward& goods) {
+    std::vector<core::ItemsPack> cards{{core::RewardId::Ruby, std::max(goods.ruby, 0)},
+                                       {core::RewardId::UnlimitedEnergy, std::max(goods.energyMinutes, 0)}};
+    economy::Reward others = goods;
+    others.ruby = others.energyMinutes = 0;
+    std::ranges::copy(others.Cards(), std::back_inserter(cards));
+    return cards;
+}
+
+}  // namespace
+
 SeasonalCardView BuildSeasonalCard(Object& cell, const Season& season, int packNum, const std::string& productId,
                                    const economy::Reward& goods) {
     cell.Named(fmt::format("season_pack_{}", packNum));
     TitledCard(cell, Caption::Key(cell.name), season.ribbon);
     Showpiece(cell, fmt::format("shop/gifts_{}", packNum), {0, 212}, {300, 160});
-    GoodsGrid(cell, goods, {0, -54}, 3, {118, 116});
+    GoodsGrid(cell, SeasonalCards(goods), {0, -54}, 3, {118, 116});
     return {services::BuyButton(cell, "buy_" + cell.name, productId, {0, -294}, {330, 96}), SoldCover(cell)};
 }
 
