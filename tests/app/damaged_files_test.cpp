@@ -11,13 +11,16 @@
 
 #include "app/build_info.h"
 #include "core/data/data_controller.h"
+#include "core/data/save_file.h"
 #include "engine/json.h"
+#include "guidance/quests/quest.h"
 #include "pexa_sdk/ads/pexa_ads_controller.h"
 #include "platform/crypto.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/disk_files.h"
 #include "platform/local/local_backend.h"
+#include "platform/preferences.h"
 #include "platform/string_record.h"
 #include "playtest/script.h"
 
@@ -332,6 +335,28 @@ const LostKeys FILLED_KEYS[] = {
     {QUEST, Form::Text, "/tier", "/id"},
 };
 
+/// One place of a file's JSON changed, as a tool would leave it: a key removed, or a value put there.
+struct Rewrite {
+    std::string name;
+    Form form;
+    std::string place;                        ///< a JSON pointer, "/levelStates/0/id"
+    std::optional<engine::json::Json> value;  ///< none where the key is removed
+};
+
+/// Values that a load would read as another, or that play never reaches: no version of the game writes them, so a
+/// copy that holds one is not whole, whether the commit record names it or it was copied in.
+const Rewrite UNREACHABLE[] = {
+    {"data.dat", Form::Record, "/itemStates/0/quantity", -5},
+    {"data.dat", Form::Record, "/xp", -1000},
+    {QUEST, Form::Text, "/count", -1000},
+    {"data.dat", Form::Record, "/gold", 1e30},
+    {"data.dat", Form::Record, "/gold", 2147483648LL},
+    {"data.dat", Form::Record, "/achivementDatas/ListAchivementData", engine::json::Json::array({nullptr})},
+    {"event_data.dat", Form::Record, "/levelStates/0/level", 4},
+    {"preferences.json", Form::Text, "/ints/MAX_ENERGY", 1e30},
+    {QUEST, Form::Text, "/isActivated", std::nullopt},
+};
+
 /// The file's JSON without the key, or with null there.
 void LoseKey(engine::json::Json& tree, const LostKeys& file, bool isRemoved) {
     using Place = engine::json::Json::json_pointer;
@@ -518,8 +543,13 @@ protected:
     static void Check(const DataFile& file, Damage damage);
     /// Plants the loss of a key in both copies and in the commit record, and checks that the file counts as damaged.
     static void CheckLost(const LostKeys& file, bool isRemoved);
-    /// Plants the loss of a key in the first copy alone, and checks that the second copy is taken.
-    static void CheckRewritten(const LostKeys& file, bool isRemoved);
+    /// Plants the change in the first copy alone, and checks that the second copy is taken.
+    static void CheckRewritten(const Rewrite& rewrite);
+    static void CheckRewrittenLoss(const LostKeys& file, bool isRemoved) {
+        using Json = engine::json::Json;
+        CheckRewritten({file.name, file.form, isRemoved ? file.removed : file.nulled,
+                        isRemoved ? std::nullopt : std::optional<Json>(nullptr)});
+    }
     /// Every damage that applies.
     static void CheckAll(std::span<const DataFile> files) {
         for (const DataFile& file : files) {
@@ -660,7 +690,8 @@ TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgree
 
 /// A tool that rewrote only the first copy of a file, and the commit record or not, leaving out a key that the game
 /// always writes: the second copy still holds the player's last sound commit, and is what the game must go on from.
-void DamagedFiles::CheckRewritten(const LostKeys& file, bool isRemoved) {
+void DamagedFiles::CheckRewritten(const Rewrite& file) {
+    // Without the commit record, it is as a copy that a person put there.
     for (const bool isRecordRewritten : {true, false}) {
         SCOPED_TRACE(isRecordRewritten ? "with the commit record" : "without the commit record");
         playtest::TemporaryFolder folder;
@@ -670,9 +701,9 @@ void DamagedFiles::CheckRewritten(const LostKeys& file, bool isRemoved) {
         ASSERT_EQ(ReadFile(path.string() + ".bak"), good);
         const bool isRecord = file.form == Form::Record;
         auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-        const engine::json::Json::json_pointer lost(isRemoved ? file.removed : file.nulled);
+        const engine::json::Json::json_pointer lost(file.place);
         const auto kept = tree.at(lost);
-        LoseKey(tree, file, isRemoved);
+        file.value ? void(tree.at(lost) = *file.value) : void(tree.at(lost.parent_pointer()).erase(lost.back()));
         const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
         WriteFile(path, planted);
         if (isRecordRewritten) {
@@ -710,11 +741,40 @@ void DamagedFiles::CheckRewritten(const LostKeys& file, bool isRemoved) {
 }
 
 TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
-    ForEachLoss(LOST_KEYS, CheckRewritten);
+    ForEachLoss(LOST_KEYS, CheckRewrittenLoss);
 }
 
 TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyThatTheLoadFillsInGivesWayToItsSecondCopy) {
-    ForEachLoss(FILLED_KEYS, CheckRewritten);
+    ForEachLoss(FILLED_KEYS, CheckRewrittenLoss);
+}
+
+TEST_F(DamagedFiles, ACopyWithAValueThatTheGameNeverWritesGivesWayToItsSecondCopy) {
+    for (const Rewrite& rewrite : UNREACHABLE) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", rewrite.name, rewrite.place, rewrite.value ? rewrite.value->dump() : "removed"));
+        CheckRewritten(rewrite);
+    }
+}
+
+/// The rule holds nothing that the game writes for damage: every copy of every file of the saves, after a session that
+/// went through the events, a purchase, a gift code and a login, is whole.
+TEST_F(DamagedFiles, EveryCopyThatTheGameWroteIsWhole) {
+    const fs::path root = prepared->Path();
+    std::vector<fs::path> copies;
+    for (const char* name : {"data.dat", "event_data.dat", "preferences.json"}) {
+        copies.insert(copies.end(), {root / name, root / (std::string(name) + ".bak")});
+    }
+    for (const auto& entry : fs::directory_iterator(root / FirstFolderOf(QUEST) / "Quests")) copies.push_back(entry);
+    ASSERT_GT(copies.size(), 12u);
+    for (const fs::path& copy : copies) {
+        const std::string bytes = ReadFile(copy).value();
+        const std::string name = copy.filename().string();
+        std::string why;
+        const bool isWhole = name.starts_with("preferences") ? platform::IsWholePreferences(bytes, &why)
+                             : copy.parent_path() != root    ? guidance::Quest::IsWholeFile(bytes, &why)
+                                                             : core::IsWholeSave(bytes, &why);
+        EXPECT_TRUE(isWhole) << copy.lexically_relative(root) << ": " << why;
+    }
 }
 
 /// The same key lost from both copies, and the record: with no whole copy left, the load fills in its default and

@@ -28,6 +28,8 @@ public:
     static constexpr LevelId DAILY_TASK_GATE{1, 12};
     /// The rubies that a piggy bank of each level holds.
     static constexpr std::array<int, 6> pbStorageMilestone{120, 200, 340, 700, 1600, 4000};
+    /// The highest purchase rank.
+    static constexpr int TOP_RANK = 5;
 
     /// After every change of gold or rubies.
     engine::Signal<> onDataChange;
@@ -335,7 +337,7 @@ private:
     /// Of the save's own file, in a row; the group's commits count theirs.
     int failedWrites = 0;
     bool isSaveFailureTold = false;
-    std::optional<double> nextRetry;  ///< in real time, while writing fails
+    std::optional<double> nextRetry;       ///< in real time, while writing fails
     std::optional<int> failedBeforeRetry;  ///< the failed tries when the first retry was asked for
     std::map<int, engine::SequenceHandle> countdowns;
 };
