@@ -323,6 +323,7 @@ const LostKeys LOST_KEYS[] = {
     {"event_data.dat", Form::Record, "/ruby", "/levelStates"},
     {"preferences.json", Form::Text, "/ints", "/ints"},
     {QUEST, Form::Text, "/count", "/isClaimed"},
+    {QUEST, Form::Text, "/isActivated", "/count"},
 };
 
 /// Keys that a load fills in with their defaults, and a warning, when no whole copy of the file is left: a star of a
@@ -354,7 +355,6 @@ const Rewrite UNREACHABLE[] = {
     {"data.dat", Form::Record, "/achivementDatas/ListAchivementData", engine::json::Json::array({nullptr})},
     {"event_data.dat", Form::Record, "/levelStates/0/level", 4},
     {"preferences.json", Form::Text, "/ints/MAX_ENERGY", 1e30},
-    {QUEST, Form::Text, "/isActivated", std::nullopt},
 };
 
 /// The file's JSON without the key, or with null there.
@@ -871,20 +871,53 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
     }
 }
 
-/// Commit records that name no file. Every commit names the save, which is never removed, so such a record is damaged
-/// and asks for nothing: no file of the saves may be removed on its word.
-constexpr const char* RECORDS_THAT_NAME_NOTHING[] = {R"({"files":{}})", R"({"files":null})", "{}"};
+/// Commit records that no commit writes. Every commit names the save, which is never removed, and names no file of the
+/// data folder that is not one of the saves: such a record is damaged and asks for nothing, so that no file of the
+/// saves is removed on its word, and no other file is taken for one of them.
+struct DamagedRecord {
+    const char* what;
+    /// The record, made from the one that the last commit wrote.
+    std::string (*record)(engine::json::Json last);
+    /// Where a kill between the renames of a first commit left only the save's second copy.
+    bool isSaveOnlyInItsSecondCopy = false;
+};
 
-TEST_F(DamagedFiles, ACommitRecordThatNamesNoFilesIsDamagedAndRemovesNothing) {
-    for (const char* text : RECORDS_THAT_NAME_NOTHING) {
-        SCOPED_TRACE(text);
+const DamagedRecord DAMAGED_RECORDS[] = {
+    {"no files", [](engine::json::Json) -> std::string { return R"({"files":{}})"; }},
+    {"null files", [](engine::json::Json) -> std::string { return R"({"files":null})"; }},
+    {"nothing", [](engine::json::Json) -> std::string { return "{}"; }},
+    {"without the save or the quests, which has only its second copy",
+     [](engine::json::Json last) {
+         auto& files = last["files"];
+         for (auto file = files.begin(); file != files.end();) {
+             file = file.key() == "data.dat" || file.key().starts_with(FirstFolderOf(QUEST).string())
+                        ? files.erase(file)
+                        : std::next(file);
+         }
+         return last.dump();
+     },
+     true},
+    {"with a file that is none of the saves",
+     [](engine::json::Json last) {
+         last["files"]["ads_data.dat"] = platform::Sha256Hex("not what the file holds");
+         return last.dump();
+     }},
+};
+
+TEST_F(DamagedFiles, ACommitRecordThatNoCommitWritesIsDamagedAndRemovesNothing) {
+    for (const DamagedRecord& damaged : DAMAGED_RECORDS) {
+        SCOPED_TRACE(damaged.what);
         playtest::TemporaryFolder folder;
         const fs::path root = folder.Path() / "data";
         fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         const auto quests = Snapshot(root / FirstFolderOf(QUEST));
         ASSERT_TRUE(quests.contains(fs::path(QUEST).lexically_relative(FirstFolderOf(QUEST)).string()));
+        const auto counts = ReadFile(root / "ads_data.dat");
+        ASSERT_TRUE(counts);
         const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+        const std::string text = damaged.record(engine::json::Json::parse(ReadFile(commit).value()));
         WriteFile(commit, text);
+        if (damaged.isSaveOnlyInItsSecondCopy) fs::remove(root / "data.dat");
 
         playtest::Driver driver({.dataDir = root});
         driver.AllowError("commit record");
@@ -897,6 +930,8 @@ TEST_F(DamagedFiles, ACommitRecordThatNamesNoFilesIsDamagedAndRemovesNothing) {
         for (const auto& [name, bytes] : quests) {
             EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name << " is removed or drawn again";
         }
+        EXPECT_FALSE(fs::exists(root / "ads_data.dat.bad") || fs::exists(root / "ads_data.dat.bak"))
+            << "the video counts are not taken for a file of the saves";
     }
 }
 

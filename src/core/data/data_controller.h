@@ -337,7 +337,7 @@ private:
     /// Of the save's own file, in a row; the group's commits count theirs.
     int failedWrites = 0;
     bool isSaveFailureTold = false;
-    std::optional<double> nextRetry;       ///< in real time, while writing fails
+    std::optional<double> nextRetry;  ///< in real time, while writing fails
     std::optional<int> failedBeforeRetry;  ///< the failed tries when the first retry was asked for
     std::map<int, engine::SequenceHandle> countdowns;
 };
