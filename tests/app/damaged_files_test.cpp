@@ -756,7 +756,7 @@ TEST_F(DamagedFiles, ACopyWithAValueThatTheGameNeverWritesGivesWayToItsSecondCop
     }
 }
 
-/// The rule holds nothing that the game writes for damage: every copy of every file of the saves, after a session that
+/// The rule holds nothing that the game writes for damage: every copy of every file of the saves, after play that
 /// went through the events, a purchase, a gift code and a login, is whole.
 TEST_F(DamagedFiles, EveryCopyThatTheGameWroteIsWhole) {
     const fs::path root = prepared->Path();
