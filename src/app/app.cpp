@@ -6,6 +6,7 @@
 #include "core/data/save_file.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
 #include "guidance/quests/quest.h"
@@ -28,12 +29,17 @@ void GroupTheSaves(platform::Files& files) {
     files.Group(
         {core::DataController::FILE_NAME, core::EventDataController::FILE_NAME, platform::Preferences::FILE_NAME},
         {guidance::Quest::SAVE_FOLDER}, [](const std::string& name, const std::string& bytes) {
-            // A player may copy a save in from another computer, and means it to be played; and a copy
-            // that lost a key the game always writes gives way to its second copy.
-            if (name == platform::Preferences::FILE_NAME) return platform::IsWholePreferences(bytes);
-            if (name.starts_with(guidance::Quest::SAVE_FOLDER)) return guidance::Quest::IsWholeFile(bytes);
+            // One rule for every file of the saves: a copy is whole when it is what the game could have written.
+            // A player may copy one in from another computer, and means it to be played; and a copy that a tool
+            // left otherwise gives way to its second copy.
+            std::string why = "it is none of the saves";
             const bool isSave = name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
-            return isSave && core::IsWholeSave(bytes);
+            const bool isWhole = name == platform::Preferences::FILE_NAME ? platform::IsWholePreferences(bytes, &why)
+                                 : name.starts_with(guidance::Quest::SAVE_FOLDER)
+                                     ? guidance::Quest::IsWholeFile(bytes, &why)
+                                     : isSave && core::IsWholeSave(bytes, &why);
+            if (!isWhole) engine::log::Warning("A copy of \"{}\" is not as the game writes it: {}", name, why);
+            return isWhole;
         });
 }
 

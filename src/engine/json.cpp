@@ -230,6 +230,76 @@ bool detail::ReadTree(const Json& tree, Walk walk, void* value, std::string* err
     }
 }
 
+namespace {
+
+/// Exact for every whole number that JSON holds, and for every double.
+long double ValueOf(const Json& number) {
+    if (number.is_number_unsigned()) return static_cast<long double>(number.get<std::uint64_t>());
+    if (number.is_number_integer()) return static_cast<long double>(number.get<std::int64_t>());
+    return number.get<double>();
+}
+
+/// Never quotes a value: a text may hold a token.
+std::optional<std::string> Differ(const Json& text, const Json& written, std::string& place,
+                                  bool (*mayLack)(std::string_view)) {
+    const auto here = [&] { return place.empty() ? std::string("the text") : place; };
+    if (text.is_number() && written.is_number()) {
+        if (ValueOf(text) == ValueOf(written)) return std::nullopt;
+        return fmt::format("{} is read as another number", here());
+    }
+    if (text.type() != written.type()) {
+        return fmt::format("{} is {} and read as {}", here(), text.type_name(), written.type_name());
+    }
+    if (text.is_object()) {
+        const std::size_t size = place.size();
+        for (const auto& [key, value] : written.items()) {
+            place.append(1, '.').append(key.substr(0, 40));
+            const auto found = text.find(key);
+            if (found == text.end() || (found->is_null() && !value.is_null())) {
+                if (!mayLack || !mayLack(place)) return fmt::format("{} is missing or null", place);
+            } else if (auto change = Differ(*found, value, place, mayLack)) {
+                return change;
+            }
+            place.resize(size);
+        }
+        for (const auto& [key, value] : text.items()) {
+            if (!written.contains(key)) return fmt::format("{}.{} is not read", place, key.substr(0, 40));
+        }
+        return std::nullopt;
+    }
+    if (text.is_array()) {
+        if (text.size() != written.size()) {
+            return fmt::format("{} holds {} entries and is read as {}", here(), text.size(), written.size());
+        }
+        const std::size_t size = place.size();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            place += fmt::format("[{}]", i);
+            // No list of these records holds null: what reads it takes it for no entry, or a default one.
+            if (text[i].is_null()) return fmt::format("{} is null", place);
+            if (auto change = Differ(text[i], written[i], place, mayLack)) return change;
+            place.resize(size);
+        }
+        return std::nullopt;
+    }
+    if (text == written) return std::nullopt;
+    return fmt::format("{} is read as another value", here());
+}
+
+}  // namespace
+
+std::optional<std::string> detail::FirstChange(std::string_view text, const std::string& written,
+                                               bool (*mayLack)(std::string_view)) {
+    std::string place;
+    try {
+        CheckLimits(text);
+        return Differ(Json::parse(text), Json::parse(written), place, mayLack);
+    } catch (const Refusal& refusal) {
+        return refusal.what();
+    } catch (const Json::exception&) {
+        return "the text is malformed";
+    }
+}
+
 std::string NamePlaces(const std::vector<std::string>& places) {
     constexpr std::size_t NAMED = 5;
     std::string text;

@@ -168,12 +168,31 @@ std::optional<T> FromTree(const Json& tree, std::string* error = nullptr, T defa
     return std::optional<T>(std::in_place, std::move(defaults));
 }
 
+/// Whether a record read from `text` is what the text says: written again, it holds the same members, values and
+/// kinds of value at every depth, so that reading filled nothing in, clamped, coerced or dropped nothing. Numbers agree
+/// when they are equal, however written, and members in any order; an element of a list is never null. Gives the
+/// first place where they differ, with what differs there, as ".gold is read as another number"; none when they agree.
+/// `mayLack` is asked of each member that the text leaves out or holds null where the record writes a value.
+template <class T>
+std::optional<std::string> FirstChange(std::string_view text, const T& record,
+                                       bool (*mayLack)(std::string_view place) = nullptr);
+
 /// The first few places of a list such as `ParseNotingDefaults` gives, for a log line: ".a, .b and 3 more places".
 std::string NamePlaces(const std::vector<std::string>& places);
 
 template <class T>
 std::string Write(const T& value) {
     return detail::WriteText(detail::WalkAs<T>, const_cast<T*>(&value));
+}
+
+namespace detail {
+std::optional<std::string> FirstChange(std::string_view text, const std::string& written,
+                                       bool (*mayLack)(std::string_view));
+}
+
+template <class T>
+std::optional<std::string> FirstChange(std::string_view text, const T& record, bool (*mayLack)(std::string_view)) {
+    return detail::FirstChange(text, Write(record), mayLack);
 }
 
 }  // namespace engine::json

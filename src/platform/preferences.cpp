@@ -48,6 +48,23 @@ std::optional<StoredPreferences> Decode(const std::string& name, const std::stri
     return stored;
 }
 
+/// What the game holds of the file: a key that stands in two kinds is read as the first.
+Preferences::Values Load(const StoredPreferences& stored) {
+    Preferences::Values values;
+    values.insert(stored.ints.begin(), stored.ints.end());
+    values.insert(stored.floats.begin(), stored.floats.end());
+    values.insert(stored.strings.begin(), stored.strings.end());
+    return values;
+}
+
+StoredPreferences Store(const Preferences::Values& values) {
+    StoredPreferences stored;
+    for (const auto& entry : values) {
+        std::visit([&](const auto& value) { stored.Put(entry.first, value); }, entry.second);
+    }
+    return stored;
+}
+
 template <class T>
 T Lookup(const Preferences::Values& values, std::string_view key, T fallback) {
     const auto found = values.find(key);
@@ -70,10 +87,7 @@ Preferences::Preferences(Files& files) : files(files) {
         changed = stored && isDamaged;  // the second copy is written back
     }
     if (isDamaged) SetAside(files, FILE_NAME);
-    if (!stored) return;
-    values.insert(stored->ints.begin(), stored->ints.end());
-    values.insert(stored->floats.begin(), stored->floats.end());
-    values.insert(stored->strings.begin(), stored->strings.end());
+    if (stored) values = Load(*stored);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -129,18 +143,17 @@ void Preferences::DeleteAll() {
 
 void Preferences::Commit() {
     if (!std::exchange(changed, false)) return;
-    StoredPreferences stored;
-    for (const auto& entry : values) {
-        std::visit([&](const auto& value) { stored.Put(entry.first, value); }, entry.second);
-    }
-    files.WriteBehind(FILE_NAME, engine::json::Write(stored));
+    files.WriteBehind(FILE_NAME, engine::json::Write(Store(values)));
 }
 
-bool IsWholePreferences(const std::string& bytes) {
-    std::vector<std::string> defaulted;
+bool IsWholePreferences(const std::string& bytes, std::string* why) {
     std::string error;
-    // The game never writes a null value, so one is a preference lost: the time the quests were drawn, say.
-    return Parse(bytes, defaulted, error).has_value() && defaulted.empty();
+    const auto stored = engine::json::Parse<StoredPreferences>(bytes, &error);
+    std::optional<std::string> flaw = error;
+    // Written again as the game would save what it read: a null value, say, was a preference lost.
+    if (stored) flaw = engine::json::FirstChange(bytes, Store(Load(*stored)));
+    if (why && flaw) *why = *flaw;
+    return !flaw;
 }
 
 Preferences& Prefs() {

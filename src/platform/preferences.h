@@ -50,8 +50,8 @@ private:
 
 Preferences& Prefs();
 
-/// Whether the bytes are preferences that read whole: each kind of value stands in them, and no value is null, as the
-/// game always writes them.
-bool IsWholePreferences(const std::string& bytes);
+/// Whether the bytes are preferences as the game writes them: what it reads of them, written again, is what they say,
+/// with each kind of value, none null, in range or in two kinds. `why` gets the first flaw.
+bool IsWholePreferences(const std::string& bytes, std::string* why = nullptr);
 
 }  // namespace platform

@@ -11,13 +11,16 @@
 
 #include "app/build_info.h"
 #include "core/data/data_controller.h"
+#include "core/data/save_file.h"
 #include "engine/json.h"
+#include "guidance/quests/quest.h"
 #include "pexa_sdk/ads/pexa_ads_controller.h"
 #include "platform/crypto.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/disk_files.h"
 #include "platform/local/local_backend.h"
+#include "platform/preferences.h"
 #include "platform/string_record.h"
 #include "playtest/script.h"
 
@@ -320,6 +323,7 @@ const LostKeys LOST_KEYS[] = {
     {"event_data.dat", Form::Record, "/ruby", "/levelStates"},
     {"preferences.json", Form::Text, "/ints", "/ints"},
     {QUEST, Form::Text, "/count", "/isClaimed"},
+    {QUEST, Form::Text, "/isActivated", "/count"},
 };
 
 /// Keys that a load fills in with their defaults, and a warning, when no whole copy of the file is left: a star of a
@@ -330,6 +334,27 @@ const LostKeys FILLED_KEYS[] = {
     {"event_data.dat", Form::Record, "/levelStates/0/id", "/machineStates/0/level"},
     {"preferences.json", Form::Text, "", "/floats/quest_timestamp"},
     {QUEST, Form::Text, "/tier", "/id"},
+};
+
+/// One place of a file's JSON changed, as a tool would leave it: a key removed, or a value put there.
+struct Rewrite {
+    std::string name;
+    Form form;
+    std::string place;                        ///< a JSON pointer, "/levelStates/0/id"
+    std::optional<engine::json::Json> value;  ///< none where the key is removed
+};
+
+/// Values that a load would read as another, or that play never reaches: no version of the game writes them, so a
+/// copy that holds one is not whole, whether the commit record names it or it was copied in.
+const Rewrite UNREACHABLE[] = {
+    {"data.dat", Form::Record, "/itemStates/0/quantity", -5},
+    {"data.dat", Form::Record, "/xp", -1000},
+    {QUEST, Form::Text, "/count", -1000},
+    {"data.dat", Form::Record, "/gold", 1e30},
+    {"data.dat", Form::Record, "/gold", 2147483648LL},
+    {"data.dat", Form::Record, "/achivementDatas/ListAchivementData", engine::json::Json::array({nullptr})},
+    {"event_data.dat", Form::Record, "/levelStates/0/level", 4},
+    {"preferences.json", Form::Text, "/ints/MAX_ENERGY", 1e30},
 };
 
 /// The file's JSON without the key, or with null there.
@@ -518,8 +543,13 @@ protected:
     static void Check(const DataFile& file, Damage damage);
     /// Plants the loss of a key in both copies and in the commit record, and checks that the file counts as damaged.
     static void CheckLost(const LostKeys& file, bool isRemoved);
-    /// Plants the loss of a key in the first copy alone, and checks that the second copy is taken.
-    static void CheckRewritten(const LostKeys& file, bool isRemoved);
+    /// Plants the change in the first copy alone, and checks that the second copy is taken.
+    static void CheckRewritten(const Rewrite& rewrite);
+    static void CheckRewrittenLoss(const LostKeys& file, bool isRemoved) {
+        using Json = engine::json::Json;
+        CheckRewritten({file.name, file.form, isRemoved ? file.removed : file.nulled,
+                        isRemoved ? std::nullopt : std::optional<Json>(nullptr)});
+    }
     /// Every damage that applies.
     static void CheckAll(std::span<const DataFile> files) {
         for (const DataFile& file : files) {
@@ -660,7 +690,8 @@ TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgree
 
 /// A tool that rewrote only the first copy of a file, and the commit record or not, leaving out a key that the game
 /// always writes: the second copy still holds the player's last sound commit, and is what the game must go on from.
-void DamagedFiles::CheckRewritten(const LostKeys& file, bool isRemoved) {
+void DamagedFiles::CheckRewritten(const Rewrite& file) {
+    // Without the commit record, it is as a copy that a person put there.
     for (const bool isRecordRewritten : {true, false}) {
         SCOPED_TRACE(isRecordRewritten ? "with the commit record" : "without the commit record");
         playtest::TemporaryFolder folder;
@@ -670,9 +701,9 @@ void DamagedFiles::CheckRewritten(const LostKeys& file, bool isRemoved) {
         ASSERT_EQ(ReadFile(path.string() + ".bak"), good);
         const bool isRecord = file.form == Form::Record;
         auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-        const engine::json::Json::json_pointer lost(isRemoved ? file.removed : file.nulled);
+        const engine::json::Json::json_pointer lost(file.place);
         const auto kept = tree.at(lost);
-        LoseKey(tree, file, isRemoved);
+        file.value ? void(tree.at(lost) = *file.value) : void(tree.at(lost.parent_pointer()).erase(lost.back()));
         const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
         WriteFile(path, planted);
         if (isRecordRewritten) {
@@ -710,11 +741,40 @@ void DamagedFiles::CheckRewritten(const LostKeys& file, bool isRemoved) {
 }
 
 TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyGivesWayToItsSecondCopy) {
-    ForEachLoss(LOST_KEYS, CheckRewritten);
+    ForEachLoss(LOST_KEYS, CheckRewrittenLoss);
 }
 
 TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyThatTheLoadFillsInGivesWayToItsSecondCopy) {
-    ForEachLoss(FILLED_KEYS, CheckRewritten);
+    ForEachLoss(FILLED_KEYS, CheckRewrittenLoss);
+}
+
+TEST_F(DamagedFiles, ACopyWithAValueThatTheGameNeverWritesGivesWayToItsSecondCopy) {
+    for (const Rewrite& rewrite : UNREACHABLE) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", rewrite.name, rewrite.place, rewrite.value ? rewrite.value->dump() : "removed"));
+        CheckRewritten(rewrite);
+    }
+}
+
+/// The rule holds nothing that the game writes for damage: every copy of every file of the saves, after play that
+/// went through the events, a purchase, a gift code and a login, is whole.
+TEST_F(DamagedFiles, EveryCopyThatTheGameWroteIsWhole) {
+    const fs::path root = prepared->Path();
+    std::vector<fs::path> copies;
+    for (const char* name : {"data.dat", "event_data.dat", "preferences.json"}) {
+        copies.insert(copies.end(), {root / name, root / (std::string(name) + ".bak")});
+    }
+    for (const auto& entry : fs::directory_iterator(root / FirstFolderOf(QUEST) / "Quests")) copies.push_back(entry);
+    ASSERT_GT(copies.size(), 12u);
+    for (const fs::path& copy : copies) {
+        const std::string bytes = ReadFile(copy).value();
+        const std::string name = copy.filename().string();
+        std::string why;
+        const bool isWhole = name.starts_with("preferences") ? platform::IsWholePreferences(bytes, &why)
+                             : copy.parent_path() != root    ? guidance::Quest::IsWholeFile(bytes, &why)
+                                                             : core::IsWholeSave(bytes, &why);
+        EXPECT_TRUE(isWhole) << copy.lexically_relative(root) << ": " << why;
+    }
 }
 
 /// The same key lost from both copies, and the record: with no whole copy left, the load fills in its default and
@@ -811,20 +871,53 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
     }
 }
 
-/// Commit records that name no file. Every commit names the save, which is never removed, so such a record is damaged
-/// and asks for nothing: no file of the saves may be removed on its word.
-constexpr const char* RECORDS_THAT_NAME_NOTHING[] = {R"({"files":{}})", R"({"files":null})", "{}"};
+/// Commit records that no commit writes. Every commit names the save, which is never removed, and names no file of the
+/// data folder that is not one of the saves: such a record is damaged and asks for nothing, so that no file of the
+/// saves is removed on its word, and no other file is taken for one of them.
+struct DamagedRecord {
+    const char* what;
+    /// The record, made from the one that the last commit wrote.
+    std::string (*record)(engine::json::Json last);
+    /// Where a kill between the renames of a first commit left only the save's second copy.
+    bool isSaveOnlyInItsSecondCopy = false;
+};
 
-TEST_F(DamagedFiles, ACommitRecordThatNamesNoFilesIsDamagedAndRemovesNothing) {
-    for (const char* text : RECORDS_THAT_NAME_NOTHING) {
-        SCOPED_TRACE(text);
+const DamagedRecord DAMAGED_RECORDS[] = {
+    {"no files", [](engine::json::Json) -> std::string { return R"({"files":{}})"; }},
+    {"null files", [](engine::json::Json) -> std::string { return R"({"files":null})"; }},
+    {"nothing", [](engine::json::Json) -> std::string { return "{}"; }},
+    {"without the save or the quests, which has only its second copy",
+     [](engine::json::Json last) {
+         auto& files = last["files"];
+         for (auto file = files.begin(); file != files.end();) {
+             file = file.key() == "data.dat" || file.key().starts_with(FirstFolderOf(QUEST).string())
+                        ? files.erase(file)
+                        : std::next(file);
+         }
+         return last.dump();
+     },
+     true},
+    {"with a file that is none of the saves",
+     [](engine::json::Json last) {
+         last["files"]["ads_data.dat"] = platform::Sha256Hex("not what the file holds");
+         return last.dump();
+     }},
+};
+
+TEST_F(DamagedFiles, ACommitRecordThatNoCommitWritesIsDamagedAndRemovesNothing) {
+    for (const DamagedRecord& damaged : DAMAGED_RECORDS) {
+        SCOPED_TRACE(damaged.what);
         playtest::TemporaryFolder folder;
         const fs::path root = folder.Path() / "data";
         fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         const auto quests = Snapshot(root / FirstFolderOf(QUEST));
         ASSERT_TRUE(quests.contains(fs::path(QUEST).lexically_relative(FirstFolderOf(QUEST)).string()));
+        const auto counts = ReadFile(root / "ads_data.dat");
+        ASSERT_TRUE(counts);
         const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+        const std::string text = damaged.record(engine::json::Json::parse(ReadFile(commit).value()));
         WriteFile(commit, text);
+        if (damaged.isSaveOnlyInItsSecondCopy) fs::remove(root / "data.dat");
 
         playtest::Driver driver({.dataDir = root});
         driver.AllowError("commit record");
@@ -837,6 +930,8 @@ TEST_F(DamagedFiles, ACommitRecordThatNamesNoFilesIsDamagedAndRemovesNothing) {
         for (const auto& [name, bytes] : quests) {
             EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name << " is removed or drawn again";
         }
+        EXPECT_FALSE(fs::exists(root / "ads_data.dat.bad") || fs::exists(root / "ads_data.dat.bak"))
+            << "the video counts are not taken for a file of the saves";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "economy/countdown.h"
+#include "economy/energy/energy_controller.h"
 #include "economy/home_test.h"
 #include "economy/ice_cream/ice_cream_truck.h"
 #include "economy/piggy_bank/piggy_bank_btn_controller.h"
@@ -11,6 +12,7 @@ namespace truck = ice_cream_truck;
 
 using Truck = HomeTest;
 using Piggy = HomeTest;
+using Energy = HomeTest;
 
 TEST(Countdown, LosesNoTimeToFrequentAskingNorToAClockSetBack) {
     Countdown timer{100, 1000};
@@ -18,6 +20,20 @@ TEST(Countdown, LosesNoTimeToFrequentAskingNorToAClockSetBack) {
     EXPECT_EQ(timer.seconds, 70);
     EXPECT_EQ(timer.At(500).At(510).seconds, 60);
     EXPECT_LT(timer.At(1e15).seconds, 0);
+}
+
+/// Each period waited gives one point, and the stamp moves on by as many periods: none pays twice, and the part of a
+/// period already waited is not lost.
+TEST_F(Energy, ComesBackOncePerPeriodWaitedAndItsStampMovesOnByAsMany) {
+    constexpr double PERIOD = EnergyController::ENERGY_REPLENISH_TIME, PART = 60;
+    Data().SetEnergy(0);
+    const double stamp = UtcSeconds() - 2 * PERIOD - PART;
+    Data().SetEnergyTimeStamp(stamp);
+    Play("wait 3");
+    EXPECT_EQ(Data().Energy(), 2) << "an hour at 0";
+    EXPECT_EQ(Data().EnergyTimeStamp(), stamp + 2 * PERIOD);
+    Play(fmt::format("clock +{}\nwait 2", PERIOD - PART - 3));
+    EXPECT_EQ(Data().Energy(), 3) << "the rest of the third period";
 }
 
 TEST_F(Truck, FillsOnlyToItsCap) {

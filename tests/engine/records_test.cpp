@@ -70,6 +70,32 @@ TEST(Json, TakesANumberBeyondItsFieldAsTheNearestThatFits) {
                                                     testing::Field(&Row::id, 2)));
 }
 
+/// Whether a record, written again, is what the text it was read from says: what a copy of a save must be to be whole.
+TEST(Json, TellsWhereARecordReadsOtherwiseThanItsTextSays) {
+    const auto change = [](std::string_view members, bool (*mayLack)(std::string_view) = nullptr) {
+        const std::string text = fmt::format(R"({{"ticks":5,"price":0.1,"flags":[true],{}}})", members);
+        const auto record = json::Parse<Record>(text);
+        return record ? json::FirstChange(text, *record, mayLack).value_or("") : "unreadable";
+    };
+    const struct {
+        std::string_view members, change;
+    } cases[] = {
+        {R"("rows":[{"kind":1,"id":2}],"name":"x")", ""},  // in any order
+        {R"("name":"x","rows":null)", ""},                 // an optional that is empty
+        {R"("name":"x","rows":[{"id":2.0,"kind":1}])", ""},
+        {R"("name":"x","rows":[{"id":2.5,"kind":1}])", ".rows[0].id is read as another number"},
+        {R"("name":"x","rows":[{"id":3000000000,"kind":1}])", ".rows[0].id is read as another number"},
+        {R"("name":"x","rows":[{"id":2}])", ".rows[0].kind is missing or null"},
+        {R"("name":null,"rows":[])", ".name is missing or null"},
+        {R"("name":"x","rows":[null])", ".rows[0] is null"},
+        {R"("name":"x","rows":[],"other":1)", ".other is not read"},
+    };
+    for (const auto& [members, expected] : cases) EXPECT_EQ(change(members), expected) << members;
+    EXPECT_EQ(change(R"("rows":[])", [](std::string_view place) { return place == ".name"; }), "");
+    EXPECT_EQ(change(R"("rows":[{"id":2}])", [](std::string_view place) { return place == ".name"; }),
+              ".rows[0].kind is missing or null");
+}
+
 TEST(Dates, ConvertBetweenTheirStoredForms) {
     const DateTime leapDay = DateTime::ParseIso("2024-02-29T23:59:58").value();
     EXPECT_EQ(leapDay.ticks, 638448479980000000);

@@ -56,11 +56,13 @@ TEST_F(QuestTest, EachKindCountsWhatItShould) {
         {{.kind = "UpgradeQuest", .isLevelQuest = true}, {3, 500}, {2, 100}},
         {{.kind = "UpgradeQuest"}, {2, 135}, {2, 0}, 135},
     };
+    // Each apart, so that one that counts the wrong message cannot make up for it with the other.
     for (const Case& each : cases) {
         const auto quest = Quest::Create(each.definition);
         quest->Handle({{}, each.counted});
+        EXPECT_EQ(quest->State().count, each.count) << "case " << &each - cases << " counts";
         quest->Handle({{}, each.ignored});
-        EXPECT_EQ(quest->State().count, each.count) << "case " << &each - cases;
+        EXPECT_EQ(quest->State().count, each.count) << "case " << &each - cases << " ignores";
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/disk_files.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -230,6 +230,67 @@ TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
     EXPECT_EQ(files.Read("save"), "good save");
     EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bak"), "good save");
     EXPECT_EQ(errors, 1);
+}
+
+/// A whole file that the record does not name, with no unfinished commit beside it, was put there by a person: it is
+/// taken, and the record is made to name it at once, or the next start would take the record for damaged.
+TEST_F(DiskFilesTest, ACopiedInFileIsTakenAndTheRecordNamesIt) {
+    CommitSaveAndFlags();
+    std::ofstream(root / "save", std::ios::trunc) << "good save, copied in";
+    const auto isWhole = [](const std::string&, const std::string& bytes) { return bytes.starts_with("good"); };
+    {
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {}, isWhole);
+        EXPECT_EQ(files.Read("save"), "good save, copied in");
+        EXPECT_THAT(DiskFiles::ReadWhole(root / DiskFiles::COMMIT_RECORD),
+                    testing::Optional(testing::HasSubstr(Sha256Hex("good save, copied in"))));
+    }
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bak"), "good save, copied in");
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bak.bad"), "good save");
+    EXPECT_EQ(errors, 0);
+    DiskFiles files(root, Durability::Immediate);
+    files.Group({"save", "flags"}, {}, isWhole);
+    EXPECT_EQ(files.Read("save"), "good save, copied in");
+    EXPECT_EQ(errors, 0) << "the next start finds nothing amiss";
+}
+
+/// A link to a file is listed as the file that it leads to, so that what removes files by listing (the deletion of an
+/// account) finds it; removing it removes the link, and what it leads to is left.
+TEST_F(DiskFilesTest, AListingKeepsALinkToAFileAndRemovingItLeavesWhatItLeadsTo) {
+    DiskFiles files(root, Durability::Immediate);
+    files.Write("ads_data.dat", "counts");
+    std::ofstream(outside / "elsewhere.dat") << "not the game's";
+    fs::create_symlink("ads_data.dat", root / "inside.dat");
+    fs::create_symlink(outside / "elsewhere.dat", root / "outside.dat");
+    fs::create_directory_symlink(outside, root / "folder.dat");
+    EXPECT_EQ(files.List(""), (Names{"ads_data.dat", "inside.dat", "outside.dat"}));
+    for (const char* link : {"inside.dat", "outside.dat"}) {
+        EXPECT_TRUE(files.Remove(link));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(root / link))) << link;
+    }
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "ads_data.dat"), "counts");
+    EXPECT_EQ(DiskFiles::ReadWhole(outside / "elsewhere.dat"), "not the game's");
+}
+
+/// Something put in the place of a file's second copy while the game plays, a link above all, is refused: the commit
+/// fails, and what is there, and what a link leads to, is left as it is.
+TEST_F(DiskFilesTest, ALinkPutInTheSecondCopysPlaceDuringPlayIsRefused) {
+    DiskFiles files(root, Durability::Immediate);
+    files.Group({"save", "flags"}, {});
+    files.WriteBehind("save", "first");
+    files.CommitGroup();
+    std::ofstream(outside / "elsewhere") << "not the game's";
+    fs::remove(root / "save.bak");
+    fs::create_symlink(outside / "elsewhere", root / "save.bak");
+    std::optional<bool> landed;
+    files.WriteBehind("save", "second", [&](bool succeeded) { landed = succeeded; });
+    files.CommitGroup();
+    files.Flush();
+    EXPECT_EQ(landed, false);
+    EXPECT_EQ(errors, 1) << "and it is logged";
+    EXPECT_TRUE(fs::is_symlink(root / "save.bak"));
+    EXPECT_EQ(DiskFiles::ReadWhole(outside / "elsewhere"), "not the game's");
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save"), "first");
 }
 
 /// Counts the changes that reach the disk by kind, and fails one sync alone, by its number: a disk that reports a

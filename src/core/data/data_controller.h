@@ -28,6 +28,8 @@ public:
     static constexpr LevelId DAILY_TASK_GATE{1, 12};
     /// The rubies that a piggy bank of each level holds.
     static constexpr std::array<int, 6> pbStorageMilestone{120, 200, 340, 700, 1600, 4000};
+    /// The highest purchase rank.
+    static constexpr int TOP_RANK = 5;
 
     /// After every change of gold or rubies.
     engine::Signal<> onDataChange;

@@ -12,8 +12,8 @@ namespace {
 using platform::Prefs;
 
 /// A day's purchases that earn each rank.
-constexpr std::array RANK_BASE{0.99f, 4.99f, 9.99f, 19.99f, 49.99f};
-constexpr int TOP_RANK = RANK_BASE.size();
+constexpr std::array<float, DataController::TOP_RANK> RANK_BASE{0.99f, 4.99f, 9.99f, 19.99f, 49.99f};
+constexpr int TOP_RANK = DataController::TOP_RANK;
 constexpr int ADS_THAT_COST_A_RANK = 20;
 constexpr int CHEAT_RUBIES = 200;
 

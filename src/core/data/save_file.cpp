@@ -1,7 +1,9 @@
 #include "core/data/save_file.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/data/data_controller.h"
 #include "engine/json.h"
 #include "engine/log.h"
 #include "platform/files.h"
@@ -84,13 +86,69 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     return {};
 }
 
-bool IsWholeSave(const std::string& bytes) {
-    std::string error;
-    std::vector<std::string> filled;
-    const auto record = Decode(bytes, error, filled);
-    // A default that the load would fill in deeper down is a loss all the same: a star, a machine's upgrade.
-    return record && std::ranges::all_of(filled, MayBeMissing) && record->gold >= 0 && record->ruby >= 0 &&
-           record->energy >= 0;
+bool IsWholeSave(const std::string& bytes, std::string* why) {
+    const auto text = platform::DecodeStringRecord(bytes);
+    std::string error = "it is not a string record";
+    auto record = text ? engine::json::Parse<GameData>(*text, &error) : std::nullopt;
+    std::optional<std::string> flaw = error;
+    if (record) {
+        // Of what the load changes, only this needs no configuration; the rest is what the record holds, as written.
+        record->CheckUpdateLevelState();
+        flaw = engine::json::FirstChange(*text, *record, MayBeMissing);
+        if (const auto place = flaw ? std::nullopt : FirstUnreachable(*record)) flaw = *place + " is out of reach";
+    }
+    if (why && flaw) *why = *flaw;
+    return !flaw;
+}
+
+std::optional<std::string> FirstUnreachable(const GameData& record) {
+    struct Bounds {
+        int least, most = std::numeric_limits<int>::max();
+    };
+    constexpr Bounds COUNT{0}, STARS{0, MAX_STARS}, UPGRADE{1, MAX_UPGRADE_LEVEL};
+    // A piggy bank that was never filled is at 0, and read as its first level.
+    constexpr Bounds PIGGY_LEVEL{0, int(DataController::pbStorageMilestone.size())};
+    constexpr Bounds RANK{0, DataController::TOP_RANK}, TIER{0, TaskAndAchievementProgressData::TIERS};
+    std::optional<std::string> found;
+    const auto check = [&](std::string_view place, auto value, Bounds bounds) {
+        if (!found && (value < bounds.least || value > bounds.most)) found = std::string(place);
+    };
+    for (const auto& [place, value] : {std::pair{"xp", record.xp},
+                                       {"gold", record.gold},
+                                       {"ruby", record.ruby},
+                                       {"energy", record.energy},
+                                       {"pbRuby", record.pbRuby},
+                                       {"IceCreamLevel", record.IceCreamLevel}}) {
+        check(place, value, COUNT);
+    }
+    check("rank", record.rank, RANK);
+    check("pbLevel", record.pbLevel, PIGGY_LEVEL);
+    check("IapDaily", record.IapDaily, COUNT);
+    check("userIapValue", record.userIapValue, COUNT);
+    for (const ItemState& item : record.itemStates) check("itemStates.quantity", item.quantity, COUNT);
+    for (const UpgradeState& machine : record.machineStates) check("machineStates.level", machine.level, UPGRADE);
+    for (const UpgradeState& ingredient : record.ingredientStates) {
+        check("ingredientStates.level", ingredient.level, UPGRADE);
+    }
+    for (const LevelState& level : record.levelStates) check("levelStates.level", level.level, STARS);
+    for (const AchivementData& achievement : record.achivementDatas.ListAchivementData) {
+        check("achivementDatas.ListAchivementData.CurrentValue", achievement.CurrentValue, COUNT);
+        check("achivementDatas.ListAchivementData.idDone", achievement.idDone, COUNT);
+    }
+    const auto& daily = record.dataDailyTask;
+    check("dataDailyTask.countCompeltedTask", daily.countCompeltedTask, COUNT);
+    for (const auto& [place, list] :
+         {std::pair{"achievementProgressDatas", &record.achievementProgressDatas},
+          {"taskProgressData", &record.taskProgressData},
+          {"dataDailyTask.listCurrentTask", &daily.listCurrentTask},
+          {"dataDailyTask.listTempProgressCurrentTask", &daily.listTempProgressCurrentTask}}) {
+        for (const TaskProgressPtr& task : *list) {
+            if (!task) continue;  // no whole record holds one
+            check(place, task->Progress, COUNT);
+            check(place, task->curentLevel, TIER);
+        }
+    }
+    return found;
 }
 
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done) {

@@ -17,9 +17,15 @@ struct SaveFileRead {
 };
 
 SaveFileRead ReadSaveFile(const std::string& name);
-/// Whether the bytes are a save that reads whole, with every key at every depth and no balance below 0, as one copied
-/// in from another computer may be. A save that is not whole may still be read, with what it lacks filled in.
-bool IsWholeSave(const std::string& bytes);
+/// Whether the bytes are a save that the game could have written: what the load reads from it is what it says, at every
+/// depth (only `achivementDatas` and `profileDatas`, which a record that never set them may leave out, may lack keys),
+/// and play can reach each of its counts. So may one be that was copied in from another computer. A save that is not
+/// whole may still be read, with what it lacks filled in and its balances below 0 taken as 0. `why` gets the first
+/// flaw.
+bool IsWholeSave(const std::string& bytes, std::string* why = nullptr);
+/// The place of the first count that play never takes where the record has it: a balance, xp or a holding below 0,
+/// stars or an upgrade level beyond the top; none when there is no such count.
+std::optional<std::string> FirstUnreachable(const GameData& record);
 
 /// Replaces the file atomically, off the frame; `done` hears later whether that worked.
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done = {});

@@ -176,10 +176,47 @@ bool Quest::LoadFromJson() {
     return true;
 }
 
-bool Quest::IsWholeFile(const std::string& bytes) {
+namespace {
+
+/// A quest's file as the game writes it: its record, and the one field of its kind.
+struct QuestFile {
+    QuestData data;
+    std::optional<int> itemType;
+    std::optional<LevelQuestType> questType;
+    std::optional<bool> isLevelQuest;
+
+    void Describe(Fields& field) {
+        data.Describe(field);
+        if (field.IsReading() || itemType) field("itemType", itemType);
+        if (field.IsReading() || questType) field("questType", questType);
+        if (field.IsReading() || isLevelQuest) field("isLevelQuest", isLevelQuest);
+    }
+};
+
+/// What play never leaves in a quest's file.
+std::optional<std::string> FirstUnreachable(const QuestFile& file) {
+    if (file.data.count < 0) return "count";
+    if (file.data.tmpCount < 0) return "tmpCount";
+    if (int(file.itemType.has_value()) + file.questType.has_value() + file.isLevelQuest.has_value() > 1) {
+        return "the field of another kind";
+    }
+    const auto type = file.questType.value_or(LevelQuestType::AnyWin);
+    if (type < LevelQuestType::AnyWin || type > LevelQuestType::ReplayThreeStars) return "questType";
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Quest::IsWholeFile(const std::string& bytes, std::string* why) {
     std::string error;
-    std::vector<std::string> filled;
-    return ReadProgress(bytes, error, filled).has_value() && filled.empty();
+    const auto file = engine::json::Parse<QuestFile>(bytes, &error);
+    std::optional<std::string> flaw = error;
+    if (file) {
+        flaw = engine::json::FirstChange(bytes, *file);
+        if (const auto place = flaw ? std::nullopt : FirstUnreachable(*file)) flaw = *place + " is out of reach";
+    }
+    if (why && flaw) *why = *flaw;
+    return !flaw;
 }
 
 std::optional<QuestData> Quest::ReadProgress(const std::string& text, std::string& error,

@@ -84,8 +84,9 @@ public:
     void SaveToJson() const;
     /// False, changing nothing, when the file is missing or cannot be parsed.
     bool LoadFromJson();
-    /// Whether a quest file's bytes hold every key that the game always writes, none of them null.
-    static bool IsWholeFile(const std::string& bytes);
+    /// Whether a quest file's bytes are as the game writes them: what it reads of them, written again, is what they
+    /// say, with the one field of its kind, and its counts are not below 0. `why` gets the first flaw.
+    static bool IsWholeFile(const std::string& bytes, std::string* why = nullptr);
 
     void Describe(engine::json::Fields& field);
 

@@ -76,9 +76,11 @@ void DiskFiles::Recover() {
                                      name);
             }
             for (const std::string& copy : {path, BackupOf(path)}) Unlink(copy);
-        } else if (const auto digest = DigestOf(path)) {
+        } else if (auto digest = DigestOf(path); digest || (digest = DigestOf(BackupOf(path)))) {
+            // Or from an earlier version of the game, which kept no record. A kill between the renames of a first
+            // commit leaves only the second copy.
             if (record) engine::log::Error("The commit record leaves out \"{}\", which is kept as it is", name);
-            committed[name] = *digest;  // or from an earlier version of the game, which kept no record
+            committed[name] = *digest;
         }
     }
     isStarting = true;
