@@ -347,6 +347,21 @@ TEST_F(HomeEventsTest, ThePuzzleUnveilsOnlyThePiecesWonSinceItsLastOpeningAndMar
     EXPECT_EQ(std::ranges::find(ofItsPicture, markers.front()) - ofItsPicture.begin(), 5);
 }
 
+// The board's Play button goes only while a box is being opened, whatever the count of pieces.
+TEST_F(HomeEventsTest, ThePuzzlesPlayButtonGoesOnlyWhileABoxOpens) {
+    const struct {
+        int pieces, claims;
+        bool play;
+    } cases[]{{2, 0, true}, {4, 1, true}, {8, 2, true}, {16, 3, false}, {4, 0, false}};
+    for (const auto& [pieces, claims, play] : cases) {
+        SCOPED_TRACE(pieces * 10 + claims);
+        Play(fmt::format("join event puzzle\npref pz_CountLevelPlay {}\npref pz_claimReward {}\nhome", pieces, claims));
+        Play("tap puzzle_event\nwait 1");
+        EXPECT_EQ(driver.Reach("event_go").has_value(), play);
+        Play("kill");
+    }
+}
+
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
         Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome");

@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* HAS_SHOW_PICTURE = "HasShowPic1";
-constexpr int PIECES_PER_BOX = PUZZLE_PIECES / CollectPuzzleEventController::BOXES;
 constexpr float REVEAL_GAP = 1, LIFT_SECONDS = 2, TURN_SECONDS = 1;
 constexpr float LIFT_HEIGHT = 200, TURN_DEGREES = 300;
 constexpr float CELEBRATION_SCALE = 1.25f, CELEBRATION_SECONDS = 1;
@@ -41,7 +40,6 @@ void CollectPuzzlePanelController::OnCreate() {
 
 void CollectPuzzlePanelController::OnStart() {
     const int count = Event().Count();
-    if (count > 0 && count <= PUZZLE_PIECES && count % PIECES_PER_BOX == 0) SetActive(Frame().btnGo, false);
     BindBar(view.bar, PUZZLE_PIECES);
     view.bar.countLevel->Set(fmt::format("{}/{}", count, PUZZLE_PIECES));
     ShowPicture(count >= PIECES_PER_PICTURE && IsSet(HAS_SHOW_PICTURE) ? 1 : 0, false);
