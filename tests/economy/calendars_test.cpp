@@ -19,12 +19,13 @@ protected:
 };
 
 TEST_F(Calendars, WeeksRotateAndWaitForMissedDays) {
+    constexpr int FOUR_WEEKS = 4 * calendar::WEEK_LENGTH;
     for (int claim = 0; claim < 30; ++claim) {
-        calendar::Open();
+        calendar::Open(FOUR_WEEKS);
         ASSERT_EQ(calendar::Week(), claim / 7 % 4) << claim;
         ASSERT_EQ(calendar::StateOf(claim % 7 + 1), DayState::Claimable) << claim;
         calendar::ClaimDay();
-        calendar::Open();
+        calendar::Open(FOUR_WEEKS);
         ASSERT_EQ(calendar::StateOf(claim % 7 + 1), DayState::Claimed) << claim;
         ASSERT_FALSE(calendar::HasDayToClaim());
         SkipDays(1 + claim % 3);
@@ -76,6 +77,22 @@ TEST_F(Calendars, AnUnknownRewardPaysNothingAndABrokenListFallsBack) {
     EXPECT_EQ(core::Data().GetItemQuantity(5), 0);
 }
 
+TEST_F(Calendars, AWeekThatAShortListLeavesWithFewerDaysEndsOnceTheyAreClaimed) {
+    // Ten entries: the second week holds three days and the last two none, so the first week follows the second.
+    std::string entries;
+    for (int gold = 1; gold <= 10; ++gold) {
+        entries += fmt::format(R"({}{{"ItemID":100400,"Quantity":{}}})", gold > 1 ? "," : "", gold);
+    }
+    Play(fmt::format("remote daily_reward_data {{\"DailyReward\":[{}]}}\nrestart\nhome", entries));
+    for (int claim = 0; claim < 12; ++claim) {
+        Play("set gold 0");
+        DailyRewardController::Spawn();
+        Play("tap daily_claim\ntap reward_claim\ntap daily_reward_panel/Body/close\nwait 0.5");
+        ASSERT_EQ(core::Data().Gold(), claim % 10 + 1) << "claim " << claim;
+        SkipDays(1);
+    }
+}
+
 TEST_F(Calendars, VipPaysOneDayForEachDateAndCanThenBeBoughtAgain) {
     VisitVip();
     Play("buy vip_buy\ntap reward_claim\nexpect ruby 20\nexpect not visible vip_buy\nexpect not visible vip_claim");
@@ -110,7 +127,9 @@ TEST_F(Calendars, AVipPurchaseStartsTheCalendarWhateverDateAnEndedOneLeftBehind)
 
 TEST_F(Calendars, AVipPaymentThatArrivesWhileTheCalendarRunsWaitsForTheNextCalendar) {
     VisitVip();
-    Play("buy vip_buy\ntap reward_claim\nstore pays vip\nwait 0.5\nexpect ruby 20\nexpect pending 1\nexpect pref days_passed_vip 1");
+    Play(
+        "buy vip_buy\ntap reward_claim\nstore pays vip\nwait 0.5\nexpect ruby 20\nexpect pending 1\nexpect pref "
+        "days_passed_vip 1");
     for (int day = 2; day <= 7; ++day) {
         SkipDays(1);
         VisitVip();
@@ -119,7 +138,8 @@ TEST_F(Calendars, AVipPaymentThatArrivesWhileTheCalendarRunsWaitsForTheNextCalen
     Play("expect ruby 300\nexpect pending 1");
     // The shop shows the card that can be bought again, and the payment goes to it.
     SkipDays(1);
-    Play("home\ntap shop\nwait 0.5\ntap reward_claim\nexpect ruby 320\nexpect pending 0\nexpect pref days_passed_vip 1");
+    Play(
+        "home\ntap shop\nwait 0.5\ntap reward_claim\nexpect ruby 320\nexpect pending 0\nexpect pref days_passed_vip 1");
 }
 
 }  // namespace

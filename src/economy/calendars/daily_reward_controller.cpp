@@ -55,19 +55,19 @@ DailyRewardController& DailyRewardController::Spawn() {
 }
 
 void DailyRewardController::OnCreate() {
-    login_calendar::Open();
+    const auto config = core::FirebaseServiceController::Instance().GetDailyRewardData().Parse<DailyRewardObjects>();
+    login_calendar::Open(int(config.DailyReward.size()));
     view = BuildDailyRewardView(GetObject());
     view.claimBtn->onClick.Connect(*this, [this] { Claim(); });
     view.close->onClick.Connect(*this, [this] { OnHide(); });
-    AddDays();
+    AddDays(config.DailyReward);
     AddMilestones();
     Refresh();
     Open();
 }
 
-void DailyRewardController::AddDays() {
-    const auto config = core::FirebaseServiceController::Instance().GetDailyRewardData().Parse<DailyRewardObjects>();
-    const auto dailyRewards = Page(config.DailyReward, login_calendar::Week(), login_calendar::WEEK_LENGTH);
+void DailyRewardController::AddDays(const std::vector<core::CookingReward>& configured) {
+    const auto dailyRewards = Page(configured, login_calendar::Week(), login_calendar::WEEK_LENGTH);
     for (int day = 1; day <= int(dailyRewards.size()); ++day) {
         const core::CookingReward& reward = dailyRewards[day - 1];
         const DayCard card = view.AddDay(day, reward);

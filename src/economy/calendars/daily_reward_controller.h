@@ -21,7 +21,7 @@ public:
 
 private:
     void OnCreate() override;
-    void AddDays();
+    void AddDays(const std::vector<core::CookingReward>& configured);
     void AddMilestones();
     void Refresh();
     void SetDailyBtns();

@@ -32,9 +32,17 @@ void IncreaseMonthlyProgress() {
     Prefs().SetInt(TRACK_PROGRESS, IsCycleFinished() ? 1 : std::min(TrackProgress() + 1, CYCLE_LENGTH));
 }
 
-void RollWeekOver() {
+int DaysInWeek(int week, int configuredDays) {
+    return std::clamp(configuredDays - week * WEEK_LENGTH, 0, WEEK_LENGTH);
+}
+
+/// A week ends once all its days are claimed. One that a short list leaves with fewer than seven days, or with none,
+/// would otherwise never end, and the calendar would offer nothing again.
+void RollWeekOver(int configuredDays) {
     if (!HasDayToClaim()) return;
-    if (Prefs().GetInt(DAYS_CLAIMED) >= WEEK_LENGTH) {
+    for (int skipped = 0; skipped < CONFIGURED_WEEKS; ++skipped) {
+        const int claimed = Prefs().GetInt(DAYS_CLAIMED), days = DaysInWeek(Week(), configuredDays);
+        if (days > 0 && claimed < days) break;
         Prefs().SetInt(DAYS_CLAIMED, 0);
         Prefs().AddInt(WEEKS_DONE, 1);
     }
@@ -51,8 +59,8 @@ bool WasOpenedToday() {
     return Prefs().GetInt(LAST_OPENING, -1) >= Today();
 }
 
-void Open() {
-    RollWeekOver();
+void Open(int configuredDays) {
+    RollWeekOver(configuredDays);
     if (WasOpenedToday()) return;
     Prefs().SetInt(LAST_OPENING, Today());
     if (IsCycleFinished()) Prefs().SetInt(TRACK_PROGRESS, 0);

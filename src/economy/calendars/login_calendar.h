@@ -11,8 +11,9 @@ enum class DayState { Claimed, Claimable, Tomorrow, Later };
 
 int Today();
 bool WasOpenedToday();
-/// On a new date, begins the next week or cycle if the last one is finished.
-void Open();
+/// On a new date, begins the next week or cycle if the last one is finished. `configuredDays` is the length of the
+/// configured list, whose weeks are its runs of seven.
+void Open(int configuredDays);
 
 /// Which of the configured weeks is running, from 0.
 int Week();
