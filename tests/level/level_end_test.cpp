@@ -207,6 +207,18 @@ TEST_F(LevelEnd, OnlyALevelWithoutStarsCostsAnOrangeLife) {
     Play("until label 0/100\ntap replay\nexpect pref oh_CountLevelLose 3\nexpect pref oh_CountLevelPlay 60");
 }
 
+// Leaving the lose panel waters a dry orange tree even when there is no energy for another try.
+TEST_F(LevelEnd, ALossEndsTheWinStreakAndRefillsTheLastLifeEvenWithoutEnergy) {
+    Play("task 4 33314\nfeed 33314 2\nset energy 0");
+    Play("pref HasShowOrangeHarvest 1\npref oh_CountLevelLose 1\npref oh_CountLevelPlay 12");
+    const auto streak = [] { return core::FindTask(Data().GetDailyTaskrogressDatas(), 33314)->Progress; };
+    ASSERT_EQ(streak(), 2);
+    Lose();
+    EXPECT_EQ(streak(), 0);
+    Play("until label 0/60\ntap replay\nwait 1\nexpect visible energy_panel");
+    Play("expect pref oh_CountLevelLose 3\nexpect pref oh_CountLevelPlay 0\nexpect energy 0");
+}
+
 TEST_F(LevelEnd, AnEventLevelIsMarkedInItsOwnStoreAndNeverPaused) {
     Open("", "51_7");
     Play("complete\nuntil tappable continue\nback\nminimise 1\nwait 0.5\nexpect not visible pause_panel");
