@@ -269,12 +269,14 @@ TEST_F(Continues, TheOfferFollowsWhatIsOwnedAndTheVideosLeft) {
         SCOPED_TRACE(panel);
         ads.ResetAdsCount(EndGameItemPanel::ADS_NAME);
         for (int video = 0; !videosLeft && video < 10; ++video) ads.OnWatchAdsCompleted(EndGameItemPanel::ADS_NAME);
-        Play(fmt::format("set item.100200 {}", owned));
+        Play(fmt::format("set item.100200 {}\nset ruby 47", owned));
         Open(ONE_SECOND);
-        Play(fmt::format("until visible {}\nexpect tappable {}", panel, button));
+        Play(fmt::format("until visible {}", panel));
         if (std::string_view(panel) == "buy_or_watch_panel") {
+            Play("expect label 47");  // the balance stands there from the popup's first frame
             Play(fmt::format("expect {}tappable watch_ad", videosLeft ? "" : "not "));
         }
+        Play(fmt::format("expect tappable {}", button));
         Play("tap close\nuntil visible lose_panel");
     }
 }
