@@ -207,6 +207,18 @@ TEST_F(LevelEnd, OnlyALevelWithoutStarsCostsAnOrangeLife) {
     Play("until label 0/100\ntap replay\nexpect pref oh_CountLevelLose 3\nexpect pref oh_CountLevelPlay 60");
 }
 
+// Leaving the lose panel waters a dry orange tree even when there is no energy for another try.
+TEST_F(LevelEnd, ALossEndsTheWinStreakAndRefillsTheLastLifeEvenWithoutEnergy) {
+    Play("task 4 33314\nfeed 33314 2\nset energy 0");
+    Play("pref HasShowOrangeHarvest 1\npref oh_CountLevelLose 1\npref oh_CountLevelPlay 12");
+    const auto streak = [] { return core::FindTask(Data().GetDailyTaskrogressDatas(), 33314)->Progress; };
+    ASSERT_EQ(streak(), 2);
+    Lose();
+    EXPECT_EQ(streak(), 0);
+    Play("until label 0/60\ntap replay\nwait 1\nexpect visible energy_panel");
+    Play("expect pref oh_CountLevelLose 3\nexpect pref oh_CountLevelPlay 0\nexpect energy 0");
+}
+
 TEST_F(LevelEnd, AnEventLevelIsMarkedInItsOwnStoreAndNeverPaused) {
     Open("", "51_7");
     Play("complete\nuntil tappable continue\nback\nminimise 1\nwait 0.5\nexpect not visible pause_panel");
@@ -257,12 +269,14 @@ TEST_F(Continues, TheOfferFollowsWhatIsOwnedAndTheVideosLeft) {
         SCOPED_TRACE(panel);
         ads.ResetAdsCount(EndGameItemPanel::ADS_NAME);
         for (int video = 0; !videosLeft && video < 10; ++video) ads.OnWatchAdsCompleted(EndGameItemPanel::ADS_NAME);
-        Play(fmt::format("set item.100200 {}", owned));
+        Play(fmt::format("set item.100200 {}\nset ruby 47", owned));
         Open(ONE_SECOND);
-        Play(fmt::format("until visible {}\nexpect tappable {}", panel, button));
+        Play(fmt::format("until visible {}", panel));
         if (std::string_view(panel) == "buy_or_watch_panel") {
+            Play("expect label 47");  // the balance stands there from the popup's first frame
             Play(fmt::format("expect {}tappable watch_ad", videosLeft ? "" : "not "));
         }
+        Play(fmt::format("expect tappable {}", button));
         Play("tap close\nuntil visible lose_panel");
     }
 }

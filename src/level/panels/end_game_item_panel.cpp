@@ -109,6 +109,7 @@ void UseItemPanel::OnClickUseItem() {
 void BuyOrWatchAdsItemPanel::OnCreate() {
     Present(BuildBuyOrWatchView(GetObject(), itemId, Words(), Data().GetItemQuantity(itemId),
                                 Data().GetItemUnitPrice(itemId)));
+    OnUpdate();  // the balance shows from the first frame
     if (view.use) view.use->onClick.Connect(*this, [this] { UseItem(); });
     if (view.buy) view.buy->onClick.Connect(*this, [this] { OnClickBuyAndUseItem(); });
     view.buyRuby->onClick.Connect(*this, [this] { OnClickBuyRuby(); });
