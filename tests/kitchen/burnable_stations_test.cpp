@@ -189,15 +189,26 @@ TEST_F(BurnableStation, StopsWhenTheLevelEnds) {
     });
 }
 
+// Whether the customer is already waiting when the dish is done, or comes while it waits.
 TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
     Choose(ItemType::AutoServe);
     for (const std::string_view type : {"HauChickenMachineController", "PizzaMachineController", "PizzaMachine"}) {
-        SCOPED_TRACE(type);
-        Open(type);
-        Seat({DishOf(type)});
-        driver.Tap(DishOf(type) == PIZZA ? "food_plate_1" : "food_holder");
-        EXPECT_NEAR(SecondsUntil(Standby), WORK, TICK);
-        EXPECT_THAT(Tally().servedFoods, ElementsAre(DishOf(type)));
+        for (const bool isLate : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {} customer", type, isLate ? "a late" : "a waiting"));
+            Open(type);
+            if (!isLate) Seat({DishOf(type)});
+            driver.Tap(DishOf(type) == PIZZA ? "food_plate_1" : "food_holder");
+            if (isLate) {
+                SecondsUntil(Completed);
+                driver.Wait(1);
+                Seat({DishOf(type)});
+                driver.Step(2);
+                EXPECT_EQ(Part().State(), Standby);
+            } else {
+                EXPECT_NEAR(SecondsUntil(Standby), WORK, TICK);
+            }
+            EXPECT_THAT(Tally().servedFoods, ElementsAre(DishOf(type)));
+        }
     }
 }
 

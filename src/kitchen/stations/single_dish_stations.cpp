@@ -84,4 +84,12 @@ void PizzaMachine::Show(Stage stage) {
     if (stage == Stage::Done && IsActive(Booster::AutoServe) && ServeFood()) ShowAutoServe();
 }
 
+// A customer who comes while the dish waits gets it by itself too, as from every other station; the tap time is left
+// alone, so that a single tap never throws a dish that has just burned.
+void PizzaMachine::Wait() {
+    if (!IsActive(Booster::AutoServe) || !HandOn()) return BurnableMachine::Wait();
+    Empty();
+    ShowAutoServe();
+}
+
 }  // namespace kitchen

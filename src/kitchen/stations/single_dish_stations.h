@@ -76,6 +76,7 @@ public:
 private:
     bool HandOn() override;
     void Show(Stage stage) override;
+    void Wait() override;
 
     std::vector<int> cookableFoodIds;  ///< in the order of their skins
     int activeFoodId;                  ///< 0 after a serve, until the next fill
