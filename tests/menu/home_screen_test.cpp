@@ -324,6 +324,14 @@ TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
     Play("tap tab_levels\nexpect not visible CanvasCamera/Hand");
 }
 
+TEST_F(HomeScreenTest, TheLoginScreenStoresTheDevicesLanguageOnce) {
+    for (const char* language : {"DE", "JP"}) {
+        driver.device.language = language;
+        driver.Restart();
+        Play("until scene Login\nexpect pref language_code DE");
+    }
+}
+
 TEST_F(HomeScreenTest, ChoosingTheLanguageThatIsOnStoresItsCodeAgain) {
     Play("progress 1_3\nhome\npref language_code FR\ntap side_menu_button\ntap settings\nuntil tappable language");
     Play("expect label FR\ntap language\ntap English\nexpect pref language_code EN\nexpect label EN");
