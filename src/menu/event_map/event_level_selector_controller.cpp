@@ -56,8 +56,9 @@ void EventLevelSelectorController::OnStart() {
 
 engine::Sequence EventLevelSelectorController::IEReopen() {
     co_await engine::Seconds(REOPEN_DELAY);
-    // The map takes no back key, so opened beneath an update prompt it would keep that key from the prompt.
-    while (engine::Find<UpdateVersionPanel>()) co_await engine::NextFrame();
+    // The map takes no back key: opened with a notice on show, it would keep that key from the notice, and cover the
+    // one that asks for a connection.
+    while (engine::Find<UpdateVersionPanel>() || engine::Find<InternetChecked>()) co_await engine::NextFrame();
     const core::LevelPtr& played = Levels().currentLevel;
     if (EventDataController::Instance().currentChapter > 0 && played && played->chapter == eventResId) Init();
 }
