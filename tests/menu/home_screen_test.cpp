@@ -275,6 +275,24 @@ TEST_F(HomeScreenTest, OnlyTheBarbecueEndsWithItsTenthLevel) {
     EXPECT_EQ(OpenPanels(), 0);
 }
 
+// The preview counts stages by the highest star over five, not by the stage index, so at 5 and 10 it shows the next
+// stage's box.
+TEST_F(HomeScreenTest, AnEventBoxPreviewsTheStageAfterItsHighestStar) {
+    Play("progress 1_15");
+    const struct {
+        int highest;
+        std::vector<const char*> labels;
+    } cases[]{{4, {"15 mins", "3"}},          {5, {"20", "30 mins", "5"}},    {9, {"20", "30 mins", "5"}},
+              {10, {"50", "120 mins", "14"}}, {14, {"50", "120 mins", "14"}}, {15, {}}};
+    for (const auto& [highest, labels] : cases) {
+        Play(fmt::format("set stars.52_{} 1\nhome\ntap italy_event\nwait 1.5\nscroll event_box\ntap event_box\nwait 1",
+                         highest));
+        if (labels.empty()) Play("expect not visible event_intro");
+        for (const char* label : labels) Play(fmt::format("expect label {}", label));
+        Play(fmt::format("home\nset stars.52_{} 0", highest));
+    }
+}
+
 TEST_F(HomeScreenTest, TheLoginGiftIsClaimedOnceAndLoggingOutCanBeConfirmed) {
     Play("progress 1_2\nhome");
     Home().ShowClaimLoginFB();
@@ -304,6 +322,14 @@ TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
     platform::Prefs().SetString(core::pref::AB_TESTING, "1");
     Play("wait 5\nexpect not visible CanvasCamera/Hand\nwait 1.5\nexpect visible CanvasCamera/Hand");
     Play("tap tab_levels\nexpect not visible CanvasCamera/Hand");
+}
+
+TEST_F(HomeScreenTest, TheLoginScreenStoresTheDevicesLanguageOnce) {
+    for (const char* language : {"DE", "JP"}) {
+        driver.device.language = language;
+        driver.Restart();
+        Play("until scene Login\nexpect pref language_code DE");
+    }
 }
 
 TEST_F(HomeScreenTest, ChoosingTheLanguageThatIsOnStoresItsCodeAgain) {

@@ -97,6 +97,24 @@ TEST_F(MenuRules, TheZoneMapKeepsTheIslandOppositeTheSelectedOneOnTheLeft) {
     }
 }
 
+TEST_F(MenuRules, AnIslandCountsItsKeysUntilTheyPassItsThreshold) {
+    const struct {
+        const char* progress;
+        int island;
+        const char* counter;  ///< none when hidden
+    } cases[]{{"4_39", 1, "124/125"}, {"4_40", 1, "125/125"}, {"4_40", 2, "125/265"},
+              {"4_40", 3, "125/435"}, {"4_40", 0, nullptr},   {"5_1", 1, nullptr}};  // progress only grows
+    for (const auto& [progress, island, counter] : cases) {
+        Play(fmt::format("progress {}\nscene Zones\nwait 0.1", progress));
+        // Only a counter on show is found.
+        const auto found = driver.Named(fmt::format("island_{}/Counter", island));
+        ASSERT_EQ(found.size(), counter ? 1u : 0u) << progress << " island " << island;
+        if (counter) {
+            EXPECT_EQ(found.front()->GetInChildren<engine::Text>()->Get(), counter) << progress << " island " << island;
+        }
+    }
+}
+
 TEST_F(MenuRules, NothingInAFeedbackSubjectCanAddToTheLink) {
     EXPECT_THAT(FeedbackMailLink({"me&bcc=x@y", "Phone é"}, "_"),
                 testing::EndsWith("_id_me%26bcc%3Dx%40y_Phone%20%C3%A9&body=Your%20feedback%20here:"));

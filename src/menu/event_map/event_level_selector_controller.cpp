@@ -6,6 +6,7 @@
 #include "menu/effects.h"
 #include "menu/event_map/event_level_box_controller.h"
 #include "menu/event_map/event_stages.h"
+#include "menu/notices/notices.h"
 #include "menu/progress.h"
 #include "passes/barbecue/bbq_event_pack_controller.h"
 #include "platform/preferences.h"
@@ -50,10 +51,16 @@ void EventLevelSelectorController::OnCreate() {
 }
 
 void EventLevelSelectorController::OnStart() {
-    After(REOPEN_DELAY, [this] {
-        const core::LevelPtr& played = Levels().currentLevel;
-        if (EventDataController::Instance().currentChapter > 0 && played && played->chapter == eventResId) Init();
-    });
+    Start(IEReopen());
+}
+
+engine::Sequence EventLevelSelectorController::IEReopen() {
+    co_await engine::Seconds(REOPEN_DELAY);
+    // The map takes no back key: opened with a notice on show, it would keep that key from the notice, and cover the
+    // one that asks for a connection.
+    while (engine::Find<UpdateVersionPanel>() || engine::Find<InternetChecked>()) co_await engine::NextFrame();
+    const core::LevelPtr& played = Levels().currentLevel;
+    if (EventDataController::Instance().currentChapter > 0 && played && played->chapter == eventResId) Init();
 }
 
 void EventLevelSelectorController::Init() {

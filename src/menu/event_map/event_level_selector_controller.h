@@ -26,6 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    engine::Sequence IEReopen();
     void OnSelectLevel(const core::LevelData& level);
     engine::Sequence DelayLoadLevel(core::LevelPtr level);
 

@@ -10,6 +10,7 @@
 #include "menu/home/popup_chains.h"
 #include "menu/home/popup_steps.h"
 #include "menu/levels/level_range.h"
+#include "menu/notices/notices.h"
 #include "menu/settings/rate_us_controller.h"
 #include "menu/settings/setting_panel_controller.h"
 #include "menu/strip/restaurant_collection.h"
@@ -66,7 +67,9 @@ void LevelResultCollector::RestoreKeptWin() {
 engine::Sequence LevelResultCollector::IECollect() {
     home.SetRewarding(true);
     co_await Seconds(0.75);
-    while (home.Strip().IsIntroducingZone()) co_await engine::NextFrame();
+    // One popup at a time: an update prompt on show would otherwise cover the next, and the back key would close that
+    // one, unseen, rather than the prompt.
+    while (home.Strip().IsIntroducingZone() || engine::Find<UpdateVersionPanel>()) co_await engine::NextFrame();
 
     const core::LevelPtr won = Levels().lastestPassedLevel;
     if (won) Prefs().DeleteKey(core::pref::ACCOUNT_STATUS_CHANGED);

@@ -113,7 +113,6 @@ Sequence MainMenuController::IEStart() {
     segments.maxRes = maxRes = Data().GetHighestRes();
     segments.maxKeyGranted = Data().GetTotalKeyGranted();
     Data().TrackDailyPlay();
-    OfferUpdate();
     HoldVideoButton();
     core::AudioController::Instance().PlayMusic("menu");
     collector->RestoreKeptWin();
@@ -122,9 +121,14 @@ Sequence MainMenuController::IEStart() {
         Prefs().SetFloat(FIRSRT_RUN_TIMESTAMP_HASH, float(platform::UtcNow().SecondsSince2000()));
 
     if (MustWaitForInternet()) {
-        InternetChecked::Spawn(CameraCanvas(), Guarded([this] { ReloadMenu(); }));
+        // The update prompt waits as well: over the notice, it would hide what the back key retries.
+        InternetChecked::Spawn(CameraCanvas(), Guarded([this] {
+                                   OfferUpdate();
+                                   ReloadMenu();
+                               }));
         tabIndex = home_tab::POPUP;
     } else {
+        OfferUpdate();
         collector->CollectLevelRewards();
     }
 }
