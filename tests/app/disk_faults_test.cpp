@@ -2,8 +2,8 @@
 // the real disk code, with its writer thread and the syncs that the game makes.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <fmt/ranges.h>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
@@ -199,7 +199,8 @@ TEST_F(DiskFaults, AFolderThatCannotBeSyncedFailsTheCommitAndConfirmsNoPurchase)
 }
 
 TEST_F(DiskFaults, AFullDiskAtTheStartAfterAKillMidCommitKeepsWhatLanded) {
-    Prepare(R"(remote item_config {"items":[{"id":110000,"itemName":"Double Coins","unlock":"1_2","cost":30,"unitPrice":6}]}
+    Prepare(
+        R"(remote item_config {"items":[{"id":110000,"itemName":"Double Coins","unlock":"1_2","cost":30,"unitPrice":6}]}
 progress 1_5
 restart
 home
@@ -218,8 +219,8 @@ set ruby 40)");
         ASSERT_EQ(Play(folder, buy, kill).status, -SIGKILL) << Describe(kill);
         const auto named = NamedSave(folder);
         ASSERT_TRUE(named) << Describe(kill);
-        const std::string holds = fmt::format("expect ruby {}\nexpect item.110000 {}\n", named->ruby,
-                                              named->GetItemQuantity(110000));
+        const std::string holds =
+            fmt::format("expect ruby {}\nexpect item.110000 {}\n", named->ruby, named->GetItemQuantity(110000));
 
         // No copy of the saves can be written at the start.
         std::vector<std::string> copies{"saves.commit.writing"};
@@ -283,6 +284,41 @@ TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
     EXPECT_GT(kills, 5);
 }
 
+/// The counts' file keeps the day's quota across a restart, so a count that could not be written goes with the next
+/// save, or at the latest with the one written at quit.
+TEST_F(DiskFaults, AVideoCountThatCouldNotBeWrittenGoesWithTheNextSave) {
+    Prepare("progress 1_4\nhome\nset energy 0");
+    const std::string watch = ALLOW_FAULTS +
+                              "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1\n"
+                              "expect energy 1\nwait 60\n";
+    for (const char* then : {"set gold 7\nwait 1", "restart"}) {
+        const fs::path folder = Copy();
+        const Outcome outcome =
+            Play(folder, watch + then, Fault{Call::Write, 1, "error=EIO", false, In(folder, {"ads_data.dat.writing"})});
+        ASSERT_EQ(outcome.status, 0) << then << ":\n" << Tail(outcome);
+        EXPECT_TRUE(outcome.injected) << then;
+        EXPECT_EQ(AdsCountOnDisk(folder, "energy_panel"), 1) << then;
+    }
+}
+
+/// Whichever save of the video fails once, the count waits for the retry that lands it, and is written after that.
+TEST_F(DiskFaults, AVideoCountWaitsForTheRetryOfASaveThatFailed) {
+    Prepare("progress 1_4\nhome\nset energy 0");
+    const std::string watch = ALLOW_FAULTS +
+                              "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1\n"
+                              "expect energy 1\nwait 10";
+    const int writes = Count(watch, Call::Write, {"data.dat.writing"});
+    ASSERT_GT(writes, 1);
+    for (int nth = 1; nth <= writes; ++nth) {
+        const fs::path folder = Copy();
+        const Fault fault{Call::Write, nth, "error=EIO", false, In(folder, {"data.dat.writing"})};
+        const Outcome outcome = Play(folder, watch, fault);
+        ASSERT_EQ(outcome.status, 0) << Describe(fault) << ":\n" << Tail(outcome);
+        EXPECT_EQ(NamedSave(folder).value().energy, 1) << Describe(fault);
+        EXPECT_EQ(AdsCountOnDisk(folder, "energy_panel"), 1) << Describe(fault);
+    }
+}
+
 TEST_F(DiskFaults, AJournalThatCannotBeAddedToSaysSoOnce) {
     Prepare("progress 1_3\nhome");
     const fs::path folder = Copy();
@@ -318,7 +354,9 @@ TEST_F(DiskFaults, TheStandInBackendAnswersAsItsRecordOfAUsedCodeSays) {
         {"a folder sync", {"local"}, {Call::Sync, 1, "error=ENOSPC"}, false},
         {"every folder sync", {"local"}, {Call::Sync, 1, "error=ENOSPC", true}, false},
         // ... and nothing more of it can be written: the mark stays, and is granted.
-        {"a folder sync and all after", {"local", "local/backend.json.writing"}, {Call::Sync, 2, "error=ENOSPC", true},
+        {"a folder sync and all after",
+         {"local", "local/backend.json.writing"},
+         {Call::Sync, 2, "error=ENOSPC", true},
          true},
         {"the rename", {"local/backend.json.writing"}, {Call::Rename, 1, "error=EIO"}, false},
         {"the write", {"local/backend.json.writing"}, {Call::Write, 1, "error=ENOSPC", true}, false},
@@ -359,10 +397,11 @@ TEST_F(DiskFaults, OnASlowDiskEachChangeIsWrittenOnce) {
     Prepare("progress 2_5\ninclude join_every_event\nhome");
     const fs::path folder = Copy();
     // Five milliseconds a sync, as on a real disk: the frames go on while a commit is being written.
-    const Outcome outcome = playtest::RunTraced(
-        {"-y", "-x", "-s", "4000000", "-e", "trace=write", "-e", "inject=fsync:delay_exit=5000"},
-        {"--data-dir", folder.string(), "--durable", "run", "-"}, "tap play\nhome\nlevel 2_6\ninclude win_open_level\n"
-                                                                  "home\nwait 3");
+    const Outcome outcome =
+        playtest::RunTraced({"-y", "-x", "-s", "4000000", "-e", "trace=write", "-e", "inject=fsync:delay_exit=5000"},
+                            {"--data-dir", folder.string(), "--durable", "run", "-"},
+                            "tap play\nhome\nlevel 2_6\ninclude win_open_level\n"
+                            "home\nwait 3");
     ASSERT_EQ(outcome.status, 0) << Tail(outcome);
     const auto writes = WritesIn(outcome.trace, folder);
     ASSERT_TRUE(writes.contains("data.dat"));

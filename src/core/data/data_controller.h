@@ -70,6 +70,9 @@ public:
     /// its commit, so that a note of a reward never reaches a file of its own before the reward reaches the save. With
     /// no record loaded, at once.
     void SaveDataThen(engine::Action landed);
+    /// Runs `landed` once the next record that is written has landed, without asking for one sooner: at the latest,
+    /// the record that the game writes as it quits.
+    void AfterNextSave(engine::Action landed);
     /// Writes now what `SaveData` was asked for and the file still lacks, if anything.
     void FlushSave();
     /// The same, waiting for the disk. False when the file, or another of its commit, could not be written.
@@ -335,7 +338,7 @@ private:
     /// Of the save's own file, in a row; the group's commits count theirs.
     int failedWrites = 0;
     bool isSaveFailureTold = false;
-    std::optional<double> nextRetry;  ///< in real time, while writing fails
+    std::optional<double> nextRetry;       ///< in real time, while writing fails
     std::optional<int> failedBeforeRetry;  ///< the failed tries when the first retry was asked for
     std::map<int, engine::SequenceHandle> countdowns;
 };
