@@ -334,15 +334,41 @@ TEST_F(DiskFaults, AJournalThatCannotBeAddedToSaysSoOnce) {
     EXPECT_EQ(count(outcome.output, "\"local/analytics.jsonl\" cannot be added to"), 1) << Tail(outcome);
 }
 
+/// Whether the stand-in backend's record holds the gift code RUBY100 as used.
+bool IsRuby100Spent(const fs::path& folder) {
+    const auto record = ReadJson(folder / "local/backend.json");
+    return record && record->contains("used") && std::ranges::count((*record)["used"], "code:ruby100") > 0;
+}
+
+/// On a disk with room for the stand-in backend's record and none for the saves, a gift code is not sent: the backend
+/// would spend it, and the game could not keep its rubies past a quit.
+TEST_F(DiskFaults, AGiftCodeIsNotSentWhileTheSavesCannotLand) {
+    Prepare("progress 1_15\nset ruby 0\nhome");
+    const std::string redeem = "include open_gift_code\ntype RUBY100\ntap gift_code_redeem\nwait 2\n";
+    std::vector<std::string> saves{"saves.commit.writing"};
+    for (const std::string name : {"data.dat", "event_data.dat", "preferences.json"}) {
+        for (const char* ending : {".writing", ".bak.writing"}) saves.push_back(name + ending);
+    }
+    const fs::path folder = Copy();
+    const Outcome full = Play(folder,
+                              ALLOW_FAULTS + "tap play\nhome\nwait 1\n" + redeem +
+                                  "expect text Your progress can't be saved right now, so the code was not sent. Try "
+                                  "it again once the game saves.",
+                              Fault{Call::Write, 1, "error=ENOSPC", true, In(folder, saves)});
+    EXPECT_EQ(full.status, 0) << "the panel does not say why:\n" << Tail(full);
+    EXPECT_TRUE(full.injected);
+    EXPECT_FALSE(IsRuby100Spent(folder));
+    // With room again, the code pays once.
+    ASSERT_EQ(Play(folder, "tap play\n" + redeem).status, 0);
+    EXPECT_EQ(NamedSave(folder).value().ruby, 100);
+    EXPECT_TRUE(IsRuby100Spent(folder));
+}
+
 TEST_F(DiskFaults, TheStandInBackendAnswersAsItsRecordOfAUsedCodeSays) {
     Prepare("progress 1_15\nset ruby 0\nhome");
     const std::string redeem = ALLOW_FAULTS +
                                "allow error HTTP 500\nallow error out of quota\ntap play\ninclude open_gift_code\n"
                                "type RUBY100\ntap gift_code_redeem\nwait 2";
-    const auto isSpent = [](const fs::path& folder) {
-        const auto record = ReadJson(folder / "local/backend.json");
-        return record && record->contains("used") && std::ranges::count((*record)["used"], "code:ruby100") > 0;
-    };
     struct Case {
         const char* what;
         std::vector<std::string> names;  ///< the files and folders whose calls count and fail
@@ -370,12 +396,22 @@ TEST_F(DiskFaults, TheStandInBackendAnswersAsItsRecordOfAUsedCodeSays) {
         // What the player was told and what the stand-in's file holds agree: a code is spent only when it was paid.
         const int rubies = NamedSave(folder).value().ruby;
         EXPECT_EQ(rubies, item.isGranted ? 100 : 0) << item.what;
-        EXPECT_EQ(isSpent(folder), rubies == 100) << item.what << ": " << rubies << " rubies";
+        EXPECT_EQ(IsRuby100Spent(folder), rubies == 100) << item.what << ": " << rubies << " rubies";
         // Asked again on a sound disk, the code pays once.
         ASSERT_EQ(Play(folder, redeem).status, 0) << item.what;
         EXPECT_EQ(NamedSave(folder).value().ruby, 100) << item.what;
-        EXPECT_TRUE(isSpent(folder)) << item.what;
+        EXPECT_TRUE(IsRuby100Spent(folder)) << item.what;
     }
+    // Granted on what its file holds, the code stays spent for the rest of that run too.
+    const Case& granted = cases[2];
+    const fs::path folder = Copy();
+    Fault fault = granted.fault;
+    fault.only = In(folder, granted.names);
+    const Outcome twice =
+        Play(folder, redeem + "\ntap reward_claim\ninclude open_gift_code\ntype RUBY100\ntap gift_code_redeem\nwait 2",
+             fault);
+    ASSERT_EQ(twice.status, 0) << Tail(twice);
+    EXPECT_EQ(NamedSave(folder).value().ruby, 100) << "redeemed twice in one run";
 }
 
 /// Each file's contents as they were written, in turn, from a trace of `-y -x` writes.

@@ -77,6 +77,9 @@ public:
     void FlushSave();
     /// The same, waiting for the disk. False when the file, or another of its commit, could not be written.
     bool WaitUntilSaved();
+    /// Whether the last commit landed. While it has not, nothing is asked of a server that spends something for good
+    /// as it answers (a gift code), for the game could not keep what it gives.
+    bool HasSaved() const { return FailedTries() == 0; }
     void ResetData();
     void ResetAllData();
 
