@@ -240,6 +240,9 @@ set ruby 40)");
     }
 }
 
+/// From a player's home screen with no energy, an energy video watched in the level's panel.
+const std::string WATCH_ENERGY_VIDEO = "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1";
+
 /// How many shows of a placement the ad counts on the disk hold; -1 when it has no record there.
 int AdsCountOnDisk(const fs::path& folder, const std::string& placement) {
     const auto text =
@@ -255,7 +258,7 @@ int AdsCountOnDisk(const fs::path& folder, const std::string& placement) {
 
 TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
     Prepare("progress 1_4\nhome\nset energy 0");
-    const std::string watch = "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1";
+    const std::string& watch = WATCH_ENERGY_VIDEO;
     const fs::path whole = Copy();
     ASSERT_EQ(Play(whole, watch).status, 0);
     ASSERT_EQ(NamedSave(whole).value().energy, 1);
@@ -288,9 +291,7 @@ TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
 /// save, or at the latest with the one written at quit.
 TEST_F(DiskFaults, AVideoCountThatCouldNotBeWrittenGoesWithTheNextSave) {
     Prepare("progress 1_4\nhome\nset energy 0");
-    const std::string watch = ALLOW_FAULTS +
-                              "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1\n"
-                              "expect energy 1\nwait 60\n";
+    const std::string watch = ALLOW_FAULTS + WATCH_ENERGY_VIDEO + "\nexpect energy 1\nwait 60\n";
     for (const char* then : {"set gold 7\nwait 1", "restart"}) {
         const fs::path folder = Copy();
         const Outcome outcome =
@@ -304,9 +305,7 @@ TEST_F(DiskFaults, AVideoCountThatCouldNotBeWrittenGoesWithTheNextSave) {
 /// Whichever save of the video fails once, the count waits for the retry that lands it, and is written after that.
 TEST_F(DiskFaults, AVideoCountWaitsForTheRetryOfASaveThatFailed) {
     Prepare("progress 1_4\nhome\nset energy 0");
-    const std::string watch = ALLOW_FAULTS +
-                              "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1\n"
-                              "expect energy 1\nwait 10";
+    const std::string watch = ALLOW_FAULTS + WATCH_ENERGY_VIDEO + "\nexpect energy 1\nwait 10";
     const int writes = Count(watch, Call::Write, {"data.dat.writing"});
     ASSERT_GT(writes, 1);
     for (int nth = 1; nth <= writes; ++nth) {
