@@ -3,10 +3,11 @@
 #include "core/service.h"
 #include "economy/wiring.h"
 #include "events/super_chef/data_super_chef_list_name.h"
+#include "guidance/goals.h"
 #include "guidance/menu_tutorials/menu_tutor.h"
 #include "guidance/triggered/event_manager.h"
-#include "guidance/goals.h"
 #include "menu/account/account_alert.h"
+#include "passes/wiring.h"
 #include "services/services.h"
 #include "shop/cards/money_cards.h"
 
@@ -16,6 +17,7 @@ void AddGameServices(App& app) {
     core::AddCoreServices();
     services::AddServices();
     economy::AddEconomyServices();
+    passes::AddPassServices();
     app.AddService<shop::LevelRubyCards>("LevelRubyCards");
     app.AddService<guidance::EventManager>("EventManager");
     app.AddService<guidance::MenuTutor>("MenuTutor");

@@ -3,6 +3,7 @@
 #include "core/home_screen.h"
 #include "economy/ads/free_ruby_video_rewards.h"
 #include "economy/calendars/daily_reward_controller.h"
+#include "economy/calendars/daily_vip_reward.h"
 #include "economy/december/christmas_event_config.h"
 #include "economy/december/daily_noel_controller.h"
 #include "economy/december/december_decor.h"
@@ -28,6 +29,7 @@ class LevelEnergySeller : public core::Service<LevelEnergySeller, core::LaterCop
 void AddEconomyServices() {
     engine::CreateObject("ChristmasEventConfig").Add<ChristmasEventConfig>();
     engine::CreateObject("EnergySeller").Add<LevelEnergySeller>();
+    DailyVipReward::SettleUntakenPayments();
 }
 
 void AddHomeFeatures(core::HomeScreen& home) {

@@ -6,7 +6,8 @@ class HomeScreen;
 
 namespace economy {
 
-/// What lives for the whole run: the December record, and the seller of energy inside levels.
+/// What lives for the whole run: the December record, the seller of energy inside levels, and what becomes of a VIP
+/// payment that no button takes.
 void AddEconomyServices();
 
 /// The reward popup, the energy display and every button of this folder. Call it before the shop adds its button.

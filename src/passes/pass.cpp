@@ -7,6 +7,7 @@
 #include "economy/countdown.h"
 #include "events/common/event_keys.h"
 #include "events/reward_names.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 
 namespace passes {
@@ -108,6 +109,12 @@ bool Pass::IsBought() const {
 
 void Pass::Buy() const {
     Set(Keys().bought);
+}
+
+bool Pass::SellsGoldPass() const {
+    if (IsBought() || !IsActive()) return false;
+    // Within the window an arrival may grant days of grace and open the track again, even after the player's end.
+    return platform::LocalNow() < record->settings().EndTime() || (WasIntroduced() && !IsDone() && !IsPastEnd());
 }
 
 void Pass::AddTickets(int count) const {

@@ -64,6 +64,9 @@ public:
 
     bool IsBought() const;
     void Buy() const;
+    /// Whether a panel may yet sell it: not bought, switched on, and within or before its window, or in this player's
+    /// run of it after the window.
+    bool SellsGoldPass() const;
 
     // ---- The track
 

@@ -2,10 +2,15 @@
 
 #include "passes/barbecue/bbq_event_pack_controller.h"
 #include "passes/event_pass_controller.h"
+#include "passes/gold/gold_pass_panel_controller.h"
 #include "passes/gold/shop_tiles.h"
 #include "shop/screen/shop_controller.h"
 
 namespace passes {
+
+void AddPassServices() {
+    GoldPassPanelController::SettleUntakenPayments();
+}
 
 void AddHomeFeatures(core::HomeScreen& home) {
     for (const PassRecord* record : ALL_PASSES) home.AddButtonSlot(record->slot).Add<EventPassController>(*record);

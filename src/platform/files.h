@@ -28,6 +28,9 @@ public:
     virtual ~Files() = default;
 
     virtual const std::filesystem::path& Root() const = 0;
+    /// The data folder, held open since the start, for what reaches a file of it by itself (the journals): below 0,
+    /// with errno, when it could not be opened. Opening `Root` again would follow a link that took the folder's place.
+    virtual int Folder() const = 0;
     /// Anything at that name, a folder or a broken link too, for it must not be taken for a missing file.
     virtual bool Exists(const std::string& name) const = 0;
     /// None when the file is missing or cannot be opened; the latter is logged once. Reading stops one byte past

@@ -23,9 +23,10 @@ std::optional<Record> ReadRecordFile(const std::string& name) {
     return record;
 }
 
+/// `done` hears whether it landed, as `Files::WriteBehind` tells it.
 template <class Record>
-void WriteRecordFile(const std::string& name, const Record& record) {
-    GetFiles().WriteBehind(name, EncodeStringRecord(engine::json::Write(record)));
+void WriteRecordFile(const std::string& name, const Record& record, std::function<void(bool)> done = {}) {
+    GetFiles().WriteBehind(name, EncodeStringRecord(engine::json::Write(record)), std::move(done));
 }
 
 }  // namespace platform

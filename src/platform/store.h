@@ -30,7 +30,8 @@ struct StorePurchase {
     bool operator==(const StorePurchase&) const = default;
 };
 
-enum class PurchaseFailure { Cancelled, Declined, Unavailable, UnknownProduct, Busy };
+/// `Owned`: the player owns it already, and it is not consumed.
+enum class PurchaseFailure { Cancelled, Declined, Unavailable, UnknownProduct, Busy, Owned };
 
 /// The in-app purchase store. A payment stays pending, across restarts too, until the game confirms it. Every answer
 /// comes on a later frame.

@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include "core/data/data_controller.h"
 #include "pexa_sdk/core/pexa_core.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/ironsource_ads_controller.h"
@@ -10,6 +11,7 @@
 #include "services/notifications/push_notification.h"
 #include "services/purchases/iap_silent_processer.h"
 #include "services/purchases/iap_transaction_status.h"
+#include "services/purchases/products.h"
 #include "services/purchases/purchase_listener.h"
 
 namespace services {
@@ -25,7 +27,14 @@ void AddServices() {
     CreateObject("UMPManager").Add<UMPManager>();
     CreateObject("PushNotification").Add<PushNotification>();
     CreateObject("IAPTransactionStatus").Add<IAPTransactionStatus>();
-    CreateObject("PurchaseListener").Add<PurchaseListener>();
+    CreateObject("PurchaseListener")
+        .Add<PurchaseListener>()
+        .SettleUntaken(product::REMOVE_ADS, {.consume = false, .settle = [] {
+                                                 // Its card shows while the ads are on; once any purchase has turned
+                                                 // them off, there is nothing left for it to do.
+                                                 return core::Data().RemoveAds() != 0 ? Untaken::NothingNew
+                                                                                      : Untaken::Waits;
+                                             }});
     CreateObject("IAPSilentProcesser").Add<IAPSilentProcesser>();
 }
 

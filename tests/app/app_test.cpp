@@ -77,6 +77,23 @@ TEST(LogFile, AnythingButAFileInPlaceOfTheLogIsNeitherWrittenNorWaitedFor) {
     EXPECT_FALSE(fs::exists(folder / "elsewhere"));
 }
 
+/// Where the older files' places hold folders that no rename may replace, the full log is emptied instead, so that it
+/// stays within its cap.
+TEST(LogFile, ALogThatCannotBeMovedAsideStartsAgainInItsOwnPlace) {
+    namespace fs = std::filesystem;
+    const playtest::TemporaryFolder temporary;
+    const fs::path& folder = temporary.Path();
+    for (const char* older : {"griddlerush.1.log", "griddlerush.2.log"})
+        fs::create_directories(folder / older / "kept");
+    const std::string line(64 << 10, 'x');
+    {
+        const app::LogFile log(folder, folder / "griddlerush.log");
+        for (int i = 0; i < 40; ++i) engine::log::Info("{} {}", i, line);
+    }
+    EXPECT_LE(fs::file_size(folder / "griddlerush.log"), 1U << 20);
+    EXPECT_GT(fs::file_size(folder / "griddlerush.log"), 0U);
+}
+
 TEST_F(App, ASettingsFileOfMistakesCostsAFewWarningsAndNoDefault) {
     std::string file = "ofline = true\noffline = maybe\nbackend_login_retry = lots\n";
     for (int i = 0; i < 200'000; ++i) file += fmt::format("nonsense {}\nnot_a_setting_{} = 1\n", i, i);

@@ -2,8 +2,8 @@
 // the real disk code, with its writer thread and the syncs that the game makes.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <fmt/ranges.h>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
@@ -199,7 +199,8 @@ TEST_F(DiskFaults, AFolderThatCannotBeSyncedFailsTheCommitAndConfirmsNoPurchase)
 }
 
 TEST_F(DiskFaults, AFullDiskAtTheStartAfterAKillMidCommitKeepsWhatLanded) {
-    Prepare(R"(remote item_config {"items":[{"id":110000,"itemName":"Double Coins","unlock":"1_2","cost":30,"unitPrice":6}]}
+    Prepare(
+        R"(remote item_config {"items":[{"id":110000,"itemName":"Double Coins","unlock":"1_2","cost":30,"unitPrice":6}]}
 progress 1_5
 restart
 home
@@ -218,8 +219,8 @@ set ruby 40)");
         ASSERT_EQ(Play(folder, buy, kill).status, -SIGKILL) << Describe(kill);
         const auto named = NamedSave(folder);
         ASSERT_TRUE(named) << Describe(kill);
-        const std::string holds = fmt::format("expect ruby {}\nexpect item.110000 {}\n", named->ruby,
-                                              named->GetItemQuantity(110000));
+        const std::string holds =
+            fmt::format("expect ruby {}\nexpect item.110000 {}\n", named->ruby, named->GetItemQuantity(110000));
 
         // No copy of the saves can be written at the start.
         std::vector<std::string> copies{"saves.commit.writing"};
@@ -239,6 +240,9 @@ set ruby 40)");
     }
 }
 
+/// From a player's home screen with no energy, an energy video watched in the level's panel.
+const std::string WATCH_ENERGY_VIDEO = "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1";
+
 /// How many shows of a placement the ad counts on the disk hold; -1 when it has no record there.
 int AdsCountOnDisk(const fs::path& folder, const std::string& placement) {
     const auto text =
@@ -254,7 +258,7 @@ int AdsCountOnDisk(const fs::path& folder, const std::string& placement) {
 
 TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
     Prepare("progress 1_4\nhome\nset energy 0");
-    const std::string watch = "tap play\nhome\nopen 1\ntap level_play\ntap energy_video\nwatch ad\nwait 1";
+    const std::string& watch = WATCH_ENERGY_VIDEO;
     const fs::path whole = Copy();
     ASSERT_EQ(Play(whole, watch).status, 0);
     ASSERT_EQ(NamedSave(whole).value().energy, 1);
@@ -283,6 +287,37 @@ TEST_F(DiskFaults, AVideoIsNeverCountedWithoutTheEnergyItPaid) {
     EXPECT_GT(kills, 5);
 }
 
+/// The counts' file keeps the day's quota across a restart, so a count that could not be written goes with the next
+/// save, or at the latest with the one written at quit.
+TEST_F(DiskFaults, AVideoCountThatCouldNotBeWrittenGoesWithTheNextSave) {
+    Prepare("progress 1_4\nhome\nset energy 0");
+    const std::string watch = ALLOW_FAULTS + WATCH_ENERGY_VIDEO + "\nexpect energy 1\nwait 60\n";
+    for (const char* then : {"set gold 7\nwait 1", "restart"}) {
+        const fs::path folder = Copy();
+        const Outcome outcome =
+            Play(folder, watch + then, Fault{Call::Write, 1, "error=EIO", false, In(folder, {"ads_data.dat.writing"})});
+        ASSERT_EQ(outcome.status, 0) << then << ":\n" << Tail(outcome);
+        EXPECT_TRUE(outcome.injected) << then;
+        EXPECT_EQ(AdsCountOnDisk(folder, "energy_panel"), 1) << then;
+    }
+}
+
+/// Whichever save of the video fails once, the count waits for the retry that lands it, and is written after that.
+TEST_F(DiskFaults, AVideoCountWaitsForTheRetryOfASaveThatFailed) {
+    Prepare("progress 1_4\nhome\nset energy 0");
+    const std::string watch = ALLOW_FAULTS + WATCH_ENERGY_VIDEO + "\nexpect energy 1\nwait 10";
+    const int writes = Count(watch, Call::Write, {"data.dat.writing"});
+    ASSERT_GT(writes, 1);
+    for (int nth = 1; nth <= writes; ++nth) {
+        const fs::path folder = Copy();
+        const Fault fault{Call::Write, nth, "error=EIO", false, In(folder, {"data.dat.writing"})};
+        const Outcome outcome = Play(folder, watch, fault);
+        ASSERT_EQ(outcome.status, 0) << Describe(fault) << ":\n" << Tail(outcome);
+        EXPECT_EQ(NamedSave(folder).value().energy, 1) << Describe(fault);
+        EXPECT_EQ(AdsCountOnDisk(folder, "energy_panel"), 1) << Describe(fault);
+    }
+}
+
 TEST_F(DiskFaults, AJournalThatCannotBeAddedToSaysSoOnce) {
     Prepare("progress 1_3\nhome");
     const fs::path folder = Copy();
@@ -298,15 +333,41 @@ TEST_F(DiskFaults, AJournalThatCannotBeAddedToSaysSoOnce) {
     EXPECT_EQ(count(outcome.output, "\"local/analytics.jsonl\" cannot be added to"), 1) << Tail(outcome);
 }
 
+/// Whether the stand-in backend's record holds the gift code RUBY100 as used.
+bool IsRuby100Spent(const fs::path& folder) {
+    const auto record = ReadJson(folder / "local/backend.json");
+    return record && record->contains("used") && std::ranges::count((*record)["used"], "code:ruby100") > 0;
+}
+
+/// On a disk with room for the stand-in backend's record and none for the saves, a gift code is not sent: the backend
+/// would spend it, and the game could not keep its rubies past a quit.
+TEST_F(DiskFaults, AGiftCodeIsNotSentWhileTheSavesCannotLand) {
+    Prepare("progress 1_15\nset ruby 0\nhome");
+    const std::string redeem = "include open_gift_code\ntype RUBY100\ntap gift_code_redeem\nwait 2\n";
+    std::vector<std::string> saves{"saves.commit.writing"};
+    for (const std::string name : {"data.dat", "event_data.dat", "preferences.json"}) {
+        for (const char* ending : {".writing", ".bak.writing"}) saves.push_back(name + ending);
+    }
+    const fs::path folder = Copy();
+    const Outcome full = Play(folder,
+                              ALLOW_FAULTS + "tap play\nhome\nwait 1\n" + redeem +
+                                  "expect text Your progress can't be saved right now, so the code was not sent. Try "
+                                  "it again once the game saves.",
+                              Fault{Call::Write, 1, "error=ENOSPC", true, In(folder, saves)});
+    EXPECT_EQ(full.status, 0) << "the panel does not say why:\n" << Tail(full);
+    EXPECT_TRUE(full.injected);
+    EXPECT_FALSE(IsRuby100Spent(folder));
+    // With room again, the code pays once.
+    ASSERT_EQ(Play(folder, "tap play\n" + redeem).status, 0);
+    EXPECT_EQ(NamedSave(folder).value().ruby, 100);
+    EXPECT_TRUE(IsRuby100Spent(folder));
+}
+
 TEST_F(DiskFaults, TheStandInBackendAnswersAsItsRecordOfAUsedCodeSays) {
     Prepare("progress 1_15\nset ruby 0\nhome");
     const std::string redeem = ALLOW_FAULTS +
                                "allow error HTTP 500\nallow error out of quota\ntap play\ninclude open_gift_code\n"
                                "type RUBY100\ntap gift_code_redeem\nwait 2";
-    const auto isSpent = [](const fs::path& folder) {
-        const auto record = ReadJson(folder / "local/backend.json");
-        return record && record->contains("used") && std::ranges::count((*record)["used"], "code:ruby100") > 0;
-    };
     struct Case {
         const char* what;
         std::vector<std::string> names;  ///< the files and folders whose calls count and fail
@@ -318,7 +379,9 @@ TEST_F(DiskFaults, TheStandInBackendAnswersAsItsRecordOfAUsedCodeSays) {
         {"a folder sync", {"local"}, {Call::Sync, 1, "error=ENOSPC"}, false},
         {"every folder sync", {"local"}, {Call::Sync, 1, "error=ENOSPC", true}, false},
         // ... and nothing more of it can be written: the mark stays, and is granted.
-        {"a folder sync and all after", {"local", "local/backend.json.writing"}, {Call::Sync, 2, "error=ENOSPC", true},
+        {"a folder sync and all after",
+         {"local", "local/backend.json.writing"},
+         {Call::Sync, 2, "error=ENOSPC", true},
          true},
         {"the rename", {"local/backend.json.writing"}, {Call::Rename, 1, "error=EIO"}, false},
         {"the write", {"local/backend.json.writing"}, {Call::Write, 1, "error=ENOSPC", true}, false},
@@ -332,12 +395,22 @@ TEST_F(DiskFaults, TheStandInBackendAnswersAsItsRecordOfAUsedCodeSays) {
         // What the player was told and what the stand-in's file holds agree: a code is spent only when it was paid.
         const int rubies = NamedSave(folder).value().ruby;
         EXPECT_EQ(rubies, item.isGranted ? 100 : 0) << item.what;
-        EXPECT_EQ(isSpent(folder), rubies == 100) << item.what << ": " << rubies << " rubies";
+        EXPECT_EQ(IsRuby100Spent(folder), rubies == 100) << item.what << ": " << rubies << " rubies";
         // Asked again on a sound disk, the code pays once.
         ASSERT_EQ(Play(folder, redeem).status, 0) << item.what;
         EXPECT_EQ(NamedSave(folder).value().ruby, 100) << item.what;
-        EXPECT_TRUE(isSpent(folder)) << item.what;
+        EXPECT_TRUE(IsRuby100Spent(folder)) << item.what;
     }
+    // Granted on what its file holds, the code stays spent for the rest of that run too.
+    const Case& granted = cases[2];
+    const fs::path folder = Copy();
+    Fault fault = granted.fault;
+    fault.only = In(folder, granted.names);
+    const Outcome twice =
+        Play(folder, redeem + "\ntap reward_claim\ninclude open_gift_code\ntype RUBY100\ntap gift_code_redeem\nwait 2",
+             fault);
+    ASSERT_EQ(twice.status, 0) << Tail(twice);
+    EXPECT_EQ(NamedSave(folder).value().ruby, 100) << "redeemed twice in one run";
 }
 
 /// Each file's contents as they were written, in turn, from a trace of `-y -x` writes.
@@ -359,10 +432,11 @@ TEST_F(DiskFaults, OnASlowDiskEachChangeIsWrittenOnce) {
     Prepare("progress 2_5\ninclude join_every_event\nhome");
     const fs::path folder = Copy();
     // Five milliseconds a sync, as on a real disk: the frames go on while a commit is being written.
-    const Outcome outcome = playtest::RunTraced(
-        {"-y", "-x", "-s", "4000000", "-e", "trace=write", "-e", "inject=fsync:delay_exit=5000"},
-        {"--data-dir", folder.string(), "--durable", "run", "-"}, "tap play\nhome\nlevel 2_6\ninclude win_open_level\n"
-                                                                  "home\nwait 3");
+    const Outcome outcome =
+        playtest::RunTraced({"-y", "-x", "-s", "4000000", "-e", "trace=write", "-e", "inject=fsync:delay_exit=5000"},
+                            {"--data-dir", folder.string(), "--durable", "run", "-"},
+                            "tap play\nhome\nlevel 2_6\ninclude win_open_level\n"
+                            "home\nwait 3");
     ASSERT_EQ(outcome.status, 0) << Tail(outcome);
     const auto writes = WritesIn(outcome.trace, folder);
     ASSERT_TRUE(writes.contains("data.dat"));

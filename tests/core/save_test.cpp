@@ -209,6 +209,7 @@ struct FailingGroup : platform::Files {
     ~FailingGroup() override { engine::World::Current().Provide<platform::Files>(real); }
 
     const std::filesystem::path& Root() const override { return real.Root(); }
+    int Folder() const override { return real.Folder(); }
     bool Exists(const std::string& name) const override { return real.Exists(name); }
     std::optional<std::string> Read(const std::string& name, std::size_t most) const override {
         return real.Read(name, most);

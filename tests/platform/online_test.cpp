@@ -115,6 +115,14 @@ TEST_F(Online, AJournalKeepsItsNewestEntriesWithinItsCap) {
     for (int i = 0; i < 50; ++i) journal.Add(std::to_string(i), filler);
     EXPECT_THAT(journal.Entries(), SizeIs(AllOf(Ge(10), Le(20))));
     EXPECT_EQ(journal.Entries().back().event, "49");
+
+    // One that has just reached its cap is full, and the next line starts the next file.
+    const std::string full = std::string(Journal::MAX_SIZE - 1, 'x') + '\n';
+    ASSERT_TRUE(driver.Files().Write("local/full.jsonl", full));
+    Journal("local/full.jsonl").Add("next", 1);
+    EXPECT_EQ(driver.Files().Read("local/full.jsonl.old"), full);
+    EXPECT_THAT(Journal("local/full.jsonl").Entries(), ElementsAre(Field(&Journal::Entry::event, "next")));
+    EXPECT_LT(driver.Files().Read("local/full.jsonl").value().size(), 100U);
 }
 
 TEST_F(Online, AJournalLeavesAnythingButAFileAloneWithoutWaiting) {

@@ -157,6 +157,26 @@ TEST_F(SwappedFolder, NorWhereTheSystemHasNoOpenat2) {
     WithoutOpenat2(ENOSYS, [this] { PlayWhileSwapped(); });
 }
 
+/// The stand-ins' journals, appended to while the data folder itself is swapped for a link: each line lands in the
+/// folder that the game holds open, and none beside the link's target.
+TEST_F(SwappedFolder, TheJournalsReachTheDataFolderFromTheFolderHeldOpen) {
+    std::vector<platform::Journal> journals;
+    for (const char* name : {"analytics", "backend", "publisher", "attribution"}) {
+        journals.emplace_back(fmt::format("local/{}.jsonl", name));
+    }
+    constexpr int LINES = 2000;
+    int round = 0;
+    {
+        const Swapper swapper({root}, outside.Path());
+        for (; round < LINES && Everything(elsewhere).empty(); ++round) {
+            for (platform::Journal& journal : journals) journal.AddJson("round", std::to_string(round));
+        }
+        EXPECT_GT(swapper.Swaps(), 0);
+    }
+    EXPECT_THAT(Everything(elsewhere), IsEmpty()) << "after " << round << " rounds";
+    for (const platform::Journal& journal : journals) EXPECT_THAT(journal.Entries(), SizeIs(LINES));
+}
+
 /// The game's log is opened at the start and again whenever it starts a new file.
 TEST(SwappedLogFolder, LeadsNoLineOutside) {
     const playtest::TemporaryFolder data, outside;

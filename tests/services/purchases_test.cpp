@@ -161,6 +161,57 @@ TEST_F(Purchases, GoodsThatCannotBeSavedStayOwedByTheStore) {
     Play("wait 1.5\nexpect ruby > 0\nexpect pending 0");
 }
 
+/// A payment for something with no goods in the catalogue, which its own button hands over.
+struct Untaken {
+    const char* name;
+    const char* setUp;
+    const char* sku;
+    /// What becomes of it at the next start: settled by what it gives, or by a line saying that it gives nothing new,
+    /// or left for its button.
+    enum End { Given, NothingNew, Waits } end;
+    /// Holds after the start, and after another.
+    const char* after;
+};
+
+const Untaken UNTAKEN[] = {
+    {"RemoveAdsAfterAnotherPurchase", "set RemoveAds 1", "removeads", Untaken::NothingNew, "expect RemoveAds 1"},
+    {"RemoveAdsWhileTheAdsAreOn", "", "removeads", Untaken::Waits, "expect RemoveAds 0"},
+    {"ASecondVip",
+     "clock 2026-06-15T10:00:00\npref last_vip_login 20260615\npref days_passed_vip 1\npref daily_vip_reward_status_1 "
+     "1",
+     "vip", Untaken::NothingNew, "expect pref days_passed_vip 1\nexpect pref daily_vip_reward_status_2 0"},
+    {"AVipWithNoCalendarRunning", "", "vip", Untaken::Waits, "expect pref days_passed_vip 0"},
+    {"ASecondGoldPass", "pref ep_BuyPack 1", "goldpass", Untaken::NothingNew, "expect pref ep_BuyPack 1"},
+    {"AGoldPassWhileItsPassRuns", "", "goldpass", Untaken::Waits, "expect pref ep_BuyPack 0"},
+    {"ADecemberPassAfterItsWindowNeverJoined", "clock 2027-02-01T10:00:00", "goldpassdecember", Untaken::Given,
+     "expect pref cn_BuyPack 1"},
+    {"ADecemberPassAfterItsWindowAndTheRunOfIt",
+     "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_done_event 1", "goldpassdecember",
+     Untaken::NothingNew, "expect pref cn_BuyPack 0"},
+};
+
+class UntakenPayments : public Purchases, public testing::WithParamInterface<Untaken> {};
+
+/// None waits for ever: at the start, a payment that no button will take any more is settled, once, and the store
+/// then does not sell again what is owned and not consumed.
+TEST_P(UntakenPayments, AreSettledAtTheStartUnlessAButtonMayYetTakeThem) {
+    const Untaken& payment = GetParam();
+    Play(fmt::format("{}\nwait 1.5\nstore pays {}\nwait 0.5\nexpect pending 1\nkill", payment.setUp, payment.sku));
+    for (int start = 0; start < 2; ++start) {
+        Enter();
+        Play(fmt::format("wait 1.5\nexpect pending {}\n{}", payment.end == Untaken::Waits ? 1 : 0, payment.after));
+        EXPECT_EQ(driver.HasLogged("is delivered at the start"), payment.end == Untaken::Given);
+        EXPECT_EQ(driver.HasLogged("gives nothing that the player lacks"), payment.end == Untaken::NothingNew);
+        driver.Restart();
+    }
+    if (payment.end == Untaken::Waits || payment.sku == std::string("vip")) return;
+    Enter();
+    Play(fmt::format("wait 1.5\nstore pays {}\nwait 0.5\nexpect pending 0\nexpect label Failed", payment.sku));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UntakenPayments, testing::ValuesIn(UNTAKEN),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Purchases, RestoringIsNotSupportedHereButItsAnswerRemovesTheAds) {
     auto& control = ui::TextButton(ui::MakeCanvas("Canvas", engine::layer::HUD), "restore", "Restore", {});
     auto& restore = control.GetObject().Add<CookingIAPButton>("", "", IAPButtonType::Restore);

@@ -135,10 +135,17 @@ void DataController::SaveDataThen(engine::Action landed) {
     SaveData(false);
 }
 
+void DataController::AfterNextSave(engine::Action landed) {
+    if (!isLoaded) return landed();
+    afterLanding.push_back(std::move(landed));
+}
+
 void DataController::FlushSave() {
     if (FailedTries() > 0) {
         platform::GetFiles().RetryGroup();
         SaveData(false);
+    } else if (!afterLanding.empty() && saveRequests.empty()) {
+        SaveData(false);  // what waits for a save must not be left behind at quit
     }
     WriteRequestsDueBy(INFINITY);
 }

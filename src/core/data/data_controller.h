@@ -72,10 +72,16 @@ public:
     /// its commit, so that a note of a reward never reaches a file of its own before the reward reaches the save. With
     /// no record loaded, at once.
     void SaveDataThen(engine::Action landed);
+    /// Runs `landed` once the next record that is written has landed, without asking for one sooner: at the latest,
+    /// the record that the game writes as it quits.
+    void AfterNextSave(engine::Action landed);
     /// Writes now what `SaveData` was asked for and the file still lacks, if anything.
     void FlushSave();
     /// The same, waiting for the disk. False when the file, or another of its commit, could not be written.
     bool WaitUntilSaved();
+    /// Whether the last commit landed. While it has not, nothing is asked of a server that spends something for good
+    /// as it answers (a gift code), for the game could not keep what it gives.
+    bool HasSaved() const { return FailedTries() == 0; }
     void ResetData();
     void ResetAllData();
 
@@ -337,7 +343,7 @@ private:
     /// Of the save's own file, in a row; the group's commits count theirs.
     int failedWrites = 0;
     bool isSaveFailureTold = false;
-    std::optional<double> nextRetry;  ///< in real time, while writing fails
+    std::optional<double> nextRetry;       ///< in real time, while writing fails
     std::optional<int> failedBeforeRetry;  ///< the failed tries when the first retry was asked for
     std::map<int, engine::SequenceHandle> countdowns;
 };

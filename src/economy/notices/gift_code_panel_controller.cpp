@@ -15,6 +15,8 @@
 
 namespace economy {
 
+using namespace engine::literals;
+
 namespace {
 
 constexpr int MAX_FAILURES = 5;
@@ -87,6 +89,8 @@ void GiftCodePanelController::OnClickClaim() {
     if (!IsOpen() || view.processingLayer->IsActiveSelf() || view.failLayer->IsActiveSelf()) return;
     if (!platform::GetDevice().IsOnline()) return core::UIController::Instance().SpawnInternetWarning();
     if (view.giftCodeIf->Value().empty()) return;
+    // The backend spends a code as it answers, and while the saves cannot land its gift would be lost at quit.
+    if (!core::Data().HasSaved()) return ShowFailure("gift_code_not_saved"_tr);
 
     view.processingLayer->SetActive(true);
     services::PexaController::Instance().RedeemGiftCode<GiftPack>(
@@ -103,11 +107,13 @@ void GiftCodePanelController::OnCheckSuccess(engine::Ref<GiftCodePanelController
 }
 
 void GiftCodePanelController::OnCheckFail(const std::string& error) {
-    const std::string shown =
-        engine::EncodeUtf8(engine::DecodeUtf8(engine::StripTags(error)).substr(0, MAX_ERROR_CHARACTERS));
     ++checkCount;
+    ShowFailure(engine::EncodeUtf8(engine::DecodeUtf8(engine::StripTags(error)).substr(0, MAX_ERROR_CHARACTERS)));
+}
+
+void GiftCodePanelController::ShowFailure(engine::Caption text) {
     view.processingLayer->SetActive(false);
-    view.logTxt->Set(shown);
+    view.logTxt->Set(std::move(text));
     SetActive(view.closeBtn, false);
     view.failLayer->SetActive(true);
     core::PlaySfx("error");

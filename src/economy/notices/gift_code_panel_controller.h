@@ -36,6 +36,7 @@ private:
     void OnCreate() override;
     /// The backend has spent the code by now, so the gift is paid even if the panel is gone.
     static void OnCheckSuccess(engine::Ref<GiftCodePanelController> panel, const GiftPack& gift);
+    void ShowFailure(engine::Caption text);
 
     GiftCodeView view;
     int checkCount = 0;

@@ -19,6 +19,10 @@ public:
 
     void OnHide() override { OnClickClosePanel(); }
 
+    /// At the start, a payment for a gold pass that no panel will sell any more is settled: a pass bought already, or
+    /// one whose player's run is over, gains nothing; one that was never joined is bought, for a later window.
+    static void SettleUntakenPayments();
+
 private:
     void OnCreate() override;
     void OnClickBuy();

@@ -68,8 +68,8 @@ void AdsDataCollection::ResetData() {
     SaveAdsData();
 }
 
-void AdsDataCollection::SaveAdsData() const {
-    platform::WriteRecordFile(FILE_NAME, StoredCollection{adsCollection});
+void AdsDataCollection::SaveAdsData(std::function<void(bool written)> done) const {
+    platform::WriteRecordFile(FILE_NAME, StoredCollection{adsCollection}, std::move(done));
 }
 
 void AdsDataCollection::UpdateAdsCollection(std::vector<AdsSetting> settings) {

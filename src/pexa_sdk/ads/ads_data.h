@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
 
     /// Without a readable file, every one of `settings` starts afresh and the file is written.
     void Load(std::vector<AdsSetting> settings);
-    void SaveAdsData() const;
+    /// `done` hears whether the file was written.
+    void SaveAdsData(std::function<void(bool written)> done = {}) const;
     /// Adopts the rules. The records are rebuilt to match them only when they are fewer; names are not compared.
     void UpdateAdsCollection(std::vector<AdsSetting> settings);
 

@@ -40,6 +40,7 @@ public:
     ~DiskFiles() override;
 
     const std::filesystem::path& Root() const override { return root; }
+    int Folder() const override;
     /// Anything at that name counts, a folder or a broken link too, for it must not be taken for a missing file.
     bool Exists(const std::string& name) const override;
     std::optional<std::string> Read(const std::string& name, std::size_t most = MAX_SIZE) const override;
@@ -138,8 +139,6 @@ private:
 
     /// At construction, once the data folder is there: holds it open.
     void HoldFolder();
-    /// The data folder held open; below 0, with errno, when it could not be opened.
-    int Folder() const;
     FileDescriptor Open(const std::string& path, int flags, mode_t mode = 0) const;
 
     /// 0 when something is at the path, a link too, and the reason otherwise; `status` is filled in when given. A link

@@ -51,20 +51,20 @@ void Journal::AddJson(const std::string& event, std::string_view data) {
 }
 
 FileDescriptor Journal::Open() {
-    // Every name is reached from the data folder with no link followed, so that a folder swapped for one at any
-    // instant leads nothing outside; looking first gives the reason.
+    // Every name is reached from the data folder held open with no link followed, so that a folder swapped for one at
+    // any instant leads nothing outside, the data folder itself included; looking first gives the reason.
     const fs::path& root = GetFiles().Root();
     std::string refusal = ForeignFolderOf(root, root / name);
     FileDescriptor file(-1);
     if (refusal.empty()) {
-        const FileDescriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!folder) refusal = std::generic_category().message(errno);
-        if (folder) MakeFoldersBeneath(*folder, fs::path(name).parent_path().string());
-        if (folder) file = OpenToAppend(*folder, name, refusal);
+        const int folder = GetFiles().Folder();
+        if (folder < 0) refusal = std::generic_category().message(errno);
+        if (folder >= 0) MakeFoldersBeneath(folder, fs::path(name).parent_path().string());
+        if (folder >= 0) file = OpenToAppend(folder, name, refusal);
         struct stat status {};
         if (file && fstat(*file, &status) == 0 && std::uintmax_t(status.st_size) >= MAX_SIZE) {
-            RenameBeneath(*folder, name, name + OLD_ENDING);
-            file = OpenToAppend(*folder, name, refusal);
+            RenameBeneath(folder, name, name + OLD_ENDING);
+            file = OpenToAppend(folder, name, refusal);
         }
     }
     if (!file && !std::exchange(hasComplained, true)) {
@@ -76,10 +76,10 @@ FileDescriptor Journal::Open() {
 void Journal::Clear() {
     const fs::path& root = GetFiles().Root();
     if (!ForeignFolderOf(root, root / name).empty()) return;
-    const FileDescriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const int folder = GetFiles().Folder();
     for (const std::string& file : {name, name + OLD_ENDING}) {
         // An empty folder in the file's place goes too.
-        if (folder && !RemoveBeneath(*folder, file) && errno == EISDIR) RemoveBeneath(*folder, file, AT_REMOVEDIR);
+        if (folder >= 0 && !RemoveBeneath(folder, file) && errno == EISDIR) RemoveBeneath(folder, file, AT_REMOVEDIR);
     }
 }
 

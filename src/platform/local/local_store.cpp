@@ -107,6 +107,7 @@ void LocalStore::Purchase(const std::string& productId) {
     if (isBusy) return Fail(productId, PurchaseFailure::Busy);
     const StoreProduct* product = FindProduct(productId);
     if (!product) return Fail(productId, PurchaseFailure::UnknownProduct);
+    if (Owns(productId)) return Fail(productId, PurchaseFailure::Owned);
     isBusy = true;
     presenter(*product, Guarded([this, productId](bool agreed) { Answer(productId, agreed); }));
 }
@@ -125,6 +126,7 @@ void LocalStore::Answer(const std::string& productId, bool agreed) {
 }
 
 void LocalStore::Pay(const std::string& productId) {
+    if (Owns(productId)) return Fail(productId, PurchaseFailure::Owned);
     const StorePurchase purchase{fmt::format("test-{}", ++ledger.payments), productId};
     ledger.pending.push_back({purchase});
     // Like a real store, it takes no payment that it cannot keep a record of.
@@ -146,14 +148,19 @@ std::vector<StorePurchase> LocalStore::Pending() const {
     return {ledger.pending.begin(), ledger.pending.end()};
 }
 
-void LocalStore::Confirm(const StorePurchase& purchase, bool) {
-    std::erase_if(ledger.pending, [&](const StorePurchase& each) { return each == purchase; });
+void LocalStore::Confirm(const StorePurchase& purchase, bool consume) {
+    const auto erased = std::erase_if(ledger.pending, [&](const StorePurchase& each) { return each == purchase; });
+    if (erased > 0 && !consume && !Owns(purchase.productId)) ledger.owned.push_back(purchase.productId);
     SaveLedger();
 }
 
+bool LocalStore::Owns(const std::string& productId) const {
+    return std::ranges::count(ledger.owned, productId) > 0;
+}
+
 std::string LocalStore::NameOf(PurchaseFailure reason) const {
-    constexpr const char* KEYS[] = {"store_cancelled", "store_declined", "store_unavailable", "store_unknown_product",
-                                    "store_busy"};
+    constexpr const char* KEYS[] = {"store_cancelled",       "store_declined", "store_unavailable",
+                                    "store_unknown_product", "store_busy",     "store_owned"};
     return engine::Tr(KEYS[int(reason)]);
 }
 

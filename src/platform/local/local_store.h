@@ -7,7 +7,8 @@
 namespace platform {
 
 /// A store that charges nothing. It sells what the built-in catalogue lists, in dollars, and keeps the payments that
-/// the game has not confirmed in "store/pending.json". The setting "stand_in_store" makes it slow or fail.
+/// the game has not confirmed in "store/pending.json", with what the player owns: a product confirmed as not consumed,
+/// which it does not sell again. The setting "stand_in_store" makes it slow or fail.
 class LocalStore : public Store, public StandIn {
 public:
     /// Asks the player, and answers whether they agreed to buy.
@@ -23,8 +24,10 @@ public:
     bool Restore(std::function<void(bool, const std::string&)>) override { return false; }
     std::string NameOf(PurchaseFailure reason) const override;
 
-    /// Books a payment, as when one goes through long after the sheet has closed.
+    /// Books a payment, as when one goes through long after the sheet has closed. A product that the player owns is
+    /// not paid for again.
     void Pay(const std::string& productId);
+    bool Owns(const std::string& productId) const;
 
 private:
     struct Payment : StorePurchase {
@@ -33,8 +36,9 @@ private:
     struct Ledger {
         int payments = 0;
         std::vector<Payment> pending;
+        std::vector<std::string> owned;  ///< product ids
 
-        void Describe(engine::json::Fields& field) { field("payments", payments)("pending", pending); }
+        void Describe(engine::json::Fields& field) { field("payments", payments)("pending", pending)("owned", owned); }
     };
 
     void Initialise();

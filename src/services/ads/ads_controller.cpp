@@ -78,7 +78,15 @@ void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
     adsDataCollection.GetAdsDataByName(adsName).OnShowAds(Now());
     // The counts are outside the saves' commit, so they follow the one that pays for the video: a kill in between
     // may leave a video uncounted, but never counted with its reward lost.
-    core::Data().SaveDataThen(Guarded([this] { adsDataCollection.SaveAdsData(); }));
+    core::Data().SaveDataThen(Guarded([this] { WriteCounts(); }));
+}
+
+void AdsController::WriteCounts() {
+    // The save that paid for the video has landed, so any later one will do for counts that could not be written: the
+    // file alone keeps the day's quota across a restart.
+    adsDataCollection.SaveAdsData(Guarded([this](bool written) {
+        if (!written) core::Data().AfterNextSave(Guarded([this] { WriteCounts(); }));
+    }));
 }
 
 void AdsController::ResetAdsCount(const std::string& adsName) {

@@ -70,6 +70,8 @@ private:
     bool IsDue(InterstitialTrigger trigger);
     int& Skipped(InterstitialTrigger trigger) { return skipCounts.at(int(trigger)); }
     void NoteShow(platform::AdType type, const std::string& namePlace);
+    /// Writes the counts' file, and again after the next save for as long as that fails.
+    void WriteCounts();
 
     Pexa::AdsDataCollection adsDataCollection{Pexa::AdsDataCollection::Match::Last};
     core::AdsFullCondition adsFullCondition;

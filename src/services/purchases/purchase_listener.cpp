@@ -100,6 +100,11 @@ bool PurchaseListener::IsOwed(const StorePurchase& purchase) {
     return std::ranges::count(GetStore().Pending(), purchase) > 0 && !Prefs().HasKey(GrantedKey(purchase));
 }
 
+const UntakenRule* PurchaseListener::UntakenRuleOf(const std::string& productId) const {
+    const auto found = untaken.find(productId);
+    return found == untaken.end() ? nullptr : &found->second;
+}
+
 void PurchaseListener::Settle(const std::vector<StorePurchase>& purchases, bool consume) {
     for (const StorePurchase& purchase : purchases) Prefs().SetInt(GrantedKey(purchase), 1);
     core::Data().SaveData(true);

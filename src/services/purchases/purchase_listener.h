@@ -1,11 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "core/service.h"
 #include "platform/store.h"
 
 namespace services {
 
 class CookingIAPButton;
+
+/// What becomes, at the start, of a payment that no button of its product has taken.
+enum class Untaken {
+    Waits,       ///< a button of its product may yet take it
+    Given,       ///< what it still gives has been handed over
+    NothingNew,  ///< the player has all that it gives already
+};
+
+/// For a product with no goods in the catalogue, whose purchase does more than add goods.
+struct UntakenRule {
+    /// As its button's: whether the store may sell it again.
+    bool consume = true;
+    /// Says whether a button may yet take the payment, and if none will, hands over what it still gives.
+    std::function<Untaken()> settle;
+};
 
 /// Sees to it that each payment is granted exactly once. It goes to the button that was tapped, else to the first
 /// button of its product that is showing, else to the silent processor; with no taker it stays pending in the store.
@@ -21,6 +39,12 @@ public:
     /// Saves the game with the goods of these payments in it, then confirms them.
     static void Settle(const std::vector<platform::StorePurchase>& purchases, bool consume = true);
 
+    /// Given by the feature that sells the product, before the game has loaded. Without one, a payment that no button
+    /// takes waits for one.
+    void SettleUntaken(std::string productId, UntakenRule rule) { untaken[std::move(productId)] = std::move(rule); }
+    /// Null for a product without a rule.
+    const UntakenRule* UntakenRuleOf(const std::string& productId) const;
+
 private:
     void OnRegister() override;
     void OnUpdate() override;
@@ -31,6 +55,7 @@ private:
     CookingIAPButton* ButtonFor(const std::string& productId) const;
 
     engine::Ref<CookingIAPButton> tapped;
+    std::map<std::string, UntakenRule> untaken;
     bool isDeliveryDue = false;
 };
 
