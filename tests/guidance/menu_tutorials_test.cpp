@@ -27,11 +27,16 @@ TEST_F(MenuTutorial, ABoostersOverlayCanLeadToAFullPiggyBank) {
     Play("wait 0.9\nexpect not visible full_piggy\nuntil visible full_piggy\nuntil not visible detail_panel");
 }
 
-// The tool tab's and the booster's overlays pop as they are made, and show their parts a moment later, silently.
+// The tool tab's, the plate step's and the booster's overlays pop as they are made, and show their parts a moment
+// later, silently.
 TEST_F(MenuTutorial, AnOverlayThatShowsItsPartsLatePopsAtOnce) {
-    Play("progress 1_3\nrestart\nhome\nopen 1\nexpect sound popup\nuntil sound unlock\nexpect sound popup");
+    Play(
+        "progress 1_3\nset gold 200\nrestart\nhome\nopen 1\nexpect sound popup\nuntil sound unlock\nexpect sound "
+        "popup");
     Play("wait 0.6\nexpect not text You can upgrade\nuntil text You can upgrade\nexpect not sound popup");
-    Play("tap tutorial_tap\nwait 1\nhome");
+    Play("tap tutorial_tap\ntap oven_upgrade_tutorial/tutorial_tap\nuntil text on the house\nexpect sound popup");
+    Play("tap tutorial_tap\nexpect sound popup\nwait 0.8\nuntil tappable plate_upgrade_tutorial/tutorial_tap");
+    Play("expect not sound popup\ntap tutorial_tap\ntap tutorial_tap\nwait 1\nhome");
 
     engine::Object& button = engine::CreateObject("booster").Sized({100, 100});
     ItemSelectTutorialPanel::Spawn(ItemSelectTutorialPanel::Lesson::Buy, core::ItemType::Double_Coin, button, [] {});

@@ -46,12 +46,6 @@ Overlay& HoldMenu(const char* name) {
     return overlay;
 }
 
-/// Its sound comes as it is made, and its parts follow a moment later without another.
-void PopAtOnce(TutorialOverlay& overlay) {
-    ui::PlaySound(overlay.appearSound);
-    overlay.appearSound.clear();
-}
-
 std::string BoosterText(const char* part, int itemId) {
     return engine::Tr(fmt::format("booster_{}_{}", part, itemId));
 }
@@ -122,7 +116,7 @@ void MysteryBoxTutorialPanel::OnClick() {
 
 void ToolPanelTutorial::Spawn() {
     auto& panel = HoldMenu<ToolPanelTutorial>("tool_tutorial");
-    PopAtOnce(panel);
+    panel.PopAtOnce();
     SetTab(core::home_tab::POPUP);
     services::APIController::Instance().LogEventUserTutStartUpgrade();
     panel.AfterReal(TOOL_DELAY, [&panel] { panel.Show({"tut_tool_tab"_tr, LocateControl(Control::MachinesTab)}); });
@@ -136,7 +130,7 @@ void ToolPanelTutorial::OnClick() {
 ItemSelectTutorialPanel& ItemSelectTutorialPanel::Spawn(Lesson lesson, int itemId, engine::Object& button,
                                                         engine::Action onClickCallback) {
     auto& panel = HoldMenu<ItemSelectTutorialPanel>("booster_tutorial");
-    PopAtOnce(panel);
+    panel.PopAtOnce();
     panel.onClickCallback = std::move(onClickCallback);
     SetTab(core::home_tab::POPUP);
     const engine::Caption says = lesson == Lesson::Buy ? "tut_booster_buy"_tr : "tut_booster_equip"_tr;
