@@ -116,6 +116,7 @@ void MysteryBoxTutorialPanel::OnClick() {
 
 void ToolPanelTutorial::Spawn() {
     auto& panel = HoldMenu<ToolPanelTutorial>("tool_tutorial");
+    panel.PopAtOnce();
     SetTab(core::home_tab::POPUP);
     services::APIController::Instance().LogEventUserTutStartUpgrade();
     panel.AfterReal(TOOL_DELAY, [&panel] { panel.Show({"tut_tool_tab"_tr, LocateControl(Control::MachinesTab)}); });
@@ -129,6 +130,7 @@ void ToolPanelTutorial::OnClick() {
 ItemSelectTutorialPanel& ItemSelectTutorialPanel::Spawn(Lesson lesson, int itemId, engine::Object& button,
                                                         engine::Action onClickCallback) {
     auto& panel = HoldMenu<ItemSelectTutorialPanel>("booster_tutorial");
+    panel.PopAtOnce();
     panel.onClickCallback = std::move(onClickCallback);
     SetTab(core::home_tab::POPUP);
     const engine::Caption says = lesson == Lesson::Buy ? "tut_booster_buy"_tr : "tut_booster_equip"_tr;

@@ -53,6 +53,7 @@ void BreadMachineUpgradeTutorial::OnUpgraded() {
 void PlateUpgradeTutorial::Spawn(MachineUpgradeController& tab) {
     auto& panel = Create<PlateUpgradeTutorial>("plate_upgrade_tutorial", MENU_OVERLAY_LAYER, tab);
     panel.BlockBackKey();
+    panel.PopAtOnce();
     panel.Start(panel.DelayActive());
 }
 

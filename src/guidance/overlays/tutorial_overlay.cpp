@@ -117,6 +117,11 @@ void TutorialOverlay::Dismiss() {
     Disappear();
 }
 
+void TutorialOverlay::PopAtOnce() {
+    ui::PlaySound(appearSound);
+    appearSound.clear();
+}
+
 void TutorialOverlay::OnDestroy() {
     Thaw();
     AllowBackKey();

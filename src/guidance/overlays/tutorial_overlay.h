@@ -43,6 +43,8 @@ public:
     void Show(Prompt next);
     /// Lets go of the game and the back key, and fades away.
     void Dismiss();
+    /// For an overlay whose first prompt comes a moment after it is made: the sound comes now, and not again.
+    void PopAtOnce();
 
     /// Game time stands still until `Thaw` or `Dismiss`.
     void Freeze();
