@@ -54,7 +54,8 @@ constexpr TutorialClass TUTORIAL_CLASSES[]{
 };
 
 /// After a mistake in the file the level starts at once, without its lesson.
-void AddTutorial(engine::Object& object, const SceneRecord& record, kitchen::Kitchen& kitchen, const std::string& file) {
+void AddTutorial(engine::Object& object, const SceneRecord& record, kitchen::Kitchen& kitchen,
+                 const std::string& file) {
     const auto* found = std::ranges::find(TUTORIAL_CLASSES, record.tutorial, &TutorialClass::name);
     if (found == std::end(TUTORIAL_CLASSES)) {
         object.Add<ScriptedTutorialController>();
@@ -79,7 +80,9 @@ void RegisterTutorialScenes() {
             continue;
         }
         engine::GetScenes().Register(std::filesystem::path(file).stem(), [record, file](engine::Scene& scene) {
-            kitchen::Kitchen& kitchen = kitchen::LoadKitchen(scene, record->kitchen, {.isTut = true});
+            // A lesson's scene uses no ice cream by itself, unless a lesson of the boosters lets it.
+            kitchen::Kitchen& kitchen =
+                kitchen::LoadKitchen(scene, record->kitchen, {.isTut = true, .holdsIceCream = true});
             AddTutorial(scene.AddRoot("Tutorial"), *record, kitchen, file);
         });
     }
