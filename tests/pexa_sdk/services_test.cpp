@@ -183,6 +183,23 @@ TEST_F(Services, PlainAnswersAreReadEachByItsOwnRule) {
     }
 }
 
+TEST_F(Services, AMailIsConfirmedOnlyByOneAndAFailedTransferSaysWhy) {
+    LogIn();
+    const std::tuple<int, std::string, Lines> answers[] = {
+        {200, "", {"mails 0", "not read ", "trigger failed"}},
+        {200, "1", {"mails 1", "read", "triggered"}},
+        {200, "0", {"mails 0", "not read ", "trigger failed"}},
+        {500, "1", {"not read HTTP 500 Internal Server Error", "trigger failed"}},
+    };
+    for (const auto& [status, answer, expected] : answers) {
+        server->Reply("/game/", status, answer);
+        PexaMailBox::GetMailCount(Hear("mails"));
+        PexaMailBox::ReadMail("m", Hear("read"), Hear("not read"));
+        PexaMailBox::ActivatedTriggerPoint("level7", Hear("triggered"), Hear("trigger failed"));
+        EXPECT_EQ(TakeHeard(), expected) << status << " " << answer;
+    }
+}
+
 TEST_F(Services, ListsAndRowsSurviveGaps) {
     driver.AllowError("Failed to PexaSerializer Deserialize");
     LogIn();
