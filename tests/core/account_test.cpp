@@ -331,6 +331,33 @@ TEST_F(Account, PassiveLoginWithABadTokenMakesAGuest) {
     EXPECT_EQ(GetLoginType(), LoginType::Guest);
 }
 
+TEST_F(Account, OnlyASaveThatAsksForItReachesTheCloudCopy) {
+    Play("progress 1_3\nset gold 500");
+    LogIn();
+    Push();
+    user = Cloud().UserId();
+    // Read behind the game's back, since the game would be relaunched to read it.
+    const auto cloudGold = [&] {
+        const auto text = CloudFiles().Read(LocalCloudDatabase::FileOf(user));
+        return text ? engine::json::Parse<DatabaseClient>(*text).value().GameData.gold : -1;
+    };
+    ASSERT_EQ(cloudGold(), 500);
+
+    Data().GetGameData().gold = 42;
+    Data().SetEnergy(2);
+    driver.Wait(0.5);
+    EXPECT_EQ(Saved().gold, 42);
+    Data().ResetData();
+    driver.Wait(0.5);
+    EXPECT_EQ(Saved().gold, 0);
+    EXPECT_EQ(cloudGold(), 500) << "a save without the push, or a fresh record, reached the cloud";
+
+    Data().GetGameData().gold = 43;
+    Data().SetRestaurantRewarded(1);
+    driver.Wait(0.5);
+    EXPECT_EQ(cloudGold(), 43);
+}
+
 TEST_F(Account, ClearingAllDataWhileLoggedInAlsoClearsTheCloudCopy) {
     FillCloudFromPhone();
     LogIn();

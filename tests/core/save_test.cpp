@@ -412,5 +412,12 @@ TEST_F(Save, DaysPurchasesAreForgottenOnAnotherDay) {
     Play("expect IapDaily 0");
 }
 
+TEST_F(Save, GuestWhoClearsAllDataStaysOnTheScreenWhoseBalancesShowTheFreshRecord) {
+    Play("progress 1_5\nset gold 500\nset ruby 70\nrestart\nhome\nexpect label 500\nexpect label 70");
+    Data().ResetAllData();
+    Play("wait 1\nexpect scene MainMenu\nexpect gold 0\nexpect stars.1_1 0\nexpect not label 500\nexpect not label 70");
+    EXPECT_EQ(Saved().gold, 0);
+}
+
 }  // namespace
 }  // namespace core

@@ -87,6 +87,8 @@ void DataController::Adopt(GameData record) {
     CountdownAntiOvercook();
     CountdownInstantCook();
     CountdownAutoServed();
+    // Another record is a change of gold and ruby too, and a screen that stays open must show its balances.
+    onDataChange();
 }
 
 void DataController::PrepareGameData() {
