@@ -324,6 +324,20 @@ TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
     Play("tap tab_levels\nexpect not visible CanvasCamera/Hand");
 }
 
+TEST_F(HomeScreenTest, TheNoticeThatAsksForAConnectionIsDrawnOverABoxThatOpenedBeneathIt) {
+    // The level's fourth piece opens the puzzle's panel as the screen loads, and its title stands out of its page.
+    Play("progress 2_5\njoin event dice\nlevel 2_5\ninclude win_open_level\ntap puzzle_intro\nuntil label 1/16");
+    Play(
+        "tap close\ninclude join_every_event\nremote internet_config {\"isCheck\": true, \"chapter\": 1, \"level\": "
+        "5}");
+    Play("restart\nhome\npref pz_CountLevelPlay 3\nlevel 2_5\nwait 5\ncomplete\noffline\ntap continue");
+    Play("until visible internet_required\nwait 2\nexpect text Picture Puzzle");
+    const std::vector<std::string> texts = driver.Texts();  // back to front
+    const auto at = [&](std::string_view text) { return std::ranges::find(texts, text) - texts.begin(); };
+    EXPECT_LT(at("Picture Puzzle"), at("No connection"));
+    Play("online\ntap internet_retry\nuntil visible reward_claim");
+}
+
 TEST_F(HomeScreenTest, TheLoginScreenStoresTheDevicesLanguageOnce) {
     for (const char* language : {"DE", "JP"}) {
         driver.device.language = language;

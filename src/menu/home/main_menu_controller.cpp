@@ -121,8 +121,9 @@ Sequence MainMenuController::IEStart() {
         Prefs().SetFloat(FIRSRT_RUN_TIMESTAMP_HASH, float(platform::UtcNow().SecondsSince2000()));
 
     if (MustWaitForInternet()) {
-        // The update prompt waits as well: over the notice, it would hide what the back key retries.
-        InternetChecked::Spawn(CameraCanvas(), Guarded([this] {
+        // Above whatever an event opens as the screen loads. The update prompt waits: over the notice, it would hide
+        // what the back key retries.
+        InternetChecked::Spawn(OverlayCanvas(), Guarded([this] {
                                    OfferUpdate();
                                    ReloadMenu();
                                }));
