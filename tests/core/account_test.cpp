@@ -336,10 +336,15 @@ TEST_F(Account, OnlyASaveThatAsksForItReachesTheCloudCopy) {
     LogIn();
     Push();
     user = Cloud().UserId();
-    // Read behind the game's back, since the game would be relaunched to read it.
+    // Asked of the cloud itself, which answers with what it has taken, written to its disk or not yet.
     const auto cloudGold = [&] {
-        const auto text = CloudFiles().Read(LocalCloudDatabase::FileOf(user));
-        return text ? engine::json::Parse<DatabaseClient>(*text).value().GameData.gold : -1;
+        std::optional<int> gold;
+        engine::Use<platform::CloudDatabase>().Read("/" + user, [&](const platform::DatabaseRead& read) {
+            const auto record = engine::json::Parse<DatabaseClient>(read.json);
+            gold = record ? record->GameData.gold : -1;
+        });
+        EXPECT_TRUE(driver.StepUntil([&] { return gold.has_value(); }));
+        return gold.value_or(-1);
     };
     ASSERT_EQ(cloudGold(), 500);
 
