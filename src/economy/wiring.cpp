@@ -29,7 +29,6 @@ class LevelEnergySeller : public core::Service<LevelEnergySeller, core::LaterCop
 void AddEconomyServices() {
     engine::CreateObject("ChristmasEventConfig").Add<ChristmasEventConfig>();
     engine::CreateObject("EnergySeller").Add<LevelEnergySeller>();
-    DailyVipReward::SettleUntakenPayments();
 }
 
 void AddHomeFeatures(core::HomeScreen& home) {

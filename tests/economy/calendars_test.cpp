@@ -130,6 +130,8 @@ TEST_F(Calendars, AVipPaymentThatArrivesWhileTheCalendarRunsWaitsForTheNextCalen
     Play(
         "buy vip_buy\ntap reward_claim\nstore pays vip\nwait 0.5\nexpect ruby 20\nexpect pending 1\nexpect pref "
         "days_passed_vip 1");
+    // A start while the calendar runs keeps it waiting too, rather than settling it for nothing.
+    Play("restart\nwait 1.5\nexpect pending 1");
     for (int day = 2; day <= 7; ++day) {
         SkipDays(1);
         VisitVip();

@@ -179,7 +179,7 @@ const Untaken UNTAKEN[] = {
     {"ASecondVip",
      "clock 2026-06-15T10:00:00\npref last_vip_login 20260615\npref days_passed_vip 1\npref daily_vip_reward_status_1 "
      "1",
-     "vip", Untaken::NothingNew, "expect pref days_passed_vip 1\nexpect pref daily_vip_reward_status_2 0"},
+     "vip", Untaken::Waits, "expect pref days_passed_vip 1\nexpect pref daily_vip_reward_status_2 0"},
     {"AVipWithNoCalendarRunning", "", "vip", Untaken::Waits, "expect pref days_passed_vip 0"},
     {"ASecondGoldPass", "pref ep_BuyPack 1", "goldpass", Untaken::NothingNew, "expect pref ep_BuyPack 1"},
     {"AGoldPassWhileItsPassRuns", "", "goldpass", Untaken::Waits, "expect pref ep_BuyPack 0"},

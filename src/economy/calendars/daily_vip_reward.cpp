@@ -4,7 +4,6 @@
 #include "economy/rewards/reward.h"
 #include "platform/preferences.h"
 #include "services/purchases/cooking_iap_button.h"
-#include "services/purchases/purchase_listener.h"
 
 namespace economy {
 
@@ -59,21 +58,7 @@ void CountToday() {
     }
 }
 
-/// Whether the calendar still runs when it is next seen, and its buy button stays hidden.
-bool RunsWhenSeen() {
-    const int days = Prefs().GetInt(DAYS_PASSED);
-    if (days <= 0) return false;
-    const int counted = days + (Prefs().GetInt(LAST_COUNT, NOT_RUNNING) < Today() ? 1 : 0);
-    return counted <= DAYS || FirstUnclaimedDay() <= DAYS;
-}
-
 }  // namespace
-
-void DailyVipReward::SettleUntakenPayments() {
-    services::PurchaseListener::Instance().SettleUntaken(
-        services::product::VIP,
-        {.settle = [] { return RunsWhenSeen() ? services::Untaken::NothingNew : services::Untaken::Waits; }});
-}
 
 void DailyVipItem::Init(int daysPassedVip) const {
     card.Show(IsClaimed(id), CanClaim(), daysPassedVip > 0 && id - 1 == daysPassedVip);

@@ -32,9 +32,6 @@ public:
 
     /// The purchase has completed: starts the calendar and pays its first day.
     void Buy();
-    /// At the start, a payment that came while a calendar runs, and that no buy button will take, is settled: it does
-    /// nothing, as `Buy` would.
-    static void SettleUntakenPayments();
     /// Pays the day that is due, if one is.
     void Claim();
 
