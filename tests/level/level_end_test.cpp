@@ -326,6 +326,12 @@ TEST_F(Continues, AnUnlimitedBoosterShowsItsTimeAndCannotBeTicked) {
     Play("set item.110000 1");
     Open("", "2_5");
     Play("tap pause\nexpect visible booster_tip_110000\ntap booster_110000\nwait 0.5\nexpect visible booster_tip_110000");
+    // One that runs unlimited is chosen by the way into the level, even before this restaurant unlocks it, and keeps
+    // its lock.
+    Data().AddUnlimited(Item::Instant_Cook, 2);
+    Levels().AddItem(Item::Instant_Cook);
+    Open("", "2_5");
+    Play("tap pause\nuntil text 01:5\nexpect visible booster_lock_120000\nexpect not label Level 8");
 }
 
 // The pause panel names the try that is played, and its button waits for the level before the configured one.

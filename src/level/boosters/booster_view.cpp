@@ -52,7 +52,7 @@ BoosterButtonView BuildBoosterButtonView(Object& cell, int itemId) {
     ui::Card(root, {}, SIZE, ui::Outlined(ui::SAND, 34));
     view.picture = ui::Icon(root, art::ItemIcon(itemId), {}, 130).GetObject();
 
-    view.lockIcon = ui::Icon(root, "icons/lock", {52, -48}, 72).GetObject();
+    view.lockIcon = ui::Icon(root, "icons/lock", {52, -48}, 72).GetObject().Named("booster_lock_" + std::to_string(itemId));
     view.tick = Disc(root, "icons/tick", CORNER, 62);
     view.plusIcon = Disc(root, "icons/plus", CORNER, 62).Named("booster_plus_" + std::to_string(itemId));
     view.itemCount = ui::CountBadge(root, {}, CORNER, ui::Tone::Red, 62);

@@ -24,8 +24,8 @@ void GamePlayItemBtn::OnEnable() {
 }
 
 void GamePlayItemBtn::Refresh() {
-    const bool isLocked = !Data().IsItemUnlocked(itemId) && !activeFromMenu;
-    const int secondsLeft = isLocked ? 0 : Data().UnlimitedSecondsLeft(itemId);
+    const bool isLocked = !Data().IsItemUnlocked(itemId);
+    const int secondsLeft = isLocked && !activeFromMenu ? 0 : Data().UnlimitedSecondsLeft(itemId);
     const bool isTicked = (isActive || activeFromMenu) && secondsLeft <= 0;
     // One chosen before the level says no more; the others say, even while unlimited or ticked, whether any are owned
     // and whether the level recommends them.
@@ -43,7 +43,7 @@ void GamePlayItemBtn::Refresh() {
     AutoUse(secondsLeft);
 
     const auto unlock = Data().GetItemUnlockCondition(itemId);
-    const bool unlocksHere = isLocked && unlock && unlock->chapter == Data().currentChapter;
+    const bool unlocksHere = isLocked && !activeFromMenu && unlock && unlock->chapter == Data().currentChapter;
     engine::SetActive(view.unlockLevelTxt, unlocksHere);
     if (unlocksHere) view.unlockLevelTxt->Set("gp_unlock_level"_tr.With(unlock->level));
 }
