@@ -62,6 +62,9 @@ TEST_F(Configuration, WellFormedButUnplayableTextsFallBackToo) {
             remote level_1_2 {"waves": ["1_9", "1", "1"], "limit": [77]}
             remote player_classify_data {"adsFullConditions": []})");
     SetRemote("item_event_pass_data", R"({"ItemEventPass": [{"ticketRequire": 1}]})");
+    // The box events show three boxes at least.
+    SetRemote("item_orange_harvest_datas", R"({"ItemOrangeHarvest": [{"levelCount": 1}, {"levelCount": 2}]})");
+    EXPECT_NE(OrangeHarvestDataController::Instance().GetItemOrangeHarvestData(0)->levelCount, 1);
     EXPECT_EQ(Data().GetTotalLevelsPerRestaurant(1), 15);
     EXPECT_EQ(Data().GetTotalLevelsPerRestaurant(2), 30);
     EXPECT_NE(LevelDataController::Instance().GetLevelData(1, 2)->Limit(), 77);

@@ -306,12 +306,32 @@ TEST_F(Continues, APuddingBoughtInPlayIsUsedAtOnce) {
     EXPECT_EQ(Data().Ruby(), 100 - Data().GetItemCost(Item::Pudding));
 }
 
+// Beside its time it still says whether any are owned and whether the level recommends it.
 TEST_F(Continues, AnUnlimitedBoosterShowsItsTimeAndCannotBeTicked) {
-    Play("progress 2_4\nset item.100000 1");
+    constexpr const char* NO_BURN_FOR_HEARTS = R"("objectiveType":[2,2,2],"conditionType":[1,1,1])";
+    Play("progress 2_4");
     Data().AddUnlimited(Item::Anti_OverCook, 123);
+    for (const auto& [owned, rules, time, shows] :
+         {std::tuple{1, "", "122:59", "not visible booster_plus_100000\nexpect not visible"},
+          {0, NO_BURN_FOR_HEARTS, "122:5", "visible booster_plus_100000\nexpect visible"}}) {
+        SCOPED_TRACE(owned);
+        Play(fmt::format("set item.100000 {}", owned));
+        Open(rules, "2_5");
+        Play(fmt::format("tap pause\nuntil text {}\nexpect {} booster_tip_100000", time, shows));
+        Play("tap booster_100000\nwait 0.5\nexpect not visible buy_item_panel\ntap resume");
+        Play(fmt::format("expect item.100000 {}", owned));
+        EXPECT_TRUE(Levels().Items().empty());
+    }
+    // A booster that is ticked stays recommended.
+    Play("set item.110000 1");
     Open("", "2_5");
-    Play("tap pause\nuntil label 122:59\ntap booster_100000\ntap resume\nexpect item.100000 1");
-    EXPECT_TRUE(Levels().Items().empty());
+    Play("tap pause\nexpect visible booster_tip_110000\ntap booster_110000\nwait 0.5\nexpect visible booster_tip_110000");
+    // One that runs unlimited is chosen by the way into the level, even before this restaurant unlocks it, and keeps
+    // its lock.
+    Data().AddUnlimited(Item::Instant_Cook, 2);
+    Levels().AddItem(Item::Instant_Cook);
+    Open("", "2_5");
+    Play("tap pause\nuntil text 01:5\nexpect visible booster_lock_120000\nexpect not label Level 8");
 }
 
 // The pause panel names the try that is played, and its button waits for the level before the configured one.

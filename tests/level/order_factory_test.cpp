@@ -25,6 +25,9 @@ TEST_F(Orders, SharesFixHowManyOfEachDishAreDealt) {
         {"1_70-2_30", 10, {{A, 7}, {B, 3}}},
         {"9_90-1_50", 10, {{A, 5}, {B, 2}, {C, 3}}},              // a locked dish takes no share
         {"1_50-1_90-2_lots-none", 10, {{A, 5}, {B, 2}, {C, 3}}},  // nor does a repeated or unreadable one
+        {"1_150", 10, {{A, 10}}},                                 // a share beyond the whole takes every order
+        {"2_2147483647", 10, {{B, 10}}},
+        {"1_0", 10, {{B, 5}, {C, 5}}},
     };
     for (const auto& [shares, customers, expected] : cases) {
         std::string wave = "2";

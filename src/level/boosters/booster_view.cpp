@@ -52,12 +52,13 @@ BoosterButtonView BuildBoosterButtonView(Object& cell, int itemId) {
     ui::Card(root, {}, SIZE, ui::Outlined(ui::SAND, 34));
     view.picture = ui::Icon(root, art::ItemIcon(itemId), {}, 130).GetObject();
 
-    view.lockIcon = ui::Icon(root, "icons/lock", {52, -48}, 72).GetObject();
+    view.lockIcon = ui::Icon(root, "icons/lock", {52, -48}, 72).GetObject().Named("booster_lock_" + std::to_string(itemId));
     view.tick = Disc(root, "icons/tick", CORNER, 62);
-    view.plusIcon = Disc(root, "icons/plus", CORNER, 62);
+    view.plusIcon = Disc(root, "icons/plus", CORNER, 62).Named("booster_plus_" + std::to_string(itemId));
     view.itemCount = ui::CountBadge(root, {}, CORNER, ui::Tone::Red, 62);
     view.countBadge = view.itemCount->GetObject().Parent();
-    view.recommendTag = ui::Animate(ui::Icon(root, "icons/thumb_up", {-66, 66}, 66).GetObject(), "Wiggle");
+    view.recommendTag = ui::Animate(ui::Icon(root, "icons/thumb_up", {-66, 66}, 66).GetObject(), "Wiggle")
+                            .Named("booster_tip_" + std::to_string(itemId));
     view.unlockLevelTxt = ui::Label(root, {}, {0, -110}, {190, 44}, ui::Body(30, ui::SOFT_INK));
 
     Object& limitless = ui::Card(root, {0, -86}, {176, 48}, ui::Solid(ui::Tone::Blue, 24));

@@ -24,24 +24,26 @@ void GamePlayItemBtn::OnEnable() {
 }
 
 void GamePlayItemBtn::Refresh() {
-    const bool isLocked = !Data().IsItemUnlocked(itemId) && !activeFromMenu;
-    const int secondsLeft = isLocked ? 0 : Data().UnlimitedSecondsLeft(itemId);
+    const bool isLocked = !Data().IsItemUnlocked(itemId);
+    const int secondsLeft = isLocked && !activeFromMenu ? 0 : Data().UnlimitedSecondsLeft(itemId);
     const bool isTicked = (isActive || activeFromMenu) && secondsLeft <= 0;
-    const bool isOnOffer = !isLocked && !isTicked && secondsLeft <= 0;
+    // One chosen before the level says no more; the others say, even while unlimited or ticked, whether any are owned
+    // and whether the level recommends them.
+    const bool isOnOffer = !isLocked && !activeFromMenu;
     const int quantity = Data().GetItemQuantity(itemId);
 
     view.picture->greyed = isLocked;
     view.lockIcon->SetActive(isLocked);
     view.tick->SetActive(isTicked);
     view.selected->SetActive(isTicked);
-    view.countBadge->SetActive(isOnOffer && quantity > 0);
+    view.countBadge->SetActive(isOnOffer && !isTicked && secondsLeft <= 0 && quantity > 0);
     view.itemCount->Set(quantity);
     view.plusIcon->SetActive(isOnOffer && quantity <= 0);
     view.recommendTag->SetActive(isOnOffer && LevelDataController::Instance().GetRecommendItemId() == itemId);
     AutoUse(secondsLeft);
 
     const auto unlock = Data().GetItemUnlockCondition(itemId);
-    const bool unlocksHere = isLocked && unlock && unlock->chapter == Data().currentChapter;
+    const bool unlocksHere = isLocked && !activeFromMenu && unlock && unlock->chapter == Data().currentChapter;
     engine::SetActive(view.unlockLevelTxt, unlocksHere);
     if (unlocksHere) view.unlockLevelTxt->Set("gp_unlock_level"_tr.With(unlock->level));
 }

@@ -1,6 +1,7 @@
 #include "level/customers/order_factory.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -17,7 +18,7 @@ std::map<int, int> ReadShares(std::string_view text) {
         const auto pair = engine::Split(item, '_');
         if (pair.size() < 2) continue;
         const auto dish = engine::ParseInt(pair[0]), percent = engine::ParseInt(pair[1]);
-        if (!dish || !percent || *percent > WHOLE || !percents.emplace(*dish, *percent).second) {
+        if (!dish || !percent || !percents.emplace(*dish, *percent).second) {
             engine::log::Warning("Skipping the dish share \"{}\"", item);
         }
     }
@@ -61,7 +62,8 @@ std::vector<int> OrderFactory::ReadTypes(std::string_view run) const {
 }
 
 void OrderFactory::FillPool(const std::vector<int>& dishes, int count, const std::map<int, int>& percents) {
-    int remainder = WHOLE, unnamed = 0;
+    // Shares may add up to more than the whole; the sums are wide enough for any that a text can hold.
+    std::int64_t remainder = WHOLE, unnamed = 0;
     for (int dish : dishes) {
         if (percents.contains(dish)) {
             remainder -= percents.at(dish);
@@ -70,14 +72,15 @@ void OrderFactory::FillPool(const std::vector<int>& dishes, int count, const std
         }
     }
 
-    int pooled = 0;
+    std::int64_t pooled = 0;
     for (int dish : dishes) {
-        int copies = count - pooled;  // the last dish takes whatever rounding has left
+        std::int64_t copies = count - pooled;  // the last dish takes whatever rounding has left
         if (dish != dishes.back()) {
-            copies =
-                percents.contains(dish) ? percents.at(dish) * count / WHOLE : remainder * count / (unnamed * WHOLE);
+            copies = percents.contains(dish) ? std::int64_t{percents.at(dish)} * count / WHOLE
+                                             : remainder * count / (unnamed * WHOLE);
         }
-        copiesLeft[dish] = std::max(copies, 0);
+        // No more than `count` of a dish can ever be dealt, so more copies would change nothing.
+        copiesLeft[dish] = int(std::clamp<std::int64_t>(copies, 0, count));
         pooled += copiesLeft[dish];
     }
 }
