@@ -1,5 +1,7 @@
 #include "level/boosters/booster_view.h"
 
+#include <fmt/core.h>
+
 #include "core/item_type.h"
 #include "level/level_art.h"
 #include "ui/kit.h"
@@ -44,8 +46,10 @@ Object& CreateIceCreamProp(Vec2 worldPosition) {
     return prop;
 }
 
+constexpr Vec2 BOOSTER_CORNER{66, -64}, BOOSTER_UPPER_CORNER{66, 64};
+
 BoosterButtonView BuildBoosterButtonView(Object& cell, int itemId) {
-    constexpr Vec2 SIZE{168, 168}, CORNER{66, -64};
+    constexpr Vec2 SIZE{168, 168}, CORNER = BOOSTER_CORNER;
     BoosterButtonView view{.button = ui::BareButton(cell, "booster_" + std::to_string(itemId), {}, SIZE)};
     Object& root = view.button->GetObject();
     view.selected = ui::Card(root, {}, SIZE + Vec2{24, 24}, ui::Solid(ui::Tone::Green, 46));
@@ -67,6 +71,13 @@ BoosterButtonView BuildBoosterButtonView(Object& cell, int itemId) {
     view.limitlessTimeTxt->style.wraps = false;
     view.limitlessPanel = limitless;
     return view;
+}
+
+void ShowLimitless(const BoosterButtonView& view, int secondsLeft) {
+    view.limitlessPanel->SetActive(secondsLeft > 0);
+    view.limitlessTimeTxt->Set(fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60));
+    // The strip runs along the bottom, where the plus would sit under it.
+    view.plusIcon->At(secondsLeft > 0 ? BOOSTER_UPPER_CORNER : BOOSTER_CORNER);
 }
 
 }  // namespace level

@@ -24,5 +24,7 @@ struct BoosterButtonView {
 };
 
 BoosterButtonView BuildBoosterButtonView(engine::Object& cell, int itemId);
+/// Shows or hides the unlimited time's strip; the plus moves above it while it shows.
+void ShowLimitless(const BoosterButtonView& view, int secondsLeft);
 
 }  // namespace level

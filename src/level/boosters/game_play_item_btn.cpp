@@ -49,8 +49,7 @@ void GamePlayItemBtn::Refresh() {
 }
 
 void GamePlayItemBtn::AutoUse(int secondsLeft) const {
-    view.limitlessPanel->SetActive(secondsLeft > 0);
-    view.limitlessTimeTxt->Set(fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60));
+    ShowLimitless(view, secondsLeft);
 }
 
 void GamePlayItemBtn::OnClick() {
