@@ -242,8 +242,8 @@ TEST_F(HomeEventsTest, TheRankingPaysEachPlaceItsOwnShare) {
     }
 }
 
-// The number counts down a place every twentieth of a second until the list has settled, and then shows the place
-// that was won.
+// The number counts down a place every twentieth of a second until it has counted them all, however long the list
+// takes to settle: a climb of one place, one shorter than the list's move, and ones that outlast it.
 TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
     const auto shownRanks = [] {
         std::vector<std::string> ranks;
@@ -253,7 +253,7 @@ TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
         }
         return ranks;
     };
-    for (const auto& [from, to] : {std::pair{12, 9}, {100, 0}}) {
+    for (const auto& [from, to] : {std::pair{1, 0}, {12, 9}, {100, 9}, {100, 0}}) {
         SCOPED_TRACE(from);
         Play("join event chef\nrestart\nhome");
         auto& ranking = DataSuperChefListName::Instance();
@@ -276,18 +276,21 @@ TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
         Play("tap chef_event");
         EXPECT_THAT(shownRanks(), testing::Each(std::to_string(from + 1)));
         std::vector<std::pair<std::string, double>> changes;
-        for (double t = 0; t < 6; t += playtest::Driver::FRAME) {
+        for (double t = 0; t < 9; t += playtest::Driver::FRAME) {
             driver.Step();
             for (const std::string& rank : shownRanks()) {
                 if (changes.empty() || changes.back().first != rank) changes.emplace_back(rank, t);
             }
         }
-        ASSERT_GT(changes.size(), 2u);
-        for (std::size_t i = 2; i + 1 < changes.size(); ++i) {
+        // The first place goes once the list has scrolled to the old place and the row has stretched.
+        ASSERT_EQ(changes.size(), std::size_t(from - to + 1)) << testing::PrintToString(changes);
+        EXPECT_NEAR(changes[1].second, 2.55, 0.1);
+        for (std::size_t i = 1; i < changes.size(); ++i) {
             EXPECT_EQ(changes[i].first, std::to_string(from + 1 - int(i))) << i;
-            EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02) << i;
+            if (i > 1) {
+                EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02) << i;
+            }
         }
-        EXPECT_EQ(changes.back().first, std::to_string(to + 1));
         EXPECT_FALSE(ranking.isUpdateRank);
         EXPECT_THAT(shownRanks(), testing::Each(std::to_string(to + 1)));
         Play("back\nwait 1");
