@@ -2,7 +2,9 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/player_classify_controller.h"
+#include "core/pref_keys.h"
 #include "core/ui_controller.h"
+#include "engine/scroll_view.h"
 #include "events/common/event_clock.h"
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
@@ -348,6 +350,37 @@ TEST_F(HomeEventsTest, ThePuzzleUnveilsOnlyThePiecesWonSinceItsLastOpeningAndMar
         if (child->name == "next_piece") ofItsPicture.push_back(child);
     }
     EXPECT_EQ(std::ranges::find(ofItsPicture, markers.front()) - ofItsPicture.begin(), 5);
+}
+
+// In the first zone the board opens on the second picture once the first is complete and has been celebrated; in any
+// other zone it opens where it lies, on the first. Unveiling pieces never moves it.
+TEST_F(HomeEventsTest, ThePuzzleOpensOnTheLatestPictureOnlyInTheFirstZoneAndUnveilsWhereItLies) {
+    const auto shownPicture = [this] {
+        for (auto* pictures : engine::FindAll<engine::Carousel>()) {
+            if (pictures->GetObject().name == "puzzle_pictures") return pictures->Selected();
+        }
+        ADD_FAILURE() << "no board";
+        return -1;
+    };
+    const struct {
+        int zone, pieces, seen;
+        bool celebrated;
+        int picture;
+    } cases[]{{0, 10, 10, true, 1}, {1, 10, 10, true, 0}, {0, 10, 10, false, 0},
+              {0, 7, 7, true, 0},   {0, 9, 6, false, 0},  {0, 9, 6, true, 1}};
+    for (const auto& [zone, pieces, seen, celebrated, picture] : cases) {
+        SCOPED_TRACE(fmt::format("zone {}, {} pieces, {} seen", zone, pieces, seen));
+        Play(fmt::format("join event puzzle\npref pz_CountLevelPlay {}\npref pz_claimReward {}\nhome", pieces,
+                         pieces / 4));
+        for (int piece = 0; piece < 16; ++piece) Prefs().SetInt(fmt::format("DoneOpen_{}", piece), piece < seen);
+        Prefs().SetInt("HasShowPic1", celebrated);
+        Prefs().SetInt(core::pref::ZONE_INDEX, zone);
+        Play("tap puzzle_event\nwait 1.5");
+        EXPECT_EQ(shownPicture(), picture);
+        Play("wait 3");
+        EXPECT_EQ(shownPicture(), picture) << "once every piece is unveiled";
+        Play("kill");
+    }
 }
 
 // The board's Play button goes only while a box is being opened, whatever the count of pieces.
