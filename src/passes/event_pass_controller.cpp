@@ -73,9 +73,6 @@ void EventPassController::OnTapIntro() {
 
 bool EventPassController::TryOpenOnArrival() {
     if (!pass.IsOpenToPlayer() || !pass.WasIntroduced()) return false;
-    pass.GrantGrace();
-    // Long after the end even the grace lies in the past, and the track would close as soon as it had opened.
-    if (pass.IsPastEnd()) return false;
     Home().SetOpenEventPanel(true);
     OpenPackPanel();
     return true;

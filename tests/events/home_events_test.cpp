@@ -2,7 +2,9 @@
 
 #include "core/data/data_controller.h"
 #include "core/data/player_classify_controller.h"
+#include "core/pref_keys.h"
 #include "core/ui_controller.h"
+#include "engine/scroll_view.h"
 #include "events/common/event_clock.h"
 #include "events/event_2day_manager.h"
 #include "events/hearts/heart_track.h"
@@ -242,8 +244,8 @@ TEST_F(HomeEventsTest, TheRankingPaysEachPlaceItsOwnShare) {
     }
 }
 
-// The number counts down a place every twentieth of a second until the list has settled, and then shows the place
-// that was won.
+// The number counts down a place every twentieth of a second until it has counted them all, however long the list
+// takes to settle: a climb of one place, one shorter than the list's move, and ones that outlast it.
 TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
     const auto shownRanks = [] {
         std::vector<std::string> ranks;
@@ -253,7 +255,7 @@ TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
         }
         return ranks;
     };
-    for (const auto& [from, to] : {std::pair{12, 9}, {100, 0}}) {
+    for (const auto& [from, to] : {std::pair{1, 0}, {12, 9}, {100, 9}, {100, 0}}) {
         SCOPED_TRACE(from);
         Play("join event chef\nrestart\nhome");
         auto& ranking = DataSuperChefListName::Instance();
@@ -276,18 +278,21 @@ TEST_F(HomeEventsTest, TheRankingCountsAClimbDownPlaceByPlace) {
         Play("tap chef_event");
         EXPECT_THAT(shownRanks(), testing::Each(std::to_string(from + 1)));
         std::vector<std::pair<std::string, double>> changes;
-        for (double t = 0; t < 6; t += playtest::Driver::FRAME) {
+        for (double t = 0; t < 9; t += playtest::Driver::FRAME) {
             driver.Step();
             for (const std::string& rank : shownRanks()) {
                 if (changes.empty() || changes.back().first != rank) changes.emplace_back(rank, t);
             }
         }
-        ASSERT_GT(changes.size(), 2u);
-        for (std::size_t i = 2; i + 1 < changes.size(); ++i) {
+        // The first place goes once the list has scrolled to the old place and the row has stretched.
+        ASSERT_EQ(changes.size(), std::size_t(from - to + 1)) << testing::PrintToString(changes);
+        EXPECT_NEAR(changes[1].second, 2.55, 0.1);
+        for (std::size_t i = 1; i < changes.size(); ++i) {
             EXPECT_EQ(changes[i].first, std::to_string(from + 1 - int(i))) << i;
-            EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02) << i;
+            if (i > 1) {
+                EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.05, 0.02) << i;
+            }
         }
-        EXPECT_EQ(changes.back().first, std::to_string(to + 1));
         EXPECT_FALSE(ranking.isUpdateRank);
         EXPECT_THAT(shownRanks(), testing::Each(std::to_string(to + 1)));
         Play("back\nwait 1");
@@ -345,6 +350,37 @@ TEST_F(HomeEventsTest, ThePuzzleUnveilsOnlyThePiecesWonSinceItsLastOpeningAndMar
         if (child->name == "next_piece") ofItsPicture.push_back(child);
     }
     EXPECT_EQ(std::ranges::find(ofItsPicture, markers.front()) - ofItsPicture.begin(), 5);
+}
+
+// In the first zone the board opens on the second picture once the first is complete and has been celebrated; in any
+// other zone it opens where it lies, on the first. Unveiling pieces never moves it.
+TEST_F(HomeEventsTest, ThePuzzleOpensOnTheLatestPictureOnlyInTheFirstZoneAndUnveilsWhereItLies) {
+    const auto shownPicture = [this] {
+        for (auto* pictures : engine::FindAll<engine::Carousel>()) {
+            if (pictures->GetObject().name == "puzzle_pictures") return pictures->Selected();
+        }
+        ADD_FAILURE() << "no board";
+        return -1;
+    };
+    const struct {
+        int zone, pieces, seen;
+        bool celebrated;
+        int picture;
+    } cases[]{{0, 10, 10, true, 1}, {1, 10, 10, true, 0}, {0, 10, 10, false, 0},
+              {0, 7, 7, true, 0},   {0, 9, 6, false, 0},  {0, 9, 6, true, 1}};
+    for (const auto& [zone, pieces, seen, celebrated, picture] : cases) {
+        SCOPED_TRACE(fmt::format("zone {}, {} pieces, {} seen", zone, pieces, seen));
+        Play(fmt::format("join event puzzle\npref pz_CountLevelPlay {}\npref pz_claimReward {}\nhome", pieces,
+                         pieces / 4));
+        for (int piece = 0; piece < 16; ++piece) Prefs().SetInt(fmt::format("DoneOpen_{}", piece), piece < seen);
+        Prefs().SetInt("HasShowPic1", celebrated);
+        Prefs().SetInt(core::pref::ZONE_INDEX, zone);
+        Play("tap puzzle_event\nwait 1.5");
+        EXPECT_EQ(shownPicture(), picture);
+        Play("wait 3");
+        EXPECT_EQ(shownPicture(), picture) << "once every piece is unveiled";
+        Play("kill");
+    }
 }
 
 // The board's Play button goes only while a box is being opened, whatever the count of pieces.

@@ -188,10 +188,15 @@ TEST_F(PassScreens, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
             expect pref ep_done_event 1)");
 }
 
-TEST_F(PassScreens, ATrackThatEndedLongAgoDoesNotOpenOnlyToClose) {
+// Long after the end even the two days of grace lie in the past: the track opens, moves the end on once more, and
+// shuts at once, leaving the home screen as it was.
+TEST_F(PassScreens, ATrackThatEndedLongAgoOpensAtLaunchAndShutsAtOnce) {
     Play("progress 2_5\njoin event_pass 20\nhome\nclock +5000000\nrestart\nhome");
-    EXPECT_FALSE(EventPassController::Of(EVENT_PASS).TryOpenOnArrival());
-    Play("expect not visible event_pass_panel");
+    const double end = Pass(EVENT_PASS).PersonalEnd();
+    EXPECT_TRUE(EventPassController::Of(EVENT_PASS).TryOpenOnArrival());
+    EXPECT_TRUE(driver.IsVisible("event_pass_panel"));
+    EXPECT_NEAR(Pass(EVENT_PASS).PersonalEnd(), end + 2 * DAY, RESOLUTION);
+    Play("wait 1\nexpect not visible event_pass_panel\nback\nuntil visible quit_panel");
 }
 
 TEST_F(PassScreens, AnEnergyCapClaimedInTheGraceLastsUntilTheGraceEnds) {

@@ -87,21 +87,34 @@ TEST_F(Client, TriesThreeTimesForAUsableTokenButOnceAgainstAFailure) {
     EXPECT_FALSE(driver.HasLogged("redirected-token"));
 }
 
-TEST_F(Client, LoginsWithoutALimitBackOffUntilTheServerTakesOneAgain) {
-    // Once the login is refused, neither an unlimited budget nor the watcher after a refused batch has a limit.
-    const std::pair<ClientSettings, bool> cases[] = {{{.appId = "app", .loginRetry = 0}, false},
-                                                     {{.appId = "app"}, true}};
-    for (const auto& [settings, afterABatch] : cases) {
+TEST_F(Client, LoginsWithoutALimitGoASecondApartUntilTheServerTakesOneAgain) {
+    // Once the login is refused, neither an unlimited budget (asked again at each refusal) nor the watcher after a
+    // refused batch (asked again after each failure) has a limit: each asks a second after the last, never sooner,
+    // and the first login that the server takes again comes within that second.
+    const std::tuple<ClientSettings, bool, int> cases[] = {{{.appId = "app", .loginRetry = 0}, false, 401},
+                                                           {{.appId = "app"}, true, 500}};
+    for (const auto& [settings, afterABatch, refusal] : cases) {
+        SCOPED_TRACE(afterABatch);
         PexaCore* client = afterABatch ? &LogIn(settings) : nullptr;
-        server->Reply("login", 401);
+        server->Reply("login", refusal);
         server->Reply("eventbatch", 401);
         if (afterABatch) LogEvents(10);
         if (!client) client = &AddClient(settings);
-        driver.Wait(44);
-        EXPECT_THAT(server->TakeLines(), Contains(HasSubstr("auth/login")).Times(AllOf(Ge(4), Le(9))));
+        std::vector<double> asked;
+        for (double t = 0; t < 20; t += playtest::Driver::FRAME) {
+            driver.Step();
+            for (const std::string& line : server->TakeLines()) {
+                if (line.find("auth/login") != std::string::npos) asked.push_back(t);
+            }
+        }
+        ASSERT_GE(asked.size(), 10u);
+        for (std::size_t i = 1; i < asked.size(); ++i) {
+            EXPECT_GE(asked[i] - asked[i - 1], 1 - playtest::Driver::FRAME / 2) << i;
+            EXPECT_LE(asked[i] - asked[i - 1], 1.2) << i;
+        }
 
         server->ReplyNormally();
-        driver.Wait(300);
+        driver.Wait(1.2);
         EXPECT_TRUE(client->IsLoggedIn());
         EXPECT_THAT(server->TakeLines(), Contains(HasSubstr("auth/login")).Times(1));
         client->GetObject().Destroy();

@@ -87,7 +87,15 @@ TEST_F(Services, AFormPostCarriesItsFieldsEscaped) {
 TEST_F(Services, EachWayThatAGiftCodeCanEnd) {
     driver.AllowError("giftCode is null or empty!!");
     driver.AllowError("Failed to PexaSerializer Deserialize");
-    LogIn();
+    // Before the first login has been answered nothing is sent, and neither callback is ever called.
+    PexaCore& client = AddClient();
+    Redeem("code");
+    PexaMailBox::ReadMail("m", Hear("read"), Hear("not read"));
+    Settle();
+    ASSERT_TRUE(client.IsLoggedIn());
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_THAT(server->TakeLines(), ElementsAre(HasSubstr("auth/login")));
+
     const std::tuple<int, std::string, std::string> answers[] = {
         {200, R"({"code":0,"result":{"gift":"{\"a\":1}"}})", R"(gift {"a":1})"},
         {200, "{}", "gift "},

@@ -4,6 +4,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
+#include "economy/countdown.h"
 #include "core/item_type.h"
 #include "core/ui_controller.h"
 #include "platform/local/local_analytics.h"
@@ -274,6 +275,28 @@ TEST_F(Offers, AHolidaysButtonCanBePutAwayAndBroughtBack) {
     Play("wait 1.1\nexpect not visible ne_pack\nexpect pref has_buy_ne_pack 1");
     christmas.ShowIcon();
     Play("expect visible ne_pack");
+}
+
+// Checked in every frame: the button goes in the first frame whose clock, in the single precision of its end, has
+// reached that end, however the seconds of its countdown fall.
+TEST_F(Offers, AHolidaysButtonGoesInTheFrameThatReachesItsEnd) {
+    Play("clock 2026-12-27T10:00:00\nprogress 1_4\npref HasShowNoelDay 1\nhome");
+    auto& christmas = *engine::Find<NoelDayPackController>();
+    for (const double before : {40., 40.25, 40.5, 40.75}) {
+        SCOPED_TRACE(before);
+        Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
+        christmas.ShowIcon();
+        Play("wait 0.5\nexpect visible ne_pack");
+        const float end = Prefs().GetFloat("ne_pack");
+        driver.clock.Advance(end - economy::LocalSeconds() - before);
+        while (LocalStamp() < end) driver.Step();
+        double shown = 0;
+        while (driver.IsVisible("ne_pack") && shown < 2) {
+            driver.Step();
+            shown += playtest::Driver::FRAME;
+        }
+        EXPECT_LE(shown, 2 * playtest::Driver::FRAME);
+    }
 }
 
 TEST_F(Offers, AHolidayCardThatTheCatalogueLeavesEmptySellsNothingAndItsPaymentWaits) {

@@ -1,6 +1,8 @@
 #include "events/puzzle/collect_puzzle_panel_controller.h"
 
 #include "core/audio_controller.h"
+#include "core/pref_keys.h"
+#include "core/zones.h"
 #include "engine/scroll_view.h"
 #include "engine/single_touch.h"
 #include "events/common/event_clock.h"
@@ -42,7 +44,9 @@ void CollectPuzzlePanelController::OnStart() {
     const int count = Event().Count();
     BindBar(view.bar, PUZZLE_PIECES);
     view.bar.countLevel->Set(fmt::format("{}/{}", count, PUZZLE_PIECES));
-    ShowPicture(count >= PIECES_PER_PICTURE && IsSet(HAS_SHOW_PICTURE) ? 1 : 0, false);
+    // Elsewhere than in the first zone the board opens where it lies, on the first picture.
+    if (platform::Prefs().GetInt(core::pref::ZONE_INDEX, core::NO_ZONE) == 0)
+        ShowPicture(count >= PIECES_PER_PICTURE && IsSet(HAS_SHOW_PICTURE) ? 1 : 0, false);
     Start(IEReveal(ShowPieces()));
     if (!Event().YieldsToOtherPopup()) CheckBoxes();
 }
@@ -74,8 +78,8 @@ std::vector<int> CollectPuzzlePanelController::ShowPieces() {
 }
 
 Sequence CollectPuzzlePanelController::IEReveal(std::vector<int> pieces) {
+    // Each where it lies: the board stays on the picture that it opened on.
     for (const int piece : pieces) {
-        ShowPicture(piece / PIECES_PER_PICTURE, piece != pieces.front());
         Reveal(piece);
         co_await Seconds(REVEAL_GAP);
     }

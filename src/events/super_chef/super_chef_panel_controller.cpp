@@ -132,7 +132,7 @@ Sequence SuperChefPanelController::ActionUpdateRank() {
     Tweens().Scale(ownRow->GetObject(), Vec2{STRETCH, 1}, STRETCH_SECONDS).Eased(Ease::Linear);
     co_await Seconds(STRETCH_SECONDS);
     core::PlaySfx("whoosh");
-    Start(IECountRanks(from, to));
+    counting = Start(IECountRanks(from, to));
     ScrollTo(to);
     for (int rank = 0; rank < int(rows.size()); ++rank) {
         if (rows[rank]->Rank() != rank)
@@ -142,21 +142,26 @@ Sequence SuperChefPanelController::ActionUpdateRank() {
     Tweens().Scale(ownRow->GetObject(), 1, STRETCH_SECONDS).Eased(Ease::Linear);
     co_await Seconds(STRETCH_SECONDS);
 
-    StopAllSequences();
     ShowRows(Ranking().Rank());
+    if (counting.IsRunning()) ShowCountedRank();
     core::PlaySfx("star");
     view.contentSpawn->userScrolls = true;
     Ranking().isUpdateRank = false;
 }
 
 Sequence SuperChefPanelController::IECountRanks(int from, int to) {
-    // A place at each step. A climb too long to be counted while the list moves is cut short when it settles.
+    // A place at each step, however long: a long climb goes on counting after the list has settled.
     const double began = Time().game;
-    for (int rank = from; rank > to;) {
-        rank = std::max(from - 1 - int((Time().game - began) / RANK_STEP_SECONDS), to);
-        ownRow->ShowRank(rank);
+    for (countedRank = from; countedRank > to;) {
+        countedRank = std::max(from - 1 - int((Time().game - began) / RANK_STEP_SECONDS), to);
+        ShowCountedRank();
         co_await NextFrame();
     }
+}
+
+void SuperChefPanelController::ShowCountedRank() {
+    ownRow->ShowRank(countedRank);
+    itemNameUser->ShowRank(countedRank);
 }
 
 }  // namespace events

@@ -36,6 +36,8 @@ private:
     engine::Sequence Move1();
     engine::Sequence ActionUpdateRank();
     engine::Sequence IECountRanks(int from, int to);
+    /// On the player's rows, while the count runs on past the list's move.
+    void ShowCountedRank();
 
     engine::Ref<SuperChefController> event;
     RankingView view;
@@ -43,6 +45,8 @@ private:
     std::vector<engine::Ref<Row>> rows;
     engine::Ref<Row> itemNameUser, ownRow;
     engine::Tween tooltipTimer;
+    engine::SequenceHandle counting;
+    int countedRank = 0;
 };
 
 }  // namespace events

@@ -1,6 +1,5 @@
 #include "pexa_sdk/core/pexa_client_base.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/log.h"
@@ -21,7 +20,7 @@ constexpr float LOGIN_RETRY_DELAY = 1;
 constexpr double RELOGIN_CHECK_PERIOD = 0.1;
 constexpr double RELOGIN_QUIET_TIME = 5;
 constexpr double FIXED_STEP = 0.02;
-constexpr double FIRST_BACK_OFF = 1, LONGEST_BACK_OFF = 300;
+constexpr double LOGIN_SPACING = 1;
 
 std::int64_t TicksSinceStartUp() {
     return std::int64_t(engine::Time().real) * engine::DateTime::TICKS_PER_SECOND;
@@ -101,15 +100,15 @@ void PexaClientBase::RefillRetries() {
 
 double PexaClientBase::BackOff() const {
     if (loginsSinceSuccess == 0) return 0;
-    const double wait = std::min(FIRST_BACK_OFF * std::exp2(std::min(loginsSinceSuccess - 1, 30)), LONGEST_BACK_OFF);
-    return std::max(lastLoginTime + wait - engine::Time().real, 0.0);
+    return std::max(lastLoginTime + LOGIN_SPACING - engine::Time().real, 0.0);
 }
 
 void PexaClientBase::Login() {
     if (!loginInfo) return;
     loginInfo->appId = std::string(engine::Trim(loginInfo->appId));
     if (!loginInfo->IsValid() || retryCount <= 0) return;
-    // Without a limit, a server that refuses every login would otherwise be asked again in every frame.
+    // Without a limit, a server that refuses every login would otherwise be asked again in every frame: a second
+    // apart, as after an answer without a token.
     if (settings.loginRetry <= 0 && BackOff() > 0) {
         if (!laterLogin.IsActive()) laterLogin = AfterReal(float(BackOff()), [this] { Login(); });
         return;
@@ -152,7 +151,7 @@ void PexaClientBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginR
 
 engine::Sequence PexaClientBase::WatchRelogin() {
     while (loginInfo && loginInfo->IsValid()) {
-        // The watcher has no limit either, so it backs off too.
+        // The watcher has no limit either, so it too waits a second after a login that failed.
         if (shouldRelogin && BackOff() == 0) {
             const engine::SequenceHandle attempt = SendLogin([this](const std::string&) { LogError("Fail to login"); });
             co_await attempt;

@@ -109,7 +109,7 @@ private:
 
     void Init(LoginInfo info);
     void RefillRetries();
-    /// Seconds until another attempt may go out: none after a success, then twice as long after each attempt.
+    /// Seconds until another attempt may go out: none after a success, and a second after each attempt since.
     double BackOff() const;
     engine::SequenceHandle SendLogin(TextCallback errorCallback);
     void ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse);

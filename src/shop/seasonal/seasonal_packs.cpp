@@ -67,9 +67,13 @@ void SeasonalPackController::CalculateTimeAndDisplay() {
     Tick();
 }
 
+void SeasonalPackController::OnUpdate() {
+    if (packTimeStamp <= LocalStamp()) engine::SetActive(vdPackBtn, false);
+}
+
 void SeasonalPackController::Tick() {
-    if (packTimeStamp <= LocalStamp()) return engine::SetActive(vdPackBtn, false);
-    vdPackBtn->label->Set(CountdownTo(packTimeStamp));
+    OnUpdate();
+    if (packTimeStamp > LocalStamp()) vdPackBtn->label->Set(CountdownTo(packTimeStamp));
 }
 
 void SeasonalPackController::OnClickOpenPanel() {

@@ -30,6 +30,8 @@ public:
 private:
     virtual void SpawnPanel() = 0;
     void OnCreate() override;
+    /// The end, in every frame.
+    void OnUpdate() override;
     void Tick();
     bool IsUnlockedAndOpen() const;
 
