@@ -87,13 +87,17 @@ bool FoodPlate::AddIngredient(int ingredientId) {
 
 void FoodPlate::ForgetFood() {
     activeFood = nullptr;
+}
+
+void FoodPlate::Empty() {
+    activeFood = nullptr;
     SetTappable(false);
 }
 
 void FoodPlate::ServeFood() {
     if (!activeFood || !activeFood->OnClick()) return;
     PlaySfx(sfx::SERVE);
-    ForgetFood();
+    Empty();
 }
 
 void FoodPlate::OnUpdate() {
@@ -102,7 +106,7 @@ void FoodPlate::OnUpdate() {
     ShowAutoServeEffect(GetObject().WorldPosition());
     activeFood->DisposeFood();
     PlaySfx(sfx::SERVE);
-    ForgetFood();
+    Empty();  // a station that is started by a tap may stand behind it
 }
 
 void ServePlateController::OnStart() {

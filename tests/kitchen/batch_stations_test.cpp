@@ -181,6 +181,52 @@ TEST_F(BatchStation, APlateEmptiedByAutoServeLetsTapsThroughToTheStationBehindIt
     }
 }
 
+/// Cups standing along the lower edge of their station, as in the shipped kitchens.
+constexpr std::string_view CUPS_ON_THE_STATION =
+    R"("size": [350, 245], "plates": {"id": 105, "at": [[-510, -230], [-400, -230], [-290, -230]], "size": [107, 124]})";
+
+TEST_F(BatchStation, ATapOnACupThatTheStationServedDoesNothingButOneOnACupServedByHandReachesTheStation) {
+    Upgrade(3);
+    for (const std::string_view type : {"GreenTeaMachine", "JuiceMachineController", "SodaMachineController",
+                                        "PizzaCocktailMachineController", "CheeseMachineController"}) {
+        SCOPED_TRACE(type);
+        Open(type, CUPS_ON_THE_STATION);
+        if (type == "CheeseMachineController") driver.Tap("food_holder");
+        SecondsUntilFilled("food_plate_3");
+        Seat({BASE, BASE, BASE});
+
+        Touch("food_1");
+        driver.Wait(1);
+        Touch("food_plate_1");
+        EXPECT_EQ(Tally().servedFoods.size(), 1u);
+        EXPECT_THAT(Dishes(), ElementsAre(0, BASE, BASE));
+        EXPECT_NEAR(Part().TimeRemain(), WORK - 1, 0.1) << "the batch under way goes on";
+
+        Touch("food_plate_2");
+        Touch("food_plate_2");
+        EXPECT_EQ(Tally().servedFoods.size(), 3u) << "the second tap went through to the station";
+        EXPECT_THAT(Dishes(), ElementsAre(0, 0, 0));
+        EXPECT_NEAR(Part().TimeRemain(), WORK, 0.1);
+
+        driver.Wait(1);
+        Touch("food_plate_3");
+        EXPECT_NEAR(Part().TimeRemain(), WORK - 1, 0.1);
+    }
+}
+
+TEST_F(BatchStation, ATapThroughACupThatServedItselfFindsNothingForTheStationToServe) {
+    Upgrade(3);
+    Choose(ItemType::AutoServe);
+    Open("GreenTeaMachine", CUPS_ON_THE_STATION);
+    SecondsUntilFilled("food_plate_3");
+    Seat({BASE, BASE, BASE, BASE});
+    driver.Step(2);
+    EXPECT_EQ(Tally().servedFoods.size(), 3u);
+    driver.Wait(1);
+    for (const std::string_view cup : {"food_plate_1", "food_plate_3"}) Touch(cup);
+    EXPECT_NEAR(Part().TimeRemain(), WORK - 1, 0.1) << "the batch under way goes on";
+}
+
 TEST_F(BatchStation, OnlySomeTapsStartABatchForFullPlates) {
     for (const auto& [type, starts] : {std::pair("OvenMachineController", false),
                                        {"CurryMachine", false},
