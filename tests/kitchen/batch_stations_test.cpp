@@ -358,13 +358,17 @@ TEST_F(BatchStation, OnlyAStationThatIsFilledOrTappedByHandSoundsItsCookingAsItS
         bool sounds;
     };
     // A batch, a refill, a drink or a pourer's cup begins in silence; a holder that feeds a station plays its own
-    // click, and only the stations that sizzle or bubble add their sound to it. A tap on a station that starts a batch
-    // is answered by it.
+    // click, and only the stations that sizzle or bubble add their sound to it. A tap that starts a batch on its
+    // station, or hands a pizza to its oven, is answered by the station's swell and the sight of it working.
     constexpr Start STARTS[]{
         {"BreadMachine", "food_holder", true},
         {"TakoyakiMachineController", "food_holder", true},
-        {"OvenMachineController", "food_1", true},
-        {"IceCreamMachine", "food_1", true},
+        {"PizzaMachine", "food_holder", true},
+        {"OvenMachineController", "food_1", false},
+        {"CurryMachine", "food_1", false},
+        {"FrenchFriedMachine", "food_1", false},
+        {"IceCreamMachine", "food_1", false},
+        {"PizzaMachineController", "food_plate_1", false},
         {"ApplePieMachineController", "food_holder", false},
         {"HauChickenMachineController", "food_holder", false},
         {"CheeseMachineController", "food_holder", false},
@@ -384,6 +388,7 @@ TEST_F(BatchStation, OnlyAStationThatIsFilledOrTappedByHandSoundsItsCookingAsItS
         const std::size_t before = driver.sound.effects.count("chop");
         Open(station.type, R"("style": "chop")");
         driver.Step();
+        if (station.type == "PizzaMachineController") driver.WaitUntil([] { return DishOn("food_plate_1"); }, "a base");
         if (!station.starter.empty()) Touch(station.starter);
         driver.Step(2);
         ASSERT_EQ(Part().State(), Working);
