@@ -162,12 +162,12 @@ TEST_F(BatchStation, ThoseThatFillTheirPlatesOnTheNextFrameRingTwice) {
     }
 }
 
-TEST_F(BatchStation, ALockedOneIsNeitherHeardNorBoosted) {
+TEST_F(BatchStation, ALockedOneRunsItsFirstBatchUnheardButBoosted) {
     Choose(ItemType::Instant_Cook);
     Open("JuiceMachineController", R"("id": 190, "style": "pour")");
     driver.Wait(0.1);
     EXPECT_THAT(driver.sound.effects, testing::Not(testing::Contains("pour")));
-    EXPECT_EQ(engine::FindObject("instant_cook"), nullptr);
+    EXPECT_NE(engine::FindObject("instant_cook"), nullptr);
 }
 
 TEST_F(BatchStation, APlateEmptiedByAutoServeLetsTapsThroughToTheStationBehindIt) {
