@@ -45,7 +45,6 @@ bool ServeNewDish(int foodId, engine::Object& spot) {
     if (!dish) return false;
     level::CustomerFactory::Instance().ServeFood(*dish);
     dish->DisposeFood();
-    PlaySfx(sfx::SERVE);
     return true;
 }
 

@@ -41,7 +41,8 @@ bool AddToFirstPlate(const Plates& plates, int ingredientId);
 /// Offers the first dish that stands on any of the plates to the customers. False when there was none to offer.
 bool OfferFirstDish(const Plates& plates);
 
-/// Makes a dish at `spot` and gives it straight to the customer who ordered it. False when there is no such dish.
+/// Makes a dish at `spot` and gives it straight to the customer who ordered it, without a sound. False when there is no
+/// such dish.
 bool ServeNewDish(int foodId, engine::Object& spot);
 
 /// Replaces `dish` with itself plus an ingredient; false when there is no dish or it does not take that.

@@ -192,9 +192,12 @@ TEST_F(BurnableStation, StopsWhenTheLevelEnds) {
 // Whether the customer is already waiting when the dish is done, or comes while it waits.
 TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
     Choose(ItemType::AutoServe);
-    for (const std::string_view type : {"HauChickenMachineController", "PizzaMachineController", "PizzaMachine"}) {
+    // The event oven hands its dish over without a sound of its own; each oven rests once its dish has gone.
+    for (const auto& [type, serveSounds] :
+         {std::pair("HauChickenMachineController", 1u), {"PizzaMachineController", 1u}, {"PizzaMachine", 0u}}) {
         for (const bool isLate : {false, true}) {
             SCOPED_TRACE(fmt::format("{}, {} customer", type, isLate ? "a late" : "a waiting"));
+            const std::size_t before = driver.sound.effects.count("serve");
             Open(type);
             if (!isLate) Seat({DishOf(type)});
             driver.Tap(DishOf(type) == PIZZA ? "food_plate_1" : "food_holder");
@@ -208,6 +211,8 @@ TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
                 EXPECT_NEAR(SecondsUntil(Standby), WORK, TICK);
             }
             EXPECT_THAT(Tally().servedFoods, ElementsAre(DishOf(type)));
+            EXPECT_EQ(driver.sound.effects.count("serve") - before, serveSounds);
+            EXPECT_EQ(Part().View().foods.front()->CurrentAnim(), "idle");
         }
     }
 }
