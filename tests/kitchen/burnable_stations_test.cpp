@@ -217,6 +217,26 @@ TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
     }
 }
 
+// A station is drawn by its machine's level; its food by the food's own level, as the same dish is drawn on a plate
+// and in an order.
+TEST_F(KitchenTest, AStationFollowsItsMachinesLevelAndItsFoodTheFoodsOwn) {
+    Upgrade(3);
+    for (const std::string_view type :
+         {"CakeMachine", "GreenTeaMachine", "CheeseMachineController", "OvenMachineController"}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        const engine::Object& body = Part().View().body->GetObject();
+        EXPECT_EQ(body.FindChild("shell")->Get<engine::Rig>()->Skin(), "3");
+        EXPECT_EQ(Part().View().foods.front()->GetObject().Get<engine::Rig>()->Skin(), "1");
+        Part<DishPlate>("food_plate_1").StoreCookedFood(BASE);
+        EXPECT_THAT(
+            DishOn("food_plate_1")
+                ? level::ObjectOf(*Part<DishPlate>("food_plate_1").ActiveFood()).GetInChildren<engine::Image>()->picture
+                : "",
+            testing::EndsWith("_1"));
+    }
+}
+
 TEST_F(KitchenTest, AGrillCoversTheSlotsThatThePlayerDoesNotOwn) {
     for (const auto& [id, level, covered] :
          {std::tuple(STATION, 1, std::vector{2, 3}), {STATION, 2, {3}}, {LOCKED, 3, {1, 2, 3}}}) {
