@@ -311,7 +311,9 @@ TEST_F(KitchenTest, TheWaffleIronAndTheStewPotMoveTheirBodiesWithTheDish) {
 TEST_F(KitchenTest, TwinCookersAnimateOnlyTheDishInside) {
     Upgrade(2);
     Open("HauChickenMachineController");
+    const std::size_t picks = driver.sound.effects.count("pick");
     for (const char* holder : {"chicken_holder", "food_holder", "food_holder"}) driver.Tap(holder);
+    EXPECT_EQ(driver.sound.effects.count("pick") - picks, 3u) << "the third, which finds no free slot, sounds too";
     EXPECT_EQ(Part<DishOven>("food_1").ActiveFood()->FoodId(), CHICKEN);
     EXPECT_EQ(Clip(), "");
     EXPECT_EQ(Part().View().foods.back()->CurrentAnim(), "doing");
