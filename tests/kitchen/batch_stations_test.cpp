@@ -211,6 +211,13 @@ TEST_F(BatchStation, ATapOnACupThatTheStationServedDoesNothingButOneOnACupServed
         driver.Wait(1);
         Touch("food_plate_3");
         EXPECT_NEAR(Part().TimeRemain(), WORK - 1, 0.1);
+
+        // A cup thrown away by a double tap lets the next tap through too, and the station has nobody to serve.
+        SecondsUntilFilled("food_plate_3");
+        DoubleTap("food_plate_1");
+        Touch("food_plate_1");
+        EXPECT_THAT(Tally().throwFoods, ElementsAre(BASE));
+        EXPECT_EQ(DishOn("food_plate_2"), BASE);
     }
 }
 
