@@ -56,8 +56,6 @@ void Machine::StartWork(EffectPlace instantCookEffect, bool soundsWhenStarted) {
     if (isInstant) workDuration = INSTANT_COOK_SECONDS;
     timeRemain = workDuration;
     state = MachineStates::Working;
-
-    if (!view.look->IsActiveSelf()) return;  // a locked batch station runs its first batch unseen and unheard
     if (isInstant) ShowInstantCookEffect(Position() + instantCookEffect.offset, instantCookEffect.scale);
     if (soundsWhenStarted) PlaySfx(processSfx);
 }

@@ -45,7 +45,6 @@ bool ServeNewDish(int foodId, engine::Object& spot) {
     if (!dish) return false;
     level::CustomerFactory::Instance().ServeFood(*dish);
     dish->DisposeFood();
-    PlaySfx(sfx::SERVE);
     return true;
 }
 
@@ -87,13 +86,17 @@ bool FoodPlate::AddIngredient(int ingredientId) {
 
 void FoodPlate::ForgetFood() {
     activeFood = nullptr;
+}
+
+void FoodPlate::Empty() {
+    activeFood = nullptr;
     SetTappable(false);
 }
 
 void FoodPlate::ServeFood() {
     if (!activeFood || !activeFood->OnClick()) return;
     PlaySfx(sfx::SERVE);
-    ForgetFood();
+    Empty();
 }
 
 void FoodPlate::OnUpdate() {
@@ -102,7 +105,7 @@ void FoodPlate::OnUpdate() {
     ShowAutoServeEffect(GetObject().WorldPosition());
     activeFood->DisposeFood();
     PlaySfx(sfx::SERVE);
-    ForgetFood();
+    Empty();  // a station that is started by a tap may stand behind it
 }
 
 void ServePlateController::OnStart() {

@@ -20,7 +20,7 @@ public:
     virtual bool AddIngredient(int ingredientId) = 0;
     /// Null when it is empty.
     virtual level::Food* ActiveFood() const = 0;
-    /// Lets go of a dish that a station has served from it.
+    /// Lets go of a dish that a station has served from it. The plate still takes taps, which then do nothing.
     virtual void ForgetFood() = 0;
 
     bool IsShown() const { return level::ObjectOf(*this).IsActive(); }
@@ -41,7 +41,8 @@ bool AddToFirstPlate(const Plates& plates, int ingredientId);
 /// Offers the first dish that stands on any of the plates to the customers. False when there was none to offer.
 bool OfferFirstDish(const Plates& plates);
 
-/// Makes a dish at `spot` and gives it straight to the customer who ordered it. False when there is no such dish.
+/// Makes a dish at `spot` and gives it straight to the customer who ordered it, without a sound. False when there is no
+/// such dish.
 bool ServeNewDish(int foodId, engine::Object& spot);
 
 /// Replaces `dish` with itself plus an ingredient; false when there is no dish or it does not take that.
@@ -55,8 +56,9 @@ struct PlateSetup {
     PlateView view;
 };
 
-/// Holds one finished dish until a tap, or the auto-serve booster, gives it to a customer. It takes taps only while it
-/// holds one, so that they reach a station behind it.
+/// Holds one finished dish until a tap, or the auto-serve booster, gives it to a customer. It takes taps from the
+/// moment it holds one until it gives it away itself, so that later taps reach a station behind it; a dish that the
+/// station behind it serves leaves it taking taps.
 class FoodPlate : public engine::Component, public DishPlate {
 public:
     explicit FoodPlate(PlateSetup setup) : id(setup.id), view(std::move(setup.view)) {}
@@ -80,6 +82,7 @@ protected:
 
 private:
     void OnCreate() override;
+    void Empty();
 
     engine::Ref<level::Food> activeFood;
 };

@@ -162,12 +162,12 @@ TEST_F(BatchStation, ThoseThatFillTheirPlatesOnTheNextFrameRingTwice) {
     }
 }
 
-TEST_F(BatchStation, ALockedOneIsNeitherHeardNorBoosted) {
+TEST_F(BatchStation, ALockedOneRunsItsFirstBatchUnheardButBoosted) {
     Choose(ItemType::Instant_Cook);
     Open("JuiceMachineController", R"("id": 190, "style": "pour")");
     driver.Wait(0.1);
     EXPECT_THAT(driver.sound.effects, testing::Not(testing::Contains("pour")));
-    EXPECT_EQ(engine::FindObject("instant_cook"), nullptr);
+    EXPECT_NE(engine::FindObject("instant_cook"), nullptr);
 }
 
 TEST_F(BatchStation, APlateEmptiedByAutoServeLetsTapsThroughToTheStationBehindIt) {
@@ -179,6 +179,59 @@ TEST_F(BatchStation, APlateEmptiedByAutoServeLetsTapsThroughToTheStationBehindIt
         driver.Wait(WORK + TICK);
         EXPECT_EQ(Tally().servedFoods.size(), served);
     }
+}
+
+/// Cups standing along the lower edge of their station, as in the shipped kitchens.
+constexpr std::string_view CUPS_ON_THE_STATION =
+    R"("size": [350, 245], "plates": {"id": 105, "at": [[-510, -230], [-400, -230], [-290, -230]], "size": [107, 124]})";
+
+TEST_F(BatchStation, ATapOnACupThatTheStationServedDoesNothingButOneOnACupServedByHandReachesTheStation) {
+    Upgrade(3);
+    for (const std::string_view type : {"GreenTeaMachine", "JuiceMachineController", "SodaMachineController",
+                                        "PizzaCocktailMachineController", "CheeseMachineController"}) {
+        SCOPED_TRACE(type);
+        Open(type, CUPS_ON_THE_STATION);
+        if (type == "CheeseMachineController") driver.Tap("food_holder");
+        SecondsUntilFilled("food_plate_3");
+        Seat({BASE, BASE, BASE});
+
+        Touch("food_1");
+        driver.Wait(1);
+        Touch("food_plate_1");
+        EXPECT_EQ(Tally().servedFoods.size(), 1u);
+        EXPECT_THAT(Dishes(), ElementsAre(0, BASE, BASE));
+        EXPECT_NEAR(Part().TimeRemain(), WORK - 1, 0.1) << "the batch under way goes on";
+
+        Touch("food_plate_2");
+        Touch("food_plate_2");
+        EXPECT_EQ(Tally().servedFoods.size(), 3u) << "the second tap went through to the station";
+        EXPECT_THAT(Dishes(), ElementsAre(0, 0, 0));
+        EXPECT_NEAR(Part().TimeRemain(), WORK, 0.1);
+
+        driver.Wait(1);
+        Touch("food_plate_3");
+        EXPECT_NEAR(Part().TimeRemain(), WORK - 1, 0.1);
+
+        // A cup thrown away by a double tap lets the next tap through too, and the station has nobody to serve.
+        SecondsUntilFilled("food_plate_3");
+        DoubleTap("food_plate_1");
+        Touch("food_plate_1");
+        EXPECT_THAT(Tally().throwFoods, ElementsAre(BASE));
+        EXPECT_EQ(DishOn("food_plate_2"), BASE);
+    }
+}
+
+TEST_F(BatchStation, ATapThroughACupThatServedItselfFindsNothingForTheStationToServe) {
+    Upgrade(3);
+    Choose(ItemType::AutoServe);
+    Open("GreenTeaMachine", CUPS_ON_THE_STATION);
+    SecondsUntilFilled("food_plate_3");
+    Seat({BASE, BASE, BASE, BASE});
+    driver.Step(2);
+    EXPECT_EQ(Tally().servedFoods.size(), 3u);
+    driver.Wait(1);
+    for (const std::string_view cup : {"food_plate_1", "food_plate_3"}) Touch(cup);
+    EXPECT_NEAR(Part().TimeRemain(), WORK - 1, 0.1) << "the batch under way goes on";
 }
 
 TEST_F(BatchStation, OnlySomeTapsStartABatchForFullPlates) {
@@ -312,13 +365,17 @@ TEST_F(BatchStation, OnlyAStationThatIsFilledOrTappedByHandSoundsItsCookingAsItS
         bool sounds;
     };
     // A batch, a refill, a drink or a pourer's cup begins in silence; a holder that feeds a station plays its own
-    // click, and only the stations that sizzle or bubble add their sound to it. A tap on a station that starts a batch
-    // is answered by it.
+    // click, and only the stations that sizzle or bubble add their sound to it. A tap that starts a batch on its
+    // station, or hands a pizza to its oven, is answered by the station's swell and the sight of it working.
     constexpr Start STARTS[]{
         {"BreadMachine", "food_holder", true},
         {"TakoyakiMachineController", "food_holder", true},
-        {"OvenMachineController", "food_1", true},
-        {"IceCreamMachine", "food_1", true},
+        {"PizzaMachine", "food_holder", true},
+        {"OvenMachineController", "food_1", false},
+        {"CurryMachine", "food_1", false},
+        {"FrenchFriedMachine", "food_1", false},
+        {"IceCreamMachine", "food_1", false},
+        {"PizzaMachineController", "food_plate_1", false},
         {"ApplePieMachineController", "food_holder", false},
         {"HauChickenMachineController", "food_holder", false},
         {"CheeseMachineController", "food_holder", false},
@@ -338,6 +395,7 @@ TEST_F(BatchStation, OnlyAStationThatIsFilledOrTappedByHandSoundsItsCookingAsItS
         const std::size_t before = driver.sound.effects.count("chop");
         Open(station.type, R"("style": "chop")");
         driver.Step();
+        if (station.type == "PizzaMachineController") driver.WaitUntil([] { return DishOn("food_plate_1"); }, "a base");
         if (!station.starter.empty()) Touch(station.starter);
         driver.Step(2);
         ASSERT_EQ(Part().State(), Working);

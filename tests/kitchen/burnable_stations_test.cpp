@@ -192,9 +192,12 @@ TEST_F(BurnableStation, StopsWhenTheLevelEnds) {
 // Whether the customer is already waiting when the dish is done, or comes while it waits.
 TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
     Choose(ItemType::AutoServe);
-    for (const std::string_view type : {"HauChickenMachineController", "PizzaMachineController", "PizzaMachine"}) {
+    // The event oven hands its dish over without a sound of its own; each oven rests once its dish has gone.
+    for (const auto& [type, serveSounds] :
+         {std::pair("HauChickenMachineController", 1u), {"PizzaMachineController", 1u}, {"PizzaMachine", 0u}}) {
         for (const bool isLate : {false, true}) {
             SCOPED_TRACE(fmt::format("{}, {} customer", type, isLate ? "a late" : "a waiting"));
+            const std::size_t before = driver.sound.effects.count("serve");
             Open(type);
             if (!isLate) Seat({DishOf(type)});
             driver.Tap(DishOf(type) == PIZZA ? "food_plate_1" : "food_holder");
@@ -208,7 +211,29 @@ TEST_F(KitchenTest, OvensServeTheirOwnDishWithAutoServe) {
                 EXPECT_NEAR(SecondsUntil(Standby), WORK, TICK);
             }
             EXPECT_THAT(Tally().servedFoods, ElementsAre(DishOf(type)));
+            EXPECT_EQ(driver.sound.effects.count("serve") - before, serveSounds);
+            EXPECT_EQ(Part().View().foods.front()->CurrentAnim(), "idle");
         }
+    }
+}
+
+// A station is drawn by its machine's level; its food by the food's own level, as the same dish is drawn on a plate
+// and in an order.
+TEST_F(KitchenTest, AStationFollowsItsMachinesLevelAndItsFoodTheFoodsOwn) {
+    Upgrade(3);
+    for (const std::string_view type :
+         {"CakeMachine", "GreenTeaMachine", "CheeseMachineController", "OvenMachineController"}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        const engine::Object& body = Part().View().body->GetObject();
+        EXPECT_EQ(body.FindChild("shell")->Get<engine::Rig>()->Skin(), "3");
+        EXPECT_EQ(Part().View().foods.front()->GetObject().Get<engine::Rig>()->Skin(), "1");
+        Part<DishPlate>("food_plate_1").StoreCookedFood(BASE);
+        EXPECT_THAT(
+            DishOn("food_plate_1")
+                ? level::ObjectOf(*Part<DishPlate>("food_plate_1").ActiveFood()).GetInChildren<engine::Image>()->picture
+                : "",
+            testing::EndsWith("_1"));
     }
 }
 
@@ -286,7 +311,9 @@ TEST_F(KitchenTest, TheWaffleIronAndTheStewPotMoveTheirBodiesWithTheDish) {
 TEST_F(KitchenTest, TwinCookersAnimateOnlyTheDishInside) {
     Upgrade(2);
     Open("HauChickenMachineController");
+    const std::size_t picks = driver.sound.effects.count("pick");
     for (const char* holder : {"chicken_holder", "food_holder", "food_holder"}) driver.Tap(holder);
+    EXPECT_EQ(driver.sound.effects.count("pick") - picks, 3u) << "the third, which finds no free slot, sounds too";
     EXPECT_EQ(Part<DishOven>("food_1").ActiveFood()->FoodId(), CHICKEN);
     EXPECT_EQ(Clip(), "");
     EXPECT_EQ(Part().View().foods.back()->CurrentAnim(), "doing");

@@ -226,5 +226,32 @@ TEST_F(KitchenTest, BinsRecordEveryThrowButRaiseOneAlarmAtATime) {
     EXPECT_EQ(heard[0].Position(1), level::ObjectOf(*bins[0]).WorldPosition());
 }
 
+TEST_F(KitchenTest, ABinRaisesNoAlarmBeforePlayAndAtMostOneInAQuarterOfASecond) {
+    levelId = NO_THROWING;
+    Listen(core::CookingMessageType::OnConditionViolate);
+    Open("BreadMachine");
+    driver.Wait(1);
+    level::Bin& bin = *engine::Find<level::Bin>();
+    bin.TossTrash(BASE);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "the level is not playing yet";
+    EXPECT_EQ(driver.sound.effects.count("trash"), 1u);
+    EXPECT_EQ(level::ObjectOf(bin).GetInChildren<engine::Rig>()->Playing(), "on");
+    EXPECT_THAT(Tally().throwFoods, ElementsAre(BASE));
+
+    Open("BreadMachine");  // a dish thrown before play would lose this level as it starts
+    driver.Wait(1);
+    level::Bin& nextBin = *engine::Find<level::Bin>();
+    level::GameController& game = level::GameController::Instance();
+    game.ManualStartGameLoop();
+    driver.WaitUntil([&] { return game.IsPlaying(); }, "play");
+    nextBin.TossTrash(BASE);
+    ASSERT_EQ(heard.size(), 1u);
+    driver.Wait(0.2);
+    nextBin.TossTrash(BASE);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(game.IsPlaying()) << "the broken rule has stopped the level, so no later throw raises the alarm";
+    EXPECT_EQ(Tally().throwFoods.size(), 2u);
+}
+
 }  // namespace
 }  // namespace kitchen

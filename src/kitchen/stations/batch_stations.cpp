@@ -42,12 +42,18 @@ constexpr BatchRules YAKITORI{.trigger = Holder,
                               .ringsWhenFinished = true,
                               .ringsWhenStored = false};
 
-constexpr BatchRules OVEN{
-    .trigger = TapWithEmptyPlate, .working = DOING_ONCE, .hold = std::nullopt, .instantCookEffect = TO_THE_LEFT};
-constexpr BatchRules CURRY{.trigger = TapWithEmptyPlate};
-constexpr BatchRules FRENCH_FRIED{
-    .trigger = Tap, .working = {"lv2", true}, .hold = std::nullopt, .instantCookEffect = TO_THE_LEFT};
-constexpr BatchRules ICE_CREAM{.trigger = Tap, .finished = {"lv4", false}};
+constexpr BatchRules OVEN{.trigger = TapWithEmptyPlate,
+                          .working = DOING_ONCE,
+                          .hold = std::nullopt,
+                          .instantCookEffect = TO_THE_LEFT,
+                          .soundsWhenStarted = false};
+constexpr BatchRules CURRY{.trigger = TapWithEmptyPlate, .soundsWhenStarted = false};
+constexpr BatchRules FRENCH_FRIED{.trigger = Tap,
+                                  .working = {"lv2", true},
+                                  .hold = std::nullopt,
+                                  .instantCookEffect = TO_THE_LEFT,
+                                  .soundsWhenStarted = false};
+constexpr BatchRules ICE_CREAM{.trigger = Tap, .finished = {"lv4", false}, .soundsWhenStarted = false};
 
 }  // namespace
 

@@ -21,7 +21,8 @@ constexpr BurnRules PIZZA_OVEN{.cues = {.empty = {"idle", false}, .done = {"lv1"
                                .pulses = false,
                                .pausesAtLevelEnd = false,
                                .raisesViolation = false,
-                               .burnSfx = sfx::COMPLETE};
+                               .burnSfx = sfx::COMPLETE,
+                               .soundsWhenStarted = false};
 
 }  // namespace
 

@@ -43,6 +43,7 @@ void DrinkMachine::OnUpdate() {
 bool WaterMachine::ServeFood() {
     if (!isPlaying || state != MachineStates::Completed || !IsOrdered(foodId)) return false;
     if (!ServeNewDish(foodId, *view.spots.front())) return false;
+    PlaySfx(sfx::SERVE);
     PourAgain();
     return true;
 }
