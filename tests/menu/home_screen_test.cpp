@@ -123,6 +123,16 @@ TEST_F(HomeScreenTest, ThePopupsAfterAWinComeInOrderAndAlone) {
     expectAlone("level_list");
 }
 
+// Until the wheel has opened by itself, its turn in a greeting opens the level list, and the list's opening ends the
+// greetings: an offer opened from its button and closed afterwards opens nothing more.
+TEST_F(HomeScreenTest, TheWheelsTurnInAGreetingOpensTheListUntilTheWheelHasOpenedOnce) {
+    Play("progress 1_8\nclock 2026-06-15T10:00:00\npref last_monthly_login 20260615\npref HasShowLuckySpin 0");
+    Play("pref showDailyoffer 0\nrestart\ntap play\nuntil visible level_list\nwait 2");
+    EXPECT_EQ(Data().countShowPopupMainHome, 30);
+    Play("back\nuntil tappable daily_offer\ntap daily_offer\nuntil visible daily_offer_panel\nback\nwait 3");
+    Play("expect not visible level_list\nexpect pref HasShowLuckySpin 0");
+}
+
 // The dot on the tasks button announces it, and the wheel, which comes later in the chain, still opens.
 TEST_F(HomeScreenTest, AFinishedAchievementHoldsUpNothingAfterAWin) {
     Play("progress 2_9\ninclude join_every_event\npref last_monthly_login 20260615\nhome\nfeed 11103 200");
