@@ -133,6 +133,16 @@ TEST_F(HomeScreenTest, TheWheelsTurnInAGreetingOpensTheListUntilTheWheelHasOpene
     Play("expect not visible level_list\nexpect pref HasShowLuckySpin 0");
 }
 
+// Once the wheel has opened by itself, its turn after a win opens the level list, again after each popup that closes.
+TEST_F(HomeScreenTest, AfterAWinTheWheelsTurnOpensTheListEachTime) {
+    Play("progress 1_13\nclock 2026-06-15T10:00:00\npref last_monthly_login 20260615\npref HasShowLuckySpin 1");
+    Play("pref showDailyoffer 1\nhome\nset gold 5000");
+    ReturnFromWinning(1, 14);
+    Play("until visible level_list\nwait 2\nback\nwait 1\nexpect not visible level_list");
+    Home().ContinuePopupChain();
+    Play("until visible level_list");
+}
+
 // The dot on the tasks button announces it, and the wheel, which comes later in the chain, still opens.
 TEST_F(HomeScreenTest, AFinishedAchievementHoldsUpNothingAfterAWin) {
     Play("progress 2_9\ninclude join_every_event\npref last_monthly_login 20260615\nhome\nfeed 11103 200");
