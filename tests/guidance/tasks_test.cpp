@@ -139,6 +139,14 @@ TEST_F(TaskWindowTest, GivingIceCreamCountsForItsTaskAndPuddingForNone) {
     }
 }
 
+// The chest's hint stays through a claim until the tab is shown again; a replacement without rubies does nothing.
+TEST_F(TaskWindowTest, TheChestsHintLastsUntilTheTabShowsAgainAndNoRubyReplacesNothing) {
+    Play("progress 1_13\nhome\ntask 1 33301\ntask 2 33307\nfeed 33301 80\nset ruby 0\ntap tasks\nwait 0.5");
+    Play("tap task_chest\nexpect text Claim 3 tasks\ntap task_swap_2\nwait 0.5\nexpect not sound error");
+    Play("expect label Kitchen Refit\ntap task_claim_1\nwait 1\nexpect text Claim 3 tasks");
+    Play("tap close\nuntil tappable tasks\ntap tasks\nwait 0.5\nexpect not text Claim 3 tasks");
+}
+
 class OlderAchievementsTest : public support::GameTest {
 protected:
     static AchivementController& Tracker() { return AchivementController::Instance(); }
