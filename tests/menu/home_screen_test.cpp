@@ -337,6 +337,35 @@ TEST_F(HomeScreenTest, FeedbackAndTheSlidingRatingLeaveNothingOnTheStack) {
     EXPECT_EQ(OpenPanels(), 0);
 }
 
+// The first opening after 1-3 unlocks the upgrade tabs: the covers fade from the first second, and then, over the tabs'
+// own pictures, their captions. A locked tab takes no tap at all.
+TEST_F(HomeScreenTest, TheUpgradeTabsUnlockCoverFirstThenCaption) {
+    Play("progress 1_2\nhome\nopen 1\nwait 1");
+    const auto tabParts = [&] {
+        std::vector<engine::Vec2> corners;
+        for (const engine::Object* part : driver.Named("tab_ingredients").front()->Children())
+            corners.push_back(part->WorldRect().min);
+        return corners;
+    };
+    const auto before = tabParts();
+    Play("tap tab_ingredients");
+    int framesMoved = 0;
+    for (int frame = 0; frame < 20; ++frame, driver.Step()) framesMoved += tabParts() != before;
+    EXPECT_EQ(framesMoved, 0);
+
+    Play("progress 1_3\npref HasDisableLocker 0\nhome");
+    Home().OnSelectRestaurant(1, true, core::home_tab::LEVELS);
+    // "Level 4" is also the title of the level that the list offers.
+    const auto covers = [&] { return std::ranges::count(driver.Texts(), std::string("Level 4")) - 1; };
+    const auto pictures = [&] { return std::ranges::count(driver.Texts(), std::string("Food")); };
+    driver.Wait(1.5);
+    EXPECT_EQ(pictures(), 0);
+    EXPECT_EQ(covers(), 2);
+    driver.Wait(1.5);
+    EXPECT_EQ(pictures(), 1);
+    EXPECT_EQ(covers(), 0);
+}
+
 TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
     Play("progress 1_8\nhome\nopen 1\ntap tab_ingredients");
     platform::Prefs().SetString(core::pref::AB_TESTING, "1");
