@@ -178,7 +178,7 @@ TEST_F(HomeScreenTest, GreetsWithOneThingAtATime) {
 
 TEST_F(HomeScreenTest, TheBarbecueIntroductionComesBackUntilItIsClosed) {
     Play("progress 6_3\npref zone_index 1\npref HasShowBBQEventIntroPopup 0\nrestart\ntap play");
-    Play("reach event_intro_play\ntap event_intro_play\nuntil tappable event_play");
+    Play("reach event_intro_play\ntap event_intro_play\nwait 0.15\nexpect not visible event_map\nuntil tappable event_play");
     Play("expect pref HasShowBBQEventIntroPopup 0");
 
     Play("restart\ntap play\nreach event_intro_play\ntap event_intro/Body/close\nuntil tappable event_play");
