@@ -255,6 +255,10 @@ TEST_F(HomeScreenTest, TheTrainSnapsToTheNearestCarUnlessItIsTouchedAgain) {
     engine::GetInput().Release({0, 330});
     driver.Wait(1.2);
     EXPECT_NEAR(secondCarX(), 0, 1);
+
+    // Dragged to the airfield beyond the last car, it snaps back to that car.
+    Play("progress 4_39\nhome\nscroll switch_zone\nwait 2");
+    EXPECT_NEAR(Home().Strip().GetRestaurantById(4)->WorldPosition().x, 0, 1);
 }
 
 TEST_F(HomeScreenTest, FindOpensTheHighestRestaurantAndADamagedZoneIsDerivedAgain) {
