@@ -1,5 +1,6 @@
 #include "core/data/data_controller.h"
 #include "core/home_screen.h"
+#include "core/item_type.h"
 #include "economy/countdown.h"
 #include "engine/scroll_view.h"
 #include "guidance/tasks/item_achievement.h"
@@ -109,6 +110,41 @@ TEST_F(TaskWindowTest, ToastsSurviveAClaimAndSkipReplacedTasks) {
 
     Window().ShowTut(*driver.Named("tasks").front()->Parent());
     Play("tap task_hint\nuntil visible daily_page\nback\nwait 1\nexpect not visible task_hint");
+}
+
+// Each row of a group can be finished by play: the ice-cream task counts the ice creams that customers are given. The
+// pudding counts for no task, and both count for their achievements.
+TEST_F(TaskWindowTest, GivingIceCreamCountsForItsTaskAndPuddingForNone) {
+    Play("progress 1_13\nhome\ntask 2 33305");
+    const auto progressOf = [](int id) {
+        for (const auto& task : Data().GetDailyTaskrogressDatas())
+            if (task->ID == id) return task->Progress;
+        return -1;
+    };
+    for (const int item : {core::ItemType::Pudding, core::ItemType::IceCream}) {
+        Data().AddItem(item, 2);
+        Data().UseItem(item, 2);
+    }
+    EXPECT_EQ(progressOf(core::DailyTaskId::UseIceCream), 2);
+    EXPECT_TRUE(Data().GetDailyTaskrogressDatas()[1]->CanShowDailyTask());
+    for (const auto& task : Data().GetDailyTaskrogressDatas()) {
+        if (task->ID != core::DailyTaskId::UseIceCream) {
+            EXPECT_EQ(task->Progress, 0) << task->ID;
+        }
+    }
+    for (const auto& record : Data().GetAchievementByType(core::TypeAchievement::General)) {
+        if (record->ID == core::AchievementId::UseIceCream || record->ID == core::AchievementId::UsePudding) {
+            EXPECT_EQ(record->Progress, 2) << record->ID;
+        }
+    }
+}
+
+// The chest's hint stays through a claim until the tab is shown again; a replacement without rubies does nothing.
+TEST_F(TaskWindowTest, TheChestsHintLastsUntilTheTabShowsAgainAndNoRubyReplacesNothing) {
+    Play("progress 1_13\nhome\ntask 1 33301\ntask 2 33307\nfeed 33301 80\nset ruby 0\ntap tasks\nwait 0.5");
+    Play("tap task_chest\nexpect text Claim 3 tasks\ntap task_swap_2\nwait 0.5\nexpect not sound error");
+    Play("expect label Kitchen Refit\ntap task_claim_1\nwait 1\nexpect text Claim 3 tasks");
+    Play("tap close\nuntil tappable tasks\ntap tasks\nwait 0.5\nexpect not text Claim 3 tasks");
 }
 
 class OlderAchievementsTest : public support::GameTest {

@@ -102,7 +102,10 @@ TEST_F(TriggeredTutorial, TheTwoStepOverlayAddsBothToppings) {
 TEST_F(TriggeredTutorial, TheDrinkOverlayServesTheDrink) {
     Play("progress 8_40");
     Open("9_1", R"("objectiveType":[3],"customerIntervals":[6],"foodSpawnPercents":["2000_100"])");
-    Play("until frozen\nexpect event tut_food_first_time \"2000\"\ntap tutorial_tap\nuntil label 1/999");
+    Play("until frozen\nexpect event tut_food_first_time \"2000\"\ntap tutorial_tap");
+    // The overlay stays while the drink is served, and goes a tenth of a second after it; it serves one drink.
+    Play("wait 0.05\ntap tutorial_tap\nwait 0.1\nexpect tappable tutorial_tap\nexpect not frozen");
+    Play("until label 1/999\nuntil not visible food_tutorial\nwait 1\nexpect label 1/999");
 }
 
 TEST_F(TriggeredTutorial, CompletionsThatOldVersionsKeptInFilesAreAdopted) {

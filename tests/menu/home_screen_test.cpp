@@ -123,6 +123,26 @@ TEST_F(HomeScreenTest, ThePopupsAfterAWinComeInOrderAndAlone) {
     expectAlone("level_list");
 }
 
+// Until the wheel has opened by itself, its turn in a greeting opens the level list, and the list's opening ends the
+// greetings: an offer opened from its button and closed afterwards opens nothing more.
+TEST_F(HomeScreenTest, TheWheelsTurnInAGreetingOpensTheListUntilTheWheelHasOpenedOnce) {
+    Play("progress 1_8\nclock 2026-06-15T10:00:00\npref last_monthly_login 20260615\npref HasShowLuckySpin 0");
+    Play("pref showDailyoffer 0\nrestart\ntap play\nuntil visible level_list\nwait 2");
+    EXPECT_EQ(Data().countShowPopupMainHome, 30);
+    Play("back\nuntil tappable daily_offer\ntap daily_offer\nuntil visible daily_offer_panel\nback\nwait 3");
+    Play("expect not visible level_list\nexpect pref HasShowLuckySpin 0");
+}
+
+// Once the wheel has opened by itself, its turn after a win opens the level list, again after each popup that closes.
+TEST_F(HomeScreenTest, AfterAWinTheWheelsTurnOpensTheListEachTime) {
+    Play("progress 1_13\nclock 2026-06-15T10:00:00\npref last_monthly_login 20260615\npref HasShowLuckySpin 1");
+    Play("pref showDailyoffer 1\nhome\nset gold 5000");
+    ReturnFromWinning(1, 14);
+    Play("until visible level_list\nwait 2\nback\nwait 1\nexpect not visible level_list");
+    Home().ContinuePopupChain();
+    Play("until visible level_list");
+}
+
 // The dot on the tasks button announces it, and the wheel, which comes later in the chain, still opens.
 TEST_F(HomeScreenTest, AFinishedAchievementHoldsUpNothingAfterAWin) {
     Play("progress 2_9\ninclude join_every_event\npref last_monthly_login 20260615\nhome\nfeed 11103 200");
@@ -158,7 +178,7 @@ TEST_F(HomeScreenTest, GreetsWithOneThingAtATime) {
 
 TEST_F(HomeScreenTest, TheBarbecueIntroductionComesBackUntilItIsClosed) {
     Play("progress 6_3\npref zone_index 1\npref HasShowBBQEventIntroPopup 0\nrestart\ntap play");
-    Play("reach event_intro_play\ntap event_intro_play\nuntil tappable event_play");
+    Play("reach event_intro_play\ntap event_intro_play\nwait 0.15\nexpect not visible event_map\nuntil tappable event_play");
     Play("expect pref HasShowBBQEventIntroPopup 0");
 
     Play("restart\ntap play\nreach event_intro_play\ntap event_intro/Body/close\nuntil tappable event_play");
@@ -235,6 +255,10 @@ TEST_F(HomeScreenTest, TheTrainSnapsToTheNearestCarUnlessItIsTouchedAgain) {
     engine::GetInput().Release({0, 330});
     driver.Wait(1.2);
     EXPECT_NEAR(secondCarX(), 0, 1);
+
+    // Dragged to the airfield beyond the last car, it snaps back to that car.
+    Play("progress 4_39\nhome\nscroll switch_zone\nwait 2");
+    EXPECT_NEAR(Home().Strip().GetRestaurantById(4)->WorldPosition().x, 0, 1);
 }
 
 TEST_F(HomeScreenTest, FindOpensTheHighestRestaurantAndADamagedZoneIsDerivedAgain) {
@@ -315,6 +339,35 @@ TEST_F(HomeScreenTest, FeedbackAndTheSlidingRatingLeaveNothingOnTheStack) {
     Find<RateUsController>()->ShowFeedBack();
     Play("until not visible rate_us\nexpect visible feedback_panel\nback\nuntil tappable zones");
     EXPECT_EQ(OpenPanels(), 0);
+}
+
+// The first opening after 1-3 unlocks the upgrade tabs: the covers fade from the first second, and then, over the tabs'
+// own pictures, their captions. A locked tab takes no tap at all.
+TEST_F(HomeScreenTest, TheUpgradeTabsUnlockCoverFirstThenCaption) {
+    Play("progress 1_2\nhome\nopen 1\nwait 1");
+    const auto tabParts = [&] {
+        std::vector<engine::Vec2> corners;
+        for (const engine::Object* part : driver.Named("tab_ingredients").front()->Children())
+            corners.push_back(part->WorldRect().min);
+        return corners;
+    };
+    const auto before = tabParts();
+    Play("tap tab_ingredients");
+    int framesMoved = 0;
+    for (int frame = 0; frame < 20; ++frame, driver.Step()) framesMoved += tabParts() != before;
+    EXPECT_EQ(framesMoved, 0);
+
+    Play("progress 1_3\npref HasDisableLocker 0\nhome");
+    Home().OnSelectRestaurant(1, true, core::home_tab::LEVELS);
+    // "Level 4" is also the title of the level that the list offers.
+    const auto covers = [&] { return std::ranges::count(driver.Texts(), std::string("Level 4")) - 1; };
+    const auto pictures = [&] { return std::ranges::count(driver.Texts(), std::string("Food")); };
+    driver.Wait(1.5);
+    EXPECT_EQ(pictures(), 0);
+    EXPECT_EQ(covers(), 2);
+    driver.Wait(1.5);
+    EXPECT_EQ(pictures(), 1);
+    EXPECT_EQ(covers(), 0);
 }
 
 TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {

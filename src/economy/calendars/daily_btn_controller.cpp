@@ -1,5 +1,7 @@
 #include "economy/calendars/daily_btn_controller.h"
 
+#include <utility>
+
 #include "economy/calendars/login_calendar.h"
 #include "economy/rewards/reward.h"
 #include "services/ads/ads_controller.h"
@@ -14,16 +16,17 @@ void DailyBtnController::OnCreate() {
 
 void DailyBtnController::Init() {
     const DayState state = login_calendar::StateOf(date);
-    card.Show(state == DayState::Claimed, state == DayState::Claimable, state == DayState::Tomorrow);
+    canClamed = state == DayState::Claimable;
+    card.Show(state == DayState::Claimed, canClamed, state == DayState::Tomorrow);
 }
 
 bool DailyBtnController::CanClaim() const {
-    return login_calendar::StateOf(date) == DayState::Claimable;
+    return canClamed;
 }
 
 void DailyBtnController::OnClick() {
     constexpr const char* DOUBLING = "x2Daily";
-    if (!CanClaim()) return;
+    if (!std::exchange(canClamed, false)) return;
     login_calendar::ClaimDay();
     ShowReward(PlainReward(reward),
                {.canDouble = services::AdsController::Instance().CanShowAds(DOUBLING), .adsName = DOUBLING});

@@ -11,7 +11,8 @@ public:
     DailyBtnController(int date, core::CookingReward reward, DayCard card, engine::Action onCloseCallback)
         : date(date), reward(reward), card(std::move(card)), onCloseCallback(std::move(onCloseCallback)) {}
 
-    /// Shows the day as it stands now.
+    /// Shows the day as it stands now. Only then may it become claimable: a day that read "Tomorrow" when the
+    /// calendar opened waits for the next opening.
     void Init();
     bool CanClaim() const;
     /// Claims it, if it is due.
@@ -24,6 +25,7 @@ private:
     const core::CookingReward reward;
     const DayCard card;
     const engine::Action onCloseCallback;
+    bool canClamed = false;
 };
 
 }  // namespace economy

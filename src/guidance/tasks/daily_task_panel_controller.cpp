@@ -46,6 +46,7 @@ void DailyTaskPanelController::OnEnable() {
     const int elapsed = core::Saturated(UtcSeconds() - Data().DailyTaskTimeStamp());
     Data().SetDailyTaskResetDuration(core::SaturatedSum(PERIOD_SECONDS, -elapsed));
     timeReset = Data().DailyTaskResetDuration();
+    view.objTut->SetActive(false);
     SetListDailyTask();
     SetProgressDailyTask();
     ShowCountdown();
@@ -87,7 +88,6 @@ void DailyTaskPanelController::SetProgressDailyTask() {
     view.obj_highlight->SetActive(isFull && !isTaken);
     view.obj_Claimed->SetActive(isTaken);
     view.chest->icon->picture = BonusChestPicture(isTaken);
-    view.objTut->SetActive(false);
 }
 
 bool DailyTaskPanelController::CanClaimDailyBonus() const {

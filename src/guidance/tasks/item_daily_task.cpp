@@ -60,10 +60,7 @@ void ItemDailyTask::OnGo() {
 }
 
 void ItemDailyTask::OnRefresh() {
-    if (Data().Ruby() < REFRESH_RUBIES) {
-        Tweens().Shake(view.btnRefresh->GetObject());
-        return ui::PlaySound("error");
-    }
+    if (Data().Ruby() < REFRESH_RUBIES) return;
     Data().AddRuby(-REFRESH_RUBIES);
     Data().ResetDailyTaskByCaseID(caseDailyTask, Task().ID);
     Init();

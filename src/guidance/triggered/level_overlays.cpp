@@ -133,10 +133,13 @@ Locator WaterFoodTutorialPanel::FirstTarget() const {
 }
 
 void WaterFoodTutorialPanel::OnClick() {
-    Dismiss();
+    // It stays until the drink is served, and serves one, however often it is tapped meanwhile.
+    if (std::exchange(isServing, true)) return;
+    Thaw();
     if (auto* drinks = engine::Find<kitchen::MultiWaterMachine>()) {
         drinks->After(SERVE_DELAY, [drinks] { drinks->ServeFood(); });
     }
+    After(2 * SERVE_DELAY, [this] { Dismiss(); });
 }
 
 void HeartTutorialPanel::Spawn(Vec2 heartPos) {

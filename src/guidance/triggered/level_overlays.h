@@ -98,6 +98,8 @@ public:
 private:
     Locator FirstTarget() const override;
     void OnClick() override;
+
+    bool isServing = false;
 };
 
 /// Explains a hearts goal in two sentences: at the level's goal, then at a customer's heart.

@@ -146,10 +146,7 @@ void DetailPanelController::OnClickMachineUpgrade() {
 }
 
 void DetailPanelController::OpenUpgradeTab(int tab) {
-    if (!CanClickTab()) {
-        Tweens().Shake(*(tab == home_tab::INGREDIENTS ? view.ingredients : view.machines).locker);
-        return;
-    }
+    if (!CanClickTab()) return;
     SelectTab(tab);
     levelSelectorController->HidePanel();
     if (tab == home_tab::INGREDIENTS) {
@@ -170,7 +167,9 @@ void DetailPanelController::SetUpLocker() {
     const bool looksLocked = !CanClickTab() || isUnlockDue;
     for (const TabView* tab : {&view.ingredients, &view.machines}) {
         tab->locker->SetActive(looksLocked);
+        tab->lockCaption->SetActive(looksLocked);
         tab->icon->SetActive(!looksLocked);
+        tab->caption->SetActive(!looksLocked);
     }
     if (!isUnlockDue) return;
     Prefs().SetInt(TABS_UNLOCK_SHOWN, 1);
@@ -182,14 +181,19 @@ Sequence DetailPanelController::IEUnlockTabs() {
     co_await Seconds(1);
     core::PlaySfx("unlock");
     if (isOpen) guidance::ToolPanelTutorial::Spawn();
-    for (const TabView& tab : tabs) {
-        tab.icon->SetActive(true);
-        Tweens().Fade(*tab.locker, 0, LOCK_FADE_SECONDS);
-    }
+    for (const TabView& tab : tabs) Tweens().Fade(*tab.locker, 0, LOCK_FADE_SECONDS);
     co_await Seconds(LOCK_FADE_SECONDS);
     for (const TabView& tab : tabs) {
         tab.locker->SetActive(false);
+        tab.icon->SetActive(true);
+        tab.caption->SetActive(false);
         Tweens().Punch(*tab.icon);
+        Tweens().Fade(*tab.lockCaption, 0, LOCK_FADE_SECONDS);
+    }
+    co_await Seconds(LOCK_FADE_SECONDS);
+    for (const TabView& tab : tabs) {
+        tab.lockCaption->SetActive(false);
+        tab.caption->SetActive(true);
     }
 }
 

@@ -20,15 +20,20 @@ TabView AddTab(Object& body, const char* name, const char* picture, Caption capt
     ui::Card(root, {}, TAB_SIZE, ui::Outlined(ui::DEEP_SAND, 36));
     tab.selected = ui::Card(root, {}, TAB_SIZE, ui::Solid(Tone::Orange, 36));
     tab.icon = ui::Icon(root, picture, {0, 22}, 124).GetObject();
-    ui::Label(*tab.icon, std::move(caption), {0, -84}, {160, 46}, ui::Heading(32)).style.wraps = false;
+    auto& label = ui::Label(*tab.icon, std::move(caption), {0, -84}, {160, 46}, ui::Heading(32));
+    label.style.wraps = false;
+    tab.caption = label.GetObject();
     tab.notice = ui::AlertBadge(root, {-68, 76});
     tab.notice->SetActive(false);
 
     tab.locker = ui::Card(root, {}, TAB_SIZE, ui::Solid(Tone::Grey, 36));
     ui::Icon(*tab.locker, "icons/lock", {0, 24}, 96);
     const Caption opensAt = "level_number"_tr.With(gate::UPGRADE_TABS.level + 1);
-    ui::Label(*tab.locker, opensAt, {0, -60}, {160, 46}, ui::Heading(32)).style.wraps = false;
+    auto& lockCaption = ui::Label(root, opensAt, {0, -60}, {160, 46}, ui::Heading(32));
+    lockCaption.style.wraps = false;
+    tab.lockCaption = lockCaption.GetObject();
     tab.locker->SetActive(false);
+    tab.lockCaption->SetActive(false);
     return tab;
 }
 

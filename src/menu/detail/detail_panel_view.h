@@ -8,6 +8,8 @@ namespace menu {
 struct TabView {
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Object> selected, icon, locker, notice;
+    engine::Ref<engine::Object> caption;      ///< the icon's, which shows once the cover's caption has gone
+    engine::Ref<engine::Object> lockCaption;  ///< over the cover, which fades before it
 };
 
 struct DetailPanelView {

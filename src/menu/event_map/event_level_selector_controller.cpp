@@ -84,8 +84,6 @@ void EventLevelSelectorController::Init() {
 void EventLevelSelectorController::HidePanel() {
     if (!IsShowing() || isLockUI) return;
     panel->Close(core::UIView::CLOSE_SECONDS, ui::Fate::Hide);
-    // A map that the player has left does not come back by itself on the next visit.
-    EventDataController::Instance().currentChapter = -1;
 }
 
 void EventLevelSelectorController::OnSelectLevel(const core::LevelData& level) {

@@ -25,6 +25,9 @@ void AddCards(Object& stage, const EventPreview& preview) {
         ui::ItemCard(stage, cards[i].first, cards[i].second, {ui::RowX(i, int(cards.size()), 226), 34}, {210, 200});
 }
 
+/// The map opens once the introduction has faded.
+constexpr float MAP_DELAY_SECONDS = 0.2f;
+
 }  // namespace
 
 void EventRewardIntroController::Spawn(const EventPreview& preview, int eventId, Object& parent) {
@@ -55,7 +58,11 @@ void EventRewardIntroController::OnClickPlay() {
     // Only closing it puts the introduction away: after Play it greets the player again on the next visit.
     if (!Close()) return;
     for (auto* map : FindAll<EventLevelSelectorController>()) {
-        if (map->EventResId() == eventId && !map->IsShowing()) map->Init();
+        if (map->EventResId() != eventId) continue;
+        // The map keeps the time itself, for this introduction is gone by then.
+        map->After(MAP_DELAY_SECONDS, [map] {
+            if (!map->IsShowing()) map->Init();
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/pref_keys.h"
 #include "core/ui_controller.h"
+#include "economy/lucky_spin/lucky_spin_controller.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/popup_steps.h"
@@ -56,10 +57,13 @@ void PopupChains::DisplayMenuPanel() {
 engine::Sequence PopupChains::IEDisplayMenuPanel() {
     BeginRun();
     if (!RunAfterWinSteps(home)) {
-        if (MayOpenLevelList() && Levels().lastestPassedLevel && !home.DetailPanel().HasBeenShown()) {
+        // While the wheel's window is open (it has opened by itself already), its turn opens the list each time.
+        const bool isWheelsTurn = economy::LuckySpinController::IsAvailable();
+        const bool isListDue = Levels().lastestPassedLevel && !home.DetailPanel().HasBeenShown();
+        if (MayOpenLevelList() && (isWheelsTurn || isListDue)) {
             home.setIndexTab(core::home_tab::LEVELS);
             home.DetailPanel().OpenDetailPanel(core::home_tab::LEVELS);
-            if (TakeFirstBoxHint()) home.SetInputBlocked(true);
+            if (!isWheelsTurn && TakeFirstBoxHint()) home.SetInputBlocked(true);
             canShowLevel = false;
         }
         co_await engine::Seconds(2);

@@ -107,10 +107,8 @@ void RestaurantCollection::OnRelease() {
 
 void RestaurantCollection::MoveToTrain() {
     ScrollView& scroll = *view.resBackground;
-    // The two ends are stops as well, or the truck and the plane would be pulled out of sight.
     std::vector<float> stops;
     for (const auto& button : restaurantButtons) stops.push_back(scroll.OffsetOf(button->GetObject()));
-    stops.insert(stops.end(), {0, scroll.MaxOffset()});
     const float nearest = std::ranges::min(stops, {}, [&](float stop) { return std::abs(stop - scroll.Offset()); });
     snap = Tweens().Value(scroll.Offset(), nearest, SNAP_SECONDS, [&scroll](float at) { scroll.SetOffset(at); });
 }
