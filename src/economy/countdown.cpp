@@ -1,15 +1,19 @@
 #include "economy/countdown.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/clock.h"
 
 namespace economy {
 
-Countdown Countdown::At(double now) const {
-    if (!(now >= stamp)) return {seconds, now};
+Countdown Countdown::At(double now, ClockBack back) const {
     const double elapsed = std::floor(now - stamp);
-    return {int(std::max(seconds - elapsed, double(INT_MIN))), stamp + elapsed};
+    if (!std::isfinite(elapsed) || (elapsed < 0 && back == ClockBack::CostsNothing)) return {seconds, now};
+    const int left = int(std::clamp(seconds - elapsed, double(INT_MIN), double(INT_MAX)));
+    // Where the seconds stop at an end, the stamp moves only by what was taken, so that the end instant holds.
+    return {left, stamp + (double(seconds) - left)};
 }
 
 double UtcSeconds() {

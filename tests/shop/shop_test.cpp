@@ -71,10 +71,10 @@ TEST_F(Shop, TheFreeRubyCooldownRunsOnWhileTheShopIsShut) {
     Play("expect not tappable watch_free_rubies\nwait 175\nuntil tappable watch_free_rubies");
 }
 
-TEST_F(Shop, TheFreeRubyCooldownGoesByTheClockWhileItsCardShows) {
+TEST_F(Shop, TheFreeRubyCooldownGoesByTheClockWhileItsCardShowsAndAClockSetBackLengthensIt) {
     Play("progress 1_5\nhome\ntap ruby_counter\ntap watch_free_rubies\nwatch ad\ntap reward_claim");
-    Play("tap ruby_counter\nclock -86400\nwait 1.1\nexpect text 00:04:5\nminimise 400\nwait 1.1");
-    Play("expect tappable watch_free_rubies");
+    Play("tap ruby_counter\nclock -86400\nwait 1.1\nexpect text 24:04:5\nexpect not tappable watch_free_rubies");
+    Play("minimise 400\nwait 1.1\nexpect text 23:58:1\nclock +86400\nwait 1.1\nexpect tappable watch_free_rubies");
 }
 
 TEST_F(Shop, TheFreeRubiesAreTwoToFourAndASecondVideoDoublesThem) {
