@@ -185,6 +185,16 @@ TEST_F(Piggy, AFullOnePastItsTimeHidesUntilTheNextRunEmptiesIt) {
     Play("restart\nhome\nexpect pbRuby 0\nexpect pref open_full_piggy 0\nexpect pbTimeDuration 86400");
 }
 
+/// A clock set back can leave more than a day in the period; the panel counts it down in whole hours.
+TEST_F(Piggy, ThePanelCountsDownAPeriodThatAClockSetBackMadeLongerThanADay) {
+    Play("set pbRuby 60");
+    PiggyBankBtnController::Instance().SetupData();
+    Data().SetPbTimeDuration(82800);
+    Data().SetPbTimeStamp(LocalSeconds());
+    Play("tap piggy_bank\nwait 0.5\nexpect text 23:00:00\nclock -7200\nwait 1.1\nexpect text 24:59:5");
+    Play("wait 10\nexpect text 24:59:4");
+}
+
 TEST_F(Piggy, SellsFromSixtyPercentAndStaysAtTheTopLevel) {
     Play("set pbLevel 6\nset pbRuby 2399");
     PiggyBankBtnController::Instance().SetupData();
