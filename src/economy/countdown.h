@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 
 namespace economy {
@@ -23,6 +25,9 @@ struct Countdown {
     /// seconds may go below 0, and stop at the ends of an int.
     Countdown At(double now, ClockBack back) const;
 };
+
+/// "hh:mm:ss", the hours not stopping at a day.
+std::string HoursMinutesSeconds(int seconds);
 
 double UtcSeconds();
 double LocalSeconds();

@@ -1,7 +1,5 @@
 #include "economy/piggy_bank/piggy_bank_panel_controller.h"
 
-#include <fmt/core.h>
-
 #include "core/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
@@ -33,12 +31,6 @@ void CloseRestaurantWindow() {
     if (auto* window = Find<core::RestaurantWindow>(); window && window->IsOpen()) window->CloseWindow();
 }
 
-/// In whole hours: a clock set back can leave more than a day in the period, and a fresh one reads 24:00:00.
-std::string TimeLeftText(int seconds) {
-    const TimeSpan left(std::max(seconds, 0));
-    return fmt::format("{:02}:{:02}:{:02}", left.TotalHours(), left.minutes, left.seconds);
-}
-
 /// The events' popups may have stood back for the full piggy.
 void ResumeEventPopups() {
     if (platform::Prefs().GetInt(PiggyBankBtnController::EVENTS_WAITING_KEY) != 1) return;
@@ -56,7 +48,7 @@ void PiggyBankPanelController::OnCreate() {
     view.inforBtn->onClick.Connect(*this, [this] { OnClickInforBtn(); });
     view.hideInforBtn->onClick.Connect(*this, [this] { OnHideInforLayer(); });
     view.close->onClick.Connect(*this, [this] { OnHide(); });
-    countdown = EverySecond(*this, [this] { view.timeLeftText->Set(TimeLeftText(piggy_bank::CatchUp())); });
+    countdown = EverySecond(*this, [this] { view.timeLeftText->Set(HoursMinutesSeconds(piggy_bank::CatchUp())); });
     Open();
     if (Data().IsFullPB()) CloseRestaurantWindow();
 }
