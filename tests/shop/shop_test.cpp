@@ -100,6 +100,18 @@ TEST_F(Shop, TheFreeRubyCardShowsOneSecondLessEachSecond) {
     Play("wait 1\nexpect text Watch\nexpect tappable watch_free_rubies");
 }
 
+/// However often the card opens, and from whichever tab, the cooldown ends where it did: an opening takes off no
+/// second that has not passed.
+TEST_F(Shop, TheFreeRubyCardKeepsItsCooldownsEndHoweverOftenItOpens) {
+    Play("progress 1_5\nhome\nwait 1");
+    economy::RestartCooldown(economy::VideoCooldown::FreeRubies, 3600);
+    const double end = Data().VideoRewardTimeStamp() + Data().VideoRewardDuration();
+    for (int opening = 0; opening < 10; ++opening) {
+        Play("tap ruby_counter\ntap shop_tab_boosters\ntap shop_tab_rubies\nback\nuntil not visible shop_panel");
+    }
+    EXPECT_EQ(Data().VideoRewardTimeStamp() + Data().VideoRewardDuration(), end);
+}
+
 /// The card is set up once, when it is made: it logs its offer once, and its countdown runs on while another tab
 /// hides it.
 TEST_F(Shop, TheFreeRubyCardLogsItsOfferOnceAnOpening) {
