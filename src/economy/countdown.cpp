@@ -1,15 +1,27 @@
 #include "economy/countdown.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
+#include <fmt/core.h>
+
+#include "engine/date_time.h"
 #include "platform/clock.h"
 
 namespace economy {
 
-Countdown Countdown::At(double now) const {
-    if (!(now >= stamp)) return {seconds, now};
+Countdown Countdown::At(double now, ClockBack back) const {
     const double elapsed = std::floor(now - stamp);
-    return {int(std::max(seconds - elapsed, double(INT_MIN))), stamp + elapsed};
+    if (!std::isfinite(elapsed) || (elapsed < 0 && back == ClockBack::CostsNothing)) return {seconds, now};
+    const int left = int(std::clamp(seconds - elapsed, double(INT_MIN), double(INT_MAX)));
+    // Where the seconds stop at an end, the stamp moves only by what was taken, so that the end instant holds.
+    return {left, stamp + (double(seconds) - left)};
+}
+
+std::string HoursMinutesSeconds(int seconds) {
+    const engine::TimeSpan left(std::max(seconds, 0));
+    return fmt::format("{:02}:{:02}:{:02}", left.TotalHours(), left.minutes, left.seconds);
 }
 
 double UtcSeconds() {

@@ -79,6 +79,12 @@ TEST_F(Offers, TheVideoTrackCoolsDownAndMovesThroughItsSeries) {
     Play("clock +86400\ntap video_track\nexpect pref received_ads_progress 0\nexpect pref ads_reward_progress 0");
 }
 
+/// A clock set back a day after a video leaves more than a day of cooldown, which the track shows in whole hours.
+TEST_F(Offers, TheVideoTrackShowsACooldownLongerThanADayInWholeHours) {
+    Play("tap video_track\ntap track_watch\nwatch ad\ntap reward_claim\nuntil not visible video_track_panel");
+    Play("clock -86400\ntap video_track\nwait 0.5\nexpect text 24:0\nexpect not tappable track_watch");
+}
+
 TEST_F(Offers, AVideoOnTheTrackIsLoggedAndItsPanelClosesWithItsSound) {
     Play("tap video_track\nwait 0.5");
     driver.sound.effects.clear();

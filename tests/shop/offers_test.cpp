@@ -7,6 +7,7 @@
 #include "economy/countdown.h"
 #include "core/item_type.h"
 #include "core/ui_controller.h"
+#include "platform/clock.h"
 #include "platform/local/local_analytics.h"
 #include "platform/preferences.h"
 #include "shop/home_offers.h"
@@ -216,6 +217,21 @@ std::vector<std::string> TextsOf(const engine::Object& card) {
 TEST_F(Offers, ADailyCardRecordsItsRubiesThenItsGoldThenItsEnergy) {
     Play("progress 1_7\nhome\nset rank 0\ntap daily_offer\nbuy buy_daily_card_0\nexpect ruby 50");
     EXPECT_THAT(ResourcesOf("daily_offer_item"), ElementsAre("ruby 50", "gold 500", "unlimit energy 15"));
+}
+
+/// Whatever the fraction of a second that the clock stands at, the daily offer's video cooldown shows one second less
+/// at each second.
+TEST_F(Offers, TheDailyVideosCooldownShowsOneSecondLessEachSecond) {
+    Play("progress 1_7\nhome\ntap daily_offer\nwait 0.5");
+    for (const double phase : {0.0, 0.25, 0.5, 0.95}) {
+        SCOPED_TRACE(phase);
+        Data().SetVideoDailyDuration(3600);
+        Data().SetVideoDailyTimeStamp(platform::UtcNow().SecondsSince2000() - 1000 - phase);
+        Play("wait 1.02\nexpect label 00:43:18");
+        for (const char* shown : {"00:43:17", "00:43:16", "00:43:15", "00:43:14"}) {
+            Play(fmt::format("wait 1\nexpect label {}", shown));
+        }
+    }
 }
 
 TEST_F(Offers, AHolidayCardShowsAndRecordsNoRubiesAsZero) {

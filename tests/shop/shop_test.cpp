@@ -1,6 +1,8 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/ui_controller.h"
+#include "economy/ads/video_cooldown.h"
+#include "economy/countdown.h"
 #include "engine/rig.h"
 #include "services/analytics/api_controller.h"
 #include "shop/collaborators.h"
@@ -71,10 +73,70 @@ TEST_F(Shop, TheFreeRubyCooldownRunsOnWhileTheShopIsShut) {
     Play("expect not tappable watch_free_rubies\nwait 175\nuntil tappable watch_free_rubies");
 }
 
-TEST_F(Shop, TheFreeRubyCooldownGoesByTheClockWhileItsCardShows) {
+TEST_F(Shop, TheFreeRubyCooldownGoesByTheClockWhileItsCardShowsAndAClockSetBackLengthensIt) {
     Play("progress 1_5\nhome\ntap ruby_counter\ntap watch_free_rubies\nwatch ad\ntap reward_claim");
-    Play("tap ruby_counter\nclock -86400\nwait 1.1\nexpect text 00:04:5\nminimise 400\nwait 1.1");
-    Play("expect tappable watch_free_rubies");
+    Play("tap ruby_counter\nclock -86400\nwait 1.1\nexpect text 24:04:5\nexpect not tappable watch_free_rubies");
+    Play("minimise 400\nwait 1.1\nexpect text 23:58:1\nclock +86400\nwait 1.1\nexpect tappable watch_free_rubies");
+}
+
+/// A cooldown of an hour, 1000 s on: the card opens on 00:43:19, and whatever the fraction of a second that the clock
+/// stands at, it shows one second less at each second; after 00:00:00 it offers the video.
+TEST_F(Shop, TheFreeRubyCardShowsOneSecondLessEachSecond) {
+    using economy::VideoCooldown;
+    Play("progress 1_5\nhome\nwait 1");
+    economy::RestartCooldown(VideoCooldown::FreeRubies, 3600);
+    Play("clock +1000\ntap ruby_counter\nexpect text 00:43:19");
+    for (const double phase : {0.0, 0.25, 0.5, 0.95}) {
+        SCOPED_TRACE(phase);
+        Data().SetVideoRewardDuration(3600);
+        Data().SetVideoRewardTimeStamp(economy::UtcSeconds() - 1000 - phase);
+        Play("wait 0.02\nexpect text 00:43:19");
+        for (const char* shown : {"00:43:18", "00:43:17", "00:43:16", "00:43:15"}) {
+            Play(fmt::format("wait 1\nexpect text {}", shown));
+        }
+    }
+    economy::RestartCooldown(VideoCooldown::FreeRubies, 2);
+    Play("wait 0.02\nexpect text 00:00:01\nwait 1\nexpect text 00:00:00\nexpect not tappable watch_free_rubies");
+    Play("wait 1\nexpect text Watch\nexpect tappable watch_free_rubies");
+}
+
+/// However often the card opens, and from whichever tab, the cooldown ends where it did: an opening takes off no
+/// second that has not passed.
+TEST_F(Shop, TheFreeRubyCardKeepsItsCooldownsEndHoweverOftenItOpens) {
+    Play("progress 1_5\nhome\nwait 1");
+    economy::RestartCooldown(economy::VideoCooldown::FreeRubies, 3600);
+    const double end = Data().VideoRewardTimeStamp() + Data().VideoRewardDuration();
+    for (int opening = 0; opening < 10; ++opening) {
+        Play("tap ruby_counter\ntap shop_tab_boosters\ntap shop_tab_rubies\nback\nuntil not visible shop_panel");
+    }
+    EXPECT_EQ(Data().VideoRewardTimeStamp() + Data().VideoRewardDuration(), end);
+}
+
+/// The card is set up once, when it is made: it logs its offer once, and its countdown runs on while another tab
+/// hides it.
+TEST_F(Shop, TheFreeRubyCardLogsItsOfferOnceAnOpening) {
+    Play(R"(progress 1_5
+            home
+            tap ruby_counter
+            wait 0.5
+            tap shop_tab_boosters
+            tap shop_tab_rubies
+            wait 0.5
+            expect sent analytics 1 ads_show {"source":"menurewardruby"}
+            back
+            until not visible shop_panel
+            tap ruby_counter
+            wait 0.5
+            expect sent analytics 2 ads_show
+            tap watch_free_rubies
+            watch ad
+            tap reward_claim
+            tap ruby_counter
+            expect text 00:04:5
+            tap shop_tab_boosters
+            wait 60
+            tap shop_tab_rubies
+            expect text 00:03:5)");
 }
 
 TEST_F(Shop, TheFreeRubiesAreTwoToFourAndASecondVideoDoublesThem) {

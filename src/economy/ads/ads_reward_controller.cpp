@@ -2,10 +2,10 @@
 
 #include "core/config/feature_switches.h"
 #include "core/data/data_controller.h"
-#include "core/tool_helper.h"
 #include "economy/ads/free_ruby_video_rewards.h"
 #include "economy/ads/video_cooldown.h"
 #include "economy/collaborators.h"
+#include "economy/countdown.h"
 #include "economy/home_access.h"
 #include "economy/rewards/reward.h"
 #include "engine/log.h"
@@ -66,7 +66,7 @@ void AdsRewardController::OnUpdate() {
     const int cooldown = SecondsLeftOf(VideoCooldown::FreeRubies);
     const auto& ads = AdsController::Instance();
     view.timeLeftGo->SetActive(cooldown > 0);
-    view.rewardTimeText->Set(core::ToolHelper::GetTextTime(cooldown));
+    view.rewardTimeText->Set(HoursMinutesSeconds(cooldown));
     view.watchBtn->SetInteractable(cooldown == 0 && ads.IsRewardVideoAdsReady() && ads.IsRewardAdsLoaded() &&
                                    receivedAdsProgress < int(cookingRewards.size()));
 }

@@ -27,7 +27,7 @@ void StoreCooldown(VideoCooldown cooldown, Countdown left) {
 }  // namespace
 
 int SecondsLeftOf(VideoCooldown cooldown) {
-    StoreCooldown(cooldown, StoredCooldown(cooldown).At(UtcSeconds()));
+    StoreCooldown(cooldown, StoredCooldown(cooldown).At(UtcSeconds(), ClockBack::Lengthens));
     return StoredCooldown(cooldown).seconds;
 }
 

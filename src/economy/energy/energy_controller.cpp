@@ -47,8 +47,8 @@ void EnergyController::StartTicking() {
 }
 
 void EnergyController::Tick() {
-    const Countdown unlimited =
-        Countdown{Data().UnlimitedEnergyDuration(), Data().UnlimitedEnergyTimeStamp()}.At(UtcSeconds());
+    const Countdown unlimited = Countdown{Data().UnlimitedEnergyDuration(), Data().UnlimitedEnergyTimeStamp()}.At(
+        UtcSeconds(), ClockBack::CostsNothing);
     Data().SetUnlimitedEnergyDuration(unlimited.seconds);
     Data().SetUnlimitedEnergyTimeStamp(unlimited.stamp);
     Regenerate();

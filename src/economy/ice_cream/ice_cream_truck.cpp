@@ -33,9 +33,11 @@ int Owned() {
     return Data().GetItemQuantity(core::ItemType::IceCream);
 }
 
-/// A finished wait keeps its stamp, so the time that a batch stood ready counts toward the wait of an upgrade.
+/// A finished wait keeps its stamp, so the time that a batch stood ready counts toward the wait of an upgrade. A clock
+/// set back takes nothing off the wait and adds nothing to it.
 int CatchUp() {
-    const Countdown wait = Countdown{Data().IceCreamDuration(), Data().IceCreamTimeStamp()}.At(UtcSeconds());
+    const Countdown wait =
+        Countdown{Data().IceCreamDuration(), Data().IceCreamTimeStamp()}.At(UtcSeconds(), ClockBack::CostsNothing);
     Data().SetIceCreamDuration(wait.seconds);
     if (wait.seconds > 0) Data().SetIceCreamTimeStamp(wait.stamp);
     return Data().IceCreamDuration();

@@ -27,8 +27,10 @@ void StartPeriod() {
 
 }  // namespace
 
+/// A clock set back lengthens the period by as much, a clock set forward shortens it.
 int CatchUp() {
-    const Countdown period = Countdown{Data().PbTimeDuration(), Data().PbTimeStamp()}.At(LocalSeconds());
+    const Countdown period =
+        Countdown{Data().PbTimeDuration(), Data().PbTimeStamp()}.At(LocalSeconds(), ClockBack::Lengthens);
     Data().SetPbTimeDuration(period.seconds);
     Data().SetPbTimeStamp(period.stamp);
     return period.seconds;

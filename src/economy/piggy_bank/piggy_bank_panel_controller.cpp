@@ -4,7 +4,6 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/restaurant_window.h"
-#include "core/tool_helper.h"
 #include "economy/countdown.h"
 #include "economy/home_access.h"
 #include "economy/piggy_bank/piggy_bank.h"
@@ -49,10 +48,7 @@ void PiggyBankPanelController::OnCreate() {
     view.inforBtn->onClick.Connect(*this, [this] { OnClickInforBtn(); });
     view.hideInforBtn->onClick.Connect(*this, [this] { OnHideInforLayer(); });
     view.close->onClick.Connect(*this, [this] { OnHide(); });
-    countdown = EverySecond(*this, [this] {
-        view.timeLeftText->Set(
-            core::ToolHelper::GetTextTime(std::clamp(piggy_bank::CatchUp(), 0, DateTime::SECONDS_PER_DAY - 1)));
-    });
+    countdown = EverySecond(*this, [this] { view.timeLeftText->Set(HoursMinutesSeconds(piggy_bank::CatchUp())); });
     Open();
     if (Data().IsFullPB()) CloseRestaurantWindow();
 }

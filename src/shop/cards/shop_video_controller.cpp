@@ -1,7 +1,6 @@
 #include "shop/cards/shop_video_controller.h"
 
 #include "core/config/feature_switches.h"
-#include "economy/countdown.h"
 #include "services/ads/ads_controller.h"
 #include "services/backend/pexa_controller.h"
 #include "shop/cards/card_views.h"
@@ -18,19 +17,23 @@ void ShopVideoController::OnCreate() {
     watchBtn->onClick.Connect(*this, [this] { OnClickClaim(); });
 }
 
+/// Set up once, when the card is made, and not again when it comes back from another tab.
 void ShopVideoController::OnEnable() {
-    if (SecondsLeftOf(COOLDOWN) > 0 || AdsController::Instance().PresentOffer(ADS_NAME)) return StartCountdown();
+    if (std::exchange(isSetUp, true)) return;
+    isCounting = SecondsLeftOf(COOLDOWN) > 0 || AdsController::Instance().PresentOffer(ADS_NAME);
+    if (isCounting) return Show(SecondsLeftOf(COOLDOWN));
     watchBtn->SetInteractable(false);
     watchBtn->label->Set("shop_watch_video"_tr);
 }
 
-void ShopVideoController::StartCountdown() {
-    countdown.Kill();
-    countdown = economy::EverySecond(*this, [this] { Tick(); });
+/// Asked each frame, so that the text moves on in the frame in which the clock takes a whole second off; a tick of
+/// its own would now and then come a hair early and show one second twice.
+void ShopVideoController::OnUpdate() {
+    if (isCounting) Show(SecondsLeftOf(COOLDOWN));
 }
 
-void ShopVideoController::Tick() {
-    const int seconds = SecondsLeftOf(COOLDOWN);
+void ShopVideoController::Show(int seconds) {
+    if (std::exchange(shownSeconds, seconds) == seconds) return;
     watchBtn->SetInteractable(seconds == 0);
     watchBtn->label->Set(seconds == 0 ? "shop_watch_video"_tr : CooldownText(seconds));
 }
@@ -44,7 +47,8 @@ void ShopVideoController::OnClickClaim() {
 
 void ShopVideoController::ResetTime() {
     RestartCooldown(COOLDOWN, AdsController::Instance().GetAdsSettingByName(ADS_NAME).adsCooldown);
-    StartCountdown();
+    isCounting = true;
+    Show(SecondsLeftOf(COOLDOWN));
 }
 
 void ShopVideoController::OnEarnReward() {

@@ -21,14 +21,16 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { countdown.Kill(); }
+    void OnUpdate() override;
 
-    void StartCountdown();
-    void Tick();
+    void Show(int seconds);
     void OnEarnReward();
 
     engine::Ref<ui::KitButton> watchBtn;
-    engine::Tween countdown;
+    bool isSetUp = false;
+    /// The countdown runs for as long as the card lives, a tab that hides it included.
+    bool isCounting = false;
+    int shownSeconds = -1;
 };
 
 }  // namespace shop

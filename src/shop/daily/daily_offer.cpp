@@ -94,15 +94,18 @@ void DailyOfferPanelController::ShowDailyOffer() {
     }
 }
 
+/// The countdowns are asked each frame, so that their texts move on in the frame in which the clock takes a whole
+/// second off; a tick of their own would now and then come a hair early and show one second twice.
 void DailyOfferPanelController::OnUpdate() {
     const bool isLoaded = AdsController::Instance().IsRewardAdsLoaded();
     engine::SetActive(view.watchBtn, isLoaded);
     engine::SetActive(view.offWatchBtn, !isLoaded);
+    if (isCounting) Tick();
 }
 
 void DailyOfferPanelController::StartCountdown() {
-    countdown.Kill();
-    countdown = economy::EverySecond(*this, [this] { Tick(); });
+    isCounting = true;
+    Tick();
 }
 
 void DailyOfferPanelController::Tick() {
@@ -149,7 +152,7 @@ void DailyOfferPanelController::OnClosedAds() {
 }
 
 bool DailyOfferPanelController::CloseAndRefreshButton() {
-    countdown.Kill();
+    isCounting = false;
     DailyOfferController::Instance().CanDisplayDailyOffer();
     return Close(SLOW_CLOSE_SECONDS);
 }

@@ -42,7 +42,7 @@ private:
     bool CloseAndRefreshButton();
 
     DailyOfferView view;
-    engine::Tween countdown;
+    bool isCounting = false;
     bool isWatched = false;
 };
 
