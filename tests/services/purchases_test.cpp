@@ -1,7 +1,9 @@
 #include "core/data/data_controller.h"
 #include "platform/files.h"
+#include "platform/local/local_store.h"
 #include "services/purchases/cooking_iap_button.h"
 #include "services/purchases/pack.h"
+#include "services/purchases/purchase_listener.h"
 #include "support/game_test.h"
 
 namespace services {
@@ -166,9 +168,9 @@ struct Untaken {
     const char* name;
     const char* setUp;
     const char* sku;
-    /// What becomes of it at the next start: settled by what it gives, or by a line saying that it gives nothing new,
-    /// or left for its button.
-    enum End { Given, NothingNew, Waits } end;
+    /// What becomes of it at the next start: settled by what it gives, or by a line saying that it gives nothing new or
+    /// nothing at all, or left for its button.
+    enum End { Given, NothingNew, Nothing, Waits } end;
     /// Holds after the start, and after another.
     const char* after;
 };
@@ -188,6 +190,7 @@ const Untaken UNTAKEN[] = {
     {"ADecemberPassAfterItsWindowAndTheRunOfIt",
      "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_done_event 1", "goldpassdecember",
      Untaken::NothingNew, "expect pref cn_BuyPack 0"},
+    {"AStruckOutPrice", "", "starterpack90old", Untaken::Nothing, "expect ruby 0\nexpect userIapValue 0"},
 };
 
 class UntakenPayments : public Purchases, public testing::WithParamInterface<Untaken> {};
@@ -202,15 +205,39 @@ TEST_P(UntakenPayments, AreSettledAtTheStartUnlessAButtonMayYetTakeThem) {
         Play(fmt::format("wait 1.5\nexpect pending {}\n{}", payment.end == Untaken::Waits ? 1 : 0, payment.after));
         EXPECT_EQ(driver.HasLogged("is delivered at the start"), payment.end == Untaken::Given);
         EXPECT_EQ(driver.HasLogged("gives nothing that the player lacks"), payment.end == Untaken::NothingNew);
+        EXPECT_EQ(driver.HasLogged("buys nothing, since no offer sells it"), payment.end == Untaken::Nothing);
         driver.Restart();
     }
-    if (payment.end == Untaken::Waits || payment.sku == std::string("vip")) return;
+    if (payment.end == Untaken::Waits || payment.end == Untaken::Nothing || payment.sku == std::string("vip")) return;
     Enter();
     Play(fmt::format("wait 1.5\nstore pays {}\nwait 0.5\nexpect pending 0\nexpect label Failed", payment.sku));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UntakenPayments, testing::ValuesIn(UNTAKEN),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Whatever the store sells, a payment for it ends: the catalogue's goods are handed over at the start, or the feature
+/// that sells it has a rule, which settles it there or says that a button of it may yet take it.
+TEST_F(Purchases, EveryProductThatTheStoreSellsHasAnEnd) {
+    const std::vector<platform::StoreProduct> products = engine::Use<platform::LocalStore>().Products();
+    ASSERT_GT(products.size(), 1);
+    Play("kill");
+    for (const platform::StoreProduct& product : products) engine::Use<platform::LocalStore>().Pay(product.id);
+    Enter();
+    Play("wait 1.5");
+    const auto pending = platform::GetStore().Pending();
+    for (const platform::StoreProduct& product : products) {
+        const auto payment = std::ranges::find(pending, product.id, &platform::StorePurchase::productId);
+        if (payment != pending.end()) {
+            EXPECT_TRUE(PurchaseListener::Instance().UntakenRuleOf(product.id))
+                << product.id << " waits in the store, and nothing of the game will ever take it";
+        } else if (!IAPPackHelper::BuiltIn().PackOrEmpty(product.id).HasGoods()) {
+            EXPECT_TRUE(driver.HasLogged(product.id + ", which no button takes any more") ||
+                        driver.HasLogged(product.id + " gives nothing") || driver.HasLogged(product.id + " buys nothing"))
+                << product.id << " was settled without a word";
+        }
+    }
+}
 
 TEST_F(Purchases, RestoringIsNotSupportedHereButItsAnswerRemovesTheAds) {
     auto& control = ui::TextButton(ui::MakeCanvas("Canvas", engine::layer::HUD), "restore", "Restore", {});
