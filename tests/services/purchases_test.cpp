@@ -239,6 +239,24 @@ TEST_F(Purchases, EveryProductThatTheStoreSellsHasAnEnd) {
     }
 }
 
+/// With both copies of the save lost, the store still knows what the player owns: a tap on it gives it back, once,
+/// and charges nothing.
+class Owned : public support::AppTest {};
+
+TEST_F(Owned, WhatTheStoreSaysIsOwnedIsGivenBackForNothing) {
+    Play("progress 1_5\nhome\ntap ruby_counter\nbuy buy_remove_ads\nexpect RemoveAds 1\nexpect userIapValue > 0");
+    driver.Shutdown();
+    const std::string save = core::DataController::FILE_NAME;
+    for (const std::string& copy : {save, save + ".bak"}) ASSERT_TRUE(std::filesystem::remove(driver.Files().Root() / copy));
+    driver.AllowError("has no sound copy left");
+    driver.Launch();
+    Play("progress 1_5\nhome\nexpect RemoveAds 0\nexpect userIapValue 0\ntap ruby_counter\ntap buy_remove_ads");
+    Play("expect not visible store_sheet\nwait 1\nexpect not label Failed\nexpect visible ads_removed");
+    Play("expect RemoveAds 1\nexpect userIapValue 0\nexpect pending 0\nexpect not visible remove_ads");
+    EXPECT_TRUE(driver.HasLogged("owns com.griddlerush.removeads already"));
+    Play("kill\nhome\nexpect RemoveAds 1\nexpect userIapValue 0");
+}
+
 TEST_F(Purchases, RestoringIsNotSupportedHereButItsAnswerRemovesTheAds) {
     auto& control = ui::TextButton(ui::MakeCanvas("Canvas", engine::layer::HUD), "restore", "Restore", {});
     auto& restore = control.GetObject().Add<CookingIAPButton>("", "", IAPButtonType::Restore);

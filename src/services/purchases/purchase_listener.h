@@ -60,7 +60,7 @@ private:
     void OnUpdate() override;
 
     void OnPaid();
-    void OnFailed(platform::PurchaseFailure reason);
+    void OnFailed(const std::string& productId, platform::PurchaseFailure reason);
     void DeliverPending();
     CookingIAPButton* ButtonFor(const std::string& productId) const;
 
