@@ -135,6 +135,15 @@ TEST_F(Purchases, PaymentsDuringLoadingAreGrantedSilentlyFromTheBuiltInCatalogue
     EXPECT_TRUE(Data().IsUnlimitedEnergy());
 }
 
+TEST_F(Purchases, APaymentThatAButtonTookWhileTheGameLoadedIsNotGrantedAgainByTheLoading) {
+    Play("set ruby 0\nkill\nstore pays ruby2");
+    Enter();
+    ASSERT_TRUE(deliveries.empty());
+    Sell("buy", "ruby2");
+    Play("wait 1.5\nexpect pending 0\nexpect ruby 0");
+    EXPECT_THAT(deliveries, ElementsAre("buy"));
+}
+
 TEST_F(Purchases, APaymentWhoseConfirmationWasLostIsNotGrantedTwice) {
     Play("set ruby 0\nwait 1.5\nstore pays ruby2\nwait 0.1");
     const std::string unconfirmed = *driver.Files().Read("store/pending.json");
