@@ -199,6 +199,15 @@ const Untaken UNTAKEN[] = {
     {"ADecemberPassAfterItsWindowAndTheRunOfIt",
      "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_done_event 1", "goldpassdecember",
      Untaken::NothingNew, "expect pref cn_BuyPack 0"},
+    {"ADecemberPassAfterItsWindowAndAfterThePlayersRun",
+     "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_hash 854186400.0", "goldpassdecember",
+     Untaken::NothingNew, "expect pref cn_BuyPack 0"},
+    {"ADecemberPassAfterItsWindowWhileThePlayersRunLasts",
+     "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_hash 855568800.0", "goldpassdecember",
+     Untaken::Waits, "expect pref cn_BuyPack 0"},
+    {"AGoldPassWhileItsPassIsSwitchedOffForAPlayerWhoJoinedIt",
+     "remote event_pass_data {\"active\":false}\npref HasShowEventPass 1", "goldpass", Untaken::Given,
+     "expect pref ep_BuyPack 1"},
     {"AStruckOutPrice", "", "starterpack90old", Untaken::Nothing, "expect ruby 0\nexpect userIapValue 0"},
 };
 
