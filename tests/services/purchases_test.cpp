@@ -251,7 +251,8 @@ TEST_F(Purchases, EveryProductThatTheStoreSellsHasAnEnd) {
                 << product.id << " waits in the store, and nothing of the game will ever take it";
         } else if (!IAPPackHelper::BuiltIn().PackOrEmpty(product.id).HasGoods()) {
             EXPECT_TRUE(driver.HasLogged(product.id + ", which no button takes any more") ||
-                        driver.HasLogged(product.id + " gives nothing") || driver.HasLogged(product.id + " buys nothing"))
+                        driver.HasLogged(product.id + " gives nothing") ||
+                        driver.HasLogged(product.id + " buys nothing"))
                 << product.id << " was settled without a word";
         }
     }
@@ -265,7 +266,8 @@ TEST_F(Owned, WhatTheStoreSaysIsOwnedIsGivenBackForNothing) {
     Play("progress 1_5\nhome\ntap ruby_counter\nbuy buy_remove_ads\nexpect RemoveAds 1\nexpect userIapValue > 0");
     driver.Shutdown();
     const std::string save = core::DataController::FILE_NAME;
-    for (const std::string& copy : {save, save + ".bak"}) ASSERT_TRUE(std::filesystem::remove(driver.Files().Root() / copy));
+    for (const std::string& copy : {save, save + ".bak"})
+        ASSERT_TRUE(std::filesystem::remove(driver.Files().Root() / copy));
     driver.AllowError("has no sound copy left");
     driver.Launch();
     Play("progress 1_5\nhome\nexpect RemoveAds 0\nexpect userIapValue 0\ntap ruby_counter\ntap buy_remove_ads");

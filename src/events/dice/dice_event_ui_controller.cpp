@@ -78,7 +78,8 @@ void DiceEventUIController::ShowDiceCounts() {
 }
 
 void DiceEventUIController::SettleUntakenPayments() {
-    services::PurchaseListener::Instance().SettleUntaken(services::product::DICE, services::UntakenRule::ForItsButton());
+    services::PurchaseListener::Instance().SettleUntaken(services::product::DICE,
+                                                         services::UntakenRule::ForItsButton());
 }
 
 void DiceEventUIController::BuyIAPDice() {

@@ -47,7 +47,8 @@ void PurchaseListener::OnRegister() {
         DeliverSoon();
     });
     GetStore().onPaid.Connect(*this, [this](const StorePurchase&) { OnPaid(); });
-    GetStore().onFailed.Connect(*this, [this](const std::string& productId, auto reason) { OnFailed(productId, reason); });
+    GetStore().onFailed.Connect(*this,
+                                [this](const std::string& productId, auto reason) { OnFailed(productId, reason); });
 }
 
 void PurchaseListener::OnUpdate() {
