@@ -14,6 +14,8 @@
 #include "economy/notices/subscription.h"
 #include "economy/piggy_bank/piggy_bank_btn_controller.h"
 #include "economy/rewards/reward_panel_controller.h"
+#include "services/purchases/products.h"
+#include "services/purchases/purchase_listener.h"
 
 namespace economy {
 
@@ -29,6 +31,12 @@ class LevelEnergySeller : public core::Service<LevelEnergySeller, core::LaterCop
 void AddEconomyServices() {
     engine::CreateObject("ChristmasEventConfig").Add<ChristmasEventConfig>();
     engine::CreateObject("EnergySeller").Add<LevelEnergySeller>();
+    // Their buttons come back: the piggy bank fills again, the wheel's offer returns, and the shop's VIP card shows
+    // again once a running calendar has ended, to start the next one.
+    auto& purchases = services::PurchaseListener::Instance();
+    for (const char* product : {services::product::PIGGY_BANK, services::product::LUCKY_SPIN, services::product::VIP}) {
+        purchases.SettleUntaken(product, services::UntakenRule::ForItsButton());
+    }
 }
 
 void AddHomeFeatures(core::HomeScreen& home) {

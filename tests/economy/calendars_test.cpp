@@ -78,18 +78,22 @@ TEST_F(Calendars, AnUnknownRewardPaysNothingAndABrokenListFallsBack) {
 }
 
 TEST_F(Calendars, AWeekThatAShortListLeavesWithFewerDaysEndsOnceTheyAreClaimed) {
-    // Ten entries: the second week holds three days and the last two none, so the first week follows the second.
-    std::string entries;
-    for (int gold = 1; gold <= 10; ++gold) {
-        entries += fmt::format(R"({}{{"ItemID":100400,"Quantity":{}}})", gold > 1 ? "," : "", gold);
-    }
-    Play(fmt::format("remote daily_reward_data {{\"DailyReward\":[{}]}}\nrestart\nhome", entries));
-    for (int claim = 0; claim < 12; ++claim) {
-        Play("set gold 0");
-        DailyRewardController::Spawn();
-        Play("tap daily_claim\ntap reward_claim\ntap daily_reward_panel/Body/close\nwait 0.5");
-        ASSERT_EQ(core::Data().Gold(), claim % 10 + 1) << "claim " << claim;
-        SkipDays(1);
+    // With ten entries the second week holds three days and the last two none, so the first week follows the second;
+    // with seven or five, the first week follows itself, past the three weeks that hold none.
+    for (const int length : {10, 7, 5}) {
+        std::string entries;
+        for (int gold = 1; gold <= length; ++gold) {
+            entries += fmt::format(R"({}{{"ItemID":100400,"Quantity":{}}})", gold > 1 ? "," : "", gold);
+        }
+        Play(fmt::format("remote daily_reward_data {{\"DailyReward\":[{}]}}\nrestart\nhome", entries));
+        Play("pref weekly_reward_progress 0\npref received_progress 0");
+        for (int claim = 0; claim < length + 2; ++claim) {
+            Play("set gold 0");
+            DailyRewardController::Spawn();
+            Play("tap daily_claim\ntap reward_claim\ntap daily_reward_panel/Body/close\nwait 0.5");
+            ASSERT_EQ(core::Data().Gold(), claim % length + 1) << length << " entries, claim " << claim;
+            SkipDays(1);
+        }
     }
 }
 

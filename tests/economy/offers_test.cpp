@@ -9,6 +9,7 @@
 #include "economy/notices/gift_code_panel_controller.h"
 #include "economy/notices/level_up_panel_controller.h"
 #include "pexa_sdk/core/pexa_core.h"
+#include "platform/files.h"
 #include "platform/string_record.h"
 #include "support/backend_server.h"
 
@@ -152,6 +153,19 @@ TEST_F(Offers, TheStandInGrantsNoCodeThatItCannotRecordAsUsed) {
     GiftCodePanelController::Spawn(Home().CameraCanvas());
     Play("allow error out of quota\ntype RUBY100\ntap gift_code_redeem\nuntil text This giftcode out of quota");
     EXPECT_EQ(Data().Ruby(), 100);
+}
+
+/// One commit that failed is enough: the code would be spent, and a quit before the retry lands would lose its rubies.
+TEST_F(Offers, AGiftCodeIsNotSentOnceACommitHasFailed) {
+    Play("disk full");
+    Data().SaveData(true);
+    Play("wait 0.5\ndisk freed");
+    ASSERT_EQ(platform::GetFiles().GroupFailures(), 1);
+    GiftCodePanelController::Spawn(Home().CameraCanvas());
+    Play("type RUBY100\ntap gift_code_redeem\nwait 1\nexpect text so the code was not sent\nexpect ruby 0");
+    Play("tap gift_code_dismiss\nwait 6");
+    ASSERT_EQ(platform::GetFiles().GroupFailures(), 0);
+    Play("tap gift_code_redeem\nuntil ruby 100");
 }
 
 /// The same panel, with the game's backend client talking to a real server on loopback.

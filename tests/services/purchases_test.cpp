@@ -1,7 +1,9 @@
 #include "core/data/data_controller.h"
 #include "platform/files.h"
+#include "platform/local/local_store.h"
 #include "services/purchases/cooking_iap_button.h"
 #include "services/purchases/pack.h"
+#include "services/purchases/purchase_listener.h"
 #include "support/game_test.h"
 
 namespace services {
@@ -133,6 +135,15 @@ TEST_F(Purchases, PaymentsDuringLoadingAreGrantedSilentlyFromTheBuiltInCatalogue
     EXPECT_TRUE(Data().IsUnlimitedEnergy());
 }
 
+TEST_F(Purchases, APaymentThatAButtonTookWhileTheGameLoadedIsNotGrantedAgainByTheLoading) {
+    Play("set ruby 0\nkill\nstore pays ruby2");
+    Enter();
+    ASSERT_TRUE(deliveries.empty());
+    Sell("buy", "ruby2");
+    Play("wait 1.5\nexpect pending 0\nexpect ruby 0");
+    EXPECT_THAT(deliveries, ElementsAre("buy"));
+}
+
 TEST_F(Purchases, APaymentWhoseConfirmationWasLostIsNotGrantedTwice) {
     Play("set ruby 0\nwait 1.5\nstore pays ruby2\nwait 0.1");
     const std::string unconfirmed = *driver.Files().Read("store/pending.json");
@@ -166,9 +177,9 @@ struct Untaken {
     const char* name;
     const char* setUp;
     const char* sku;
-    /// What becomes of it at the next start: settled by what it gives, or by a line saying that it gives nothing new,
-    /// or left for its button.
-    enum End { Given, NothingNew, Waits } end;
+    /// What becomes of it at the next start: settled by what it gives, or by a line saying that it gives nothing new or
+    /// nothing at all, or left for its button.
+    enum End { Given, NothingNew, Nothing, Waits } end;
     /// Holds after the start, and after another.
     const char* after;
 };
@@ -188,6 +199,16 @@ const Untaken UNTAKEN[] = {
     {"ADecemberPassAfterItsWindowAndTheRunOfIt",
      "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_done_event 1", "goldpassdecember",
      Untaken::NothingNew, "expect pref cn_BuyPack 0"},
+    {"ADecemberPassAfterItsWindowAndAfterThePlayersRun",
+     "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_hash 854186400.0", "goldpassdecember",
+     Untaken::NothingNew, "expect pref cn_BuyPack 0"},
+    {"ADecemberPassAfterItsWindowWhileThePlayersRunLasts",
+     "clock 2027-02-01T10:00:00\npref HasShowChristmasNight 1\npref cn_hash 855568800.0", "goldpassdecember",
+     Untaken::Waits, "expect pref cn_BuyPack 0"},
+    {"AGoldPassWhileItsPassIsSwitchedOffForAPlayerWhoJoinedIt",
+     "remote event_pass_data {\"active\":false}\npref HasShowEventPass 1", "goldpass", Untaken::Given,
+     "expect pref ep_BuyPack 1"},
+    {"AStruckOutPrice", "", "starterpack90old", Untaken::Nothing, "expect ruby 0\nexpect userIapValue 0"},
 };
 
 class UntakenPayments : public Purchases, public testing::WithParamInterface<Untaken> {};
@@ -202,15 +223,59 @@ TEST_P(UntakenPayments, AreSettledAtTheStartUnlessAButtonMayYetTakeThem) {
         Play(fmt::format("wait 1.5\nexpect pending {}\n{}", payment.end == Untaken::Waits ? 1 : 0, payment.after));
         EXPECT_EQ(driver.HasLogged("is delivered at the start"), payment.end == Untaken::Given);
         EXPECT_EQ(driver.HasLogged("gives nothing that the player lacks"), payment.end == Untaken::NothingNew);
+        EXPECT_EQ(driver.HasLogged("buys nothing, since no offer sells it"), payment.end == Untaken::Nothing);
         driver.Restart();
     }
-    if (payment.end == Untaken::Waits || payment.sku == std::string("vip")) return;
+    if (payment.end == Untaken::Waits || payment.end == Untaken::Nothing || payment.sku == std::string("vip")) return;
     Enter();
     Play(fmt::format("wait 1.5\nstore pays {}\nwait 0.5\nexpect pending 0\nexpect label Failed", payment.sku));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UntakenPayments, testing::ValuesIn(UNTAKEN),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Whatever the store sells, a payment for it ends: the catalogue's goods are handed over at the start, or the feature
+/// that sells it has a rule, which settles it there or says that a button of it may yet take it.
+TEST_F(Purchases, EveryProductThatTheStoreSellsHasAnEnd) {
+    const std::vector<platform::StoreProduct> products = engine::Use<platform::LocalStore>().Products();
+    ASSERT_GT(products.size(), 1);
+    Play("kill");
+    for (const platform::StoreProduct& product : products) engine::Use<platform::LocalStore>().Pay(product.id);
+    Enter();
+    Play("wait 1.5");
+    const auto pending = platform::GetStore().Pending();
+    for (const platform::StoreProduct& product : products) {
+        const auto payment = std::ranges::find(pending, product.id, &platform::StorePurchase::productId);
+        if (payment != pending.end()) {
+            EXPECT_TRUE(PurchaseListener::Instance().UntakenRuleOf(product.id))
+                << product.id << " waits in the store, and nothing of the game will ever take it";
+        } else if (!IAPPackHelper::BuiltIn().PackOrEmpty(product.id).HasGoods()) {
+            EXPECT_TRUE(driver.HasLogged(product.id + ", which no button takes any more") ||
+                        driver.HasLogged(product.id + " gives nothing") ||
+                        driver.HasLogged(product.id + " buys nothing"))
+                << product.id << " was settled without a word";
+        }
+    }
+}
+
+/// With both copies of the save lost, the store still knows what the player owns: a tap on it gives it back, once,
+/// and charges nothing.
+class Owned : public support::AppTest {};
+
+TEST_F(Owned, WhatTheStoreSaysIsOwnedIsGivenBackForNothing) {
+    Play("progress 1_5\nhome\ntap ruby_counter\nbuy buy_remove_ads\nexpect RemoveAds 1\nexpect userIapValue > 0");
+    driver.Shutdown();
+    const std::string save = core::DataController::FILE_NAME;
+    for (const std::string& copy : {save, save + ".bak"})
+        ASSERT_TRUE(std::filesystem::remove(driver.Files().Root() / copy));
+    driver.AllowError("has no sound copy left");
+    driver.Launch();
+    Play("progress 1_5\nhome\nexpect RemoveAds 0\nexpect userIapValue 0\ntap ruby_counter\ntap buy_remove_ads");
+    Play("expect not visible store_sheet\nwait 1\nexpect not label Failed\nexpect visible ads_removed");
+    Play("expect RemoveAds 1\nexpect userIapValue 0\nexpect pending 0\nexpect not visible remove_ads");
+    EXPECT_TRUE(driver.HasLogged("owns com.griddlerush.removeads already"));
+    Play("kill\nhome\nexpect RemoveAds 1\nexpect userIapValue 0");
+}
 
 TEST_F(Purchases, RestoringIsNotSupportedHereButItsAnswerRemovesTheAds) {
     auto& control = ui::TextButton(ui::MakeCanvas("Canvas", engine::layer::HUD), "restore", "Restore", {});

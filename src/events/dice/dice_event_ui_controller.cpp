@@ -5,6 +5,7 @@
 #include "events/common/event_clock.h"
 #include "events/dice/dice_event_controller.h"
 #include "services/purchases/cooking_iap_button.h"
+#include "services/purchases/purchase_listener.h"
 
 namespace events {
 
@@ -74,6 +75,11 @@ void DiceEventUIController::ShowDiceCounts() {
     view.numberDiceIAPText->Set(bought);
     SetActive(view.iapDicePurchaseButton, bought == 0);
     SetActive(view.iapDiceUseButton, bought > 0);
+}
+
+void DiceEventUIController::SettleUntakenPayments() {
+    services::PurchaseListener::Instance().SettleUntaken(services::product::DICE,
+                                                         services::UntakenRule::ForItsButton());
 }
 
 void DiceEventUIController::BuyIAPDice() {

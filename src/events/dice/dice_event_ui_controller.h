@@ -18,6 +18,8 @@ public:
     void OnRollTheNormalDice() { Roll(Die::Normal); }
     void OnRollTheIAPDice() { Roll(Die::Bought); }
     void BuyIAPDice();
+    /// Its button comes back with the next run of the event.
+    static void SettleUntakenPayments();
     void CheatCount() override;
 
 private:

@@ -28,6 +28,8 @@ public:
     /// not paid for again.
     void Pay(const std::string& productId);
     bool Owns(const std::string& productId) const;
+    /// Empty until it has initialised.
+    const std::vector<StoreProduct>& Products() const { return products; }
 
 private:
     struct Payment : StorePurchase {

@@ -95,6 +95,16 @@ void CookingIAPButton::OnFailPurchase(platform::PurchaseFailure reason) {
     IAPTransactionStatus::Instance().ShowStatus(false, reason);
 }
 
+void CookingIAPButton::OnOwnedAlready() {
+    engine::log::Info("The store says that the player owns {} already: it is given back, and nothing is charged",
+                      productId);
+    Data().idIAP = productId;
+    onPurchaseComplete();
+    Data().SetRemoveAds(1);  // as a restore does
+    IAPTransactionStatus::Instance().ShowStatus(true);
+    Data().SaveData(true);
+}
+
 void CookingIAPButton::RewardPurchase(const StoreProduct& product) {
     Data().SetUserIapValue(core::FiniteSum(Data().UserIapValue(), IAPPackHelper::GetPackPrice(product.id)));
     core::PlayerClassifyController::Instance().UpdatePlayerClassifyLevel();

@@ -32,6 +32,8 @@ public:
     void PurchaseProduct();
     void OnCompletePurchase(const platform::StoreProduct& product);
     void OnFailPurchase(platform::PurchaseFailure reason);
+    /// The store refused it as the player's already: it is handed over again, with nothing charged or recorded.
+    void OnOwnedAlready();
     void Restore();
     void OnTransactionsRestored(bool success, const std::string& text);
 

@@ -48,6 +48,9 @@ bool IAPSilentProcesser::SettleUntaken(const platform::StorePurchase& purchase, 
     } else if (end == Untaken::NothingNew) {
         engine::log::Warning("The payment {} for {} gives nothing that the player lacks, and is settled at the start",
                              purchase.transactionId, purchase.productId);
+    } else if (end == Untaken::Nothing) {
+        engine::log::Warning("The payment {} for {} buys nothing, since no offer sells it, and is settled at the start",
+                             purchase.transactionId, purchase.productId);
     }
     return end != Untaken::Waits;
 }

@@ -47,7 +47,8 @@ void PurchaseListener::OnRegister() {
         DeliverSoon();
     });
     GetStore().onPaid.Connect(*this, [this](const StorePurchase&) { OnPaid(); });
-    GetStore().onFailed.Connect(*this, [this](const std::string&, auto reason) { OnFailed(reason); });
+    GetStore().onFailed.Connect(*this,
+                                [this](const std::string& productId, auto reason) { OnFailed(productId, reason); });
 }
 
 void PurchaseListener::OnUpdate() {
@@ -64,7 +65,11 @@ void PurchaseListener::OnPaid() {
     DeliverPending();
 }
 
-void PurchaseListener::OnFailed(platform::PurchaseFailure reason) {
+void PurchaseListener::OnFailed(const std::string& productId, platform::PurchaseFailure reason) {
+    // What the player owns, and has lost with a save, comes back with a tap on it, as a store's restore gives it.
+    if (reason == platform::PurchaseFailure::Owned && tapped && tapped->ProductId() == productId) {
+        return std::exchange(tapped, nullptr)->OnOwnedAlready();
+    }
     if (tapped) return tapped->OnFailPurchase(reason);
     IAPTransactionStatus::Instance().ShowStatus(false, reason);
 }

@@ -15,6 +15,7 @@ enum class Untaken {
     Waits,       ///< a button of its product may yet take it
     Given,       ///< what it still gives has been handed over
     NothingNew,  ///< the player has all that it gives already
+    Nothing,     ///< no offer sells it: it gives nothing at all
 };
 
 /// For a product with no goods in the catalogue, whose purchase does more than add goods.
@@ -23,6 +24,15 @@ struct UntakenRule {
     bool consume = true;
     /// Says whether a button may yet take the payment, and if none will, hands over what it still gives.
     std::function<Untaken()> settle;
+
+    /// For a product whose button comes back (the piggy bank fills again, the dice return with their event).
+    static UntakenRule ForItsButton() {
+        return {.settle = [] { return Untaken::Waits; }};
+    }
+    /// For a product that no offer sells, whose price one shows struck out beside its own.
+    static UntakenRule ForPriceOnly() {
+        return {.settle = [] { return Untaken::Nothing; }};
+    }
 };
 
 /// Sees to it that each payment is granted exactly once. It goes to the button that was tapped, else to the first
@@ -39,8 +49,8 @@ public:
     /// Saves the game with the goods of these payments in it, then confirms them.
     static void Settle(const std::vector<platform::StorePurchase>& purchases, bool consume = true);
 
-    /// Given by the feature that sells the product, before the game has loaded. Without one, a payment that no button
-    /// takes waits for one.
+    /// Given by the feature that sells the product, before the game has loaded, for each product with no goods in the
+    /// catalogue. Without one, a payment that no button takes waits for one.
     void SettleUntaken(std::string productId, UntakenRule rule) { untaken[std::move(productId)] = std::move(rule); }
     /// Null for a product without a rule.
     const UntakenRule* UntakenRuleOf(const std::string& productId) const;
@@ -50,7 +60,7 @@ private:
     void OnUpdate() override;
 
     void OnPaid();
-    void OnFailed(platform::PurchaseFailure reason);
+    void OnFailed(const std::string& productId, platform::PurchaseFailure reason);
     void DeliverPending();
     CookingIAPButton* ButtonFor(const std::string& productId) const;
 

@@ -6,6 +6,7 @@
 #include "platform/analytics.h"
 #include "platform/preferences.h"
 #include "services/purchases/pack.h"
+#include "services/purchases/purchase_listener.h"
 #include "shop/goods.h"
 
 namespace shop {
@@ -49,6 +50,13 @@ engine::Caption SaleTag(StarterStage stage) {
 }
 
 }  // namespace
+
+void StarterPackController::SettleUntakenPayments() {
+    for (const char* packId : PRODUCTS) {
+        services::PurchaseListener::Instance().SettleUntaken(product::OldPriceOf(packId),
+                                                             services::UntakenRule::ForPriceOnly());
+    }
+}
 
 bool StarterPackController::CanDisplayPack() {
     if (Data().UserIapValue() != 0 && ChainAge() >= PAYERS_LIMIT) return false;

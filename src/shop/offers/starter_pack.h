@@ -23,6 +23,8 @@ public:
     static bool CanDisplayPack();
     static bool ShouldOffer90PercentSale();
     static bool CanShowAppreciationPack();
+    /// Each offer shows a price struck out, which is a product of its own that nothing sells.
+    static void SettleUntakenPayments();
     /// Starts the chain and opens its first offer, for a player who has never had it and never paid.
     bool TryStartChain();
 
