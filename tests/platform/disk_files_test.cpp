@@ -240,7 +240,7 @@ TEST_F(DiskFilesTest, ACopiedInFileIsTakenAndTheRecordNamesIt) {
     const auto isWhole = [](const std::string&, const std::string& bytes) { return bytes.starts_with("good"); };
     {
         DiskFiles files(root, Durability::Immediate);
-        files.Group({"save", "flags"}, {}, isWhole);
+        files.Group({"save", "flags"}, {}, {.isWhole = isWhole});
         EXPECT_EQ(files.Read("save"), "good save, copied in");
         EXPECT_THAT(DiskFiles::ReadWhole(root / DiskFiles::COMMIT_RECORD),
                     testing::Optional(testing::HasSubstr(Sha256Hex("good save, copied in"))));
@@ -249,7 +249,7 @@ TEST_F(DiskFilesTest, ACopiedInFileIsTakenAndTheRecordNamesIt) {
     EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bak.bad"), "good save");
     EXPECT_EQ(errors, 0);
     DiskFiles files(root, Durability::Immediate);
-    files.Group({"save", "flags"}, {}, isWhole);
+    files.Group({"save", "flags"}, {}, {.isWhole = isWhole});
     EXPECT_EQ(files.Read("save"), "good save, copied in");
     EXPECT_EQ(errors, 0) << "the next start finds nothing amiss";
 }
