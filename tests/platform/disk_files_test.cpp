@@ -232,6 +232,26 @@ TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
     EXPECT_EQ(errors, 1);
 }
 
+/// A copy that is not whole but reads is played on from, and kept aside as it stood: once, though a kill repeats the
+/// start before the game writes it again.
+TEST_F(DiskFilesTest, ACopyThatOnlyReadsIsKeptAsideOnceAndPlayedOnFrom) {
+    CommitSaveAndFlags();
+    const std::string bytes = "save out of reach";
+    for (const char* copy : {"save", "save.bak"}) std::ofstream(root / copy, std::ios::trunc) << bytes;
+    const Files::Judge judge{
+        .isWhole = [](const std::string&, const std::string& held) { return held.starts_with("good"); },
+        .reads = [](const std::string&, const std::string& held) { return held.starts_with("save"); }};
+    for (int start = 0; start < 2; ++start) {
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {}, judge);
+        EXPECT_EQ(files.Read("save"), bytes);
+    }
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bad"), bytes);
+    EXPECT_FALSE(fs::exists(root / "save.bad2"));
+    EXPECT_FALSE(fs::exists(root / "save.bak.bad"));
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save"), bytes) << "the game writes it again itself";
+}
+
 /// A whole file that the record does not name, with no unfinished commit beside it, was put there by a person: it is
 /// taken, and the record is made to name it at once, or the next start would take the record for damaged.
 TEST_F(DiskFilesTest, ACopiedInFileIsTakenAndTheRecordNamesIt) {

@@ -183,7 +183,7 @@ bool DiskFiles::Redo() {
         const std::string path = (root / name).string();
         const auto place = ReadInside(path), backup = ReadInside(BackupOf(path));
         if (!place || !backup || Sha256Hex(*backup) != digest || Sha256Hex(*place) == digest) continue;
-        isGroupCopiedIn |= judge.isWhole(name, *place) && isAnother(name, *place, *backup).value_or(false);
+        isGroupCopiedIn |= isAnother(name, *place, *backup).value_or(false) && judge.isWhole(name, *place);
     }
     for (auto& [name, digest] : committed) {
         if (IsBeyondALink(name)) {
