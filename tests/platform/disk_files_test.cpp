@@ -232,6 +232,31 @@ TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
     EXPECT_EQ(errors, 1);
 }
 
+/// Beside a second copy that the record names, a first copy is taken only when it is another save. A file that cannot
+/// tell by itself goes with the save: copied in with it, it is taken, and alone it is damage.
+TEST_F(DiskFilesTest, AFileThatCannotTellAnotherSaveGoesWithTheSave) {
+    const Files::Judge judge{
+        .isWhole = [](const std::string&, const std::string& held) { return held.starts_with("good"); },
+        .isAnother = [](const std::string& name, const std::string& copy,
+                        const std::string&) -> std::optional<bool> {
+            if (name != "save") return std::nullopt;
+            return copy.ends_with("from elsewhere");
+        }};
+    for (const bool isSaveCopiedIn : {true, false}) {
+        SCOPED_TRACE(isSaveCopiedIn ? "with the save" : "alone");
+        fs::remove_all(root);
+        CommitSaveAndFlags();
+        if (isSaveCopiedIn) std::ofstream(root / "save", std::ios::trunc) << "good save from elsewhere";
+        std::ofstream(root / "flags", std::ios::trunc) << "good flags from elsewhere";
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {}, judge);
+        EXPECT_EQ(files.Read("save"), isSaveCopiedIn ? "good save from elsewhere" : "good save");
+        EXPECT_EQ(files.Read("flags"), isSaveCopiedIn ? "good flags from elsewhere" : "good flags");
+        EXPECT_EQ(DiskFiles::ReadWhole(root / (isSaveCopiedIn ? "flags.bak.bad" : "flags.bad")),
+                  isSaveCopiedIn ? "good flags" : "good flags from elsewhere");
+    }
+}
+
 /// A copy that is not whole but reads is played on from, and kept aside as it stood: once, though a kill repeats the
 /// start before the game writes it again.
 TEST_F(DiskFilesTest, ACopyThatOnlyReadsIsKeptAsideOnceAndPlayedOnFrom) {
