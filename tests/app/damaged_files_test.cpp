@@ -861,8 +861,8 @@ constexpr auto AS_BEFORE = [](const engine::json::Json& before, const engine::js
 };
 
 const NoWholeCopy NO_WHOLE_COPY[] = {
-    {"the first copy cut short, the second the record's with a space after the gold's colon", "data.dat",
-     Form::Record, CutShort,
+    {"the first copy cut short, the second the record's with a space after the gold's colon", "data.dat", Form::Record,
+     CutShort,
      [](const std::string& text, Form form) {
          return std::optional(BytesOf(WithReplaced(text, R"("gold":)", R"("gold": )"), form));
      },

@@ -237,8 +237,7 @@ TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
 TEST_F(DiskFilesTest, AFileThatCannotTellAnotherSaveGoesWithTheSave) {
     const Files::Judge judge{
         .isWhole = [](const std::string&, const std::string& held) { return held.starts_with("good"); },
-        .isAnother = [](const std::string& name, const std::string& copy,
-                        const std::string&) -> std::optional<bool> {
+        .isAnother = [](const std::string& name, const std::string& copy, const std::string&) -> std::optional<bool> {
             if (name != "save") return std::nullopt;
             return copy.ends_with("from elsewhere");
         }};

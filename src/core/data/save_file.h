@@ -26,8 +26,7 @@ SaveFileRead ReadSaveFile(const std::string& name);
 /// Whether the bytes are a save that the game could have written: what the load reads from it is what it says, at every
 /// depth (only `achivementDatas` and `profileDatas`, which a record that never set them may leave out, may lack keys),
 /// and play can reach each of its counts. So may one be that was copied in from another computer. A save that is not
-/// whole may still be read, with what it lacks filled in and its balances below 0 taken as 0. `why` gets the first
-/// flaw.
+/// whole may still be read, with what it lacks filled in and its counts brought into reach. `why` gets the first flaw.
 bool IsWholeSave(const std::string& bytes, std::string* why = nullptr);
 /// The place of the first count that play never takes where the record has it: a balance, xp or a holding below 0,
 /// stars or an upgrade level beyond the top; none when there is no such count.

@@ -137,9 +137,8 @@ Choice ChooseCopy(const Copies& copies) {
     // reads is never started afresh: a whole place is taken before one that only reads, and the newer of two alike.
     if (copies.isStarting && choice.source == Source::None) {
         const auto soundness = [](const Copy& place) { return place.isWhole ? 2 : place.reads ? 1 : 0; };
-        const bool isBackupSounder =
-            std::pair(soundness(copies.backup), copies.backup.modified) >
-            std::pair(soundness(copies.place), copies.place.modified);
+        const bool isBackupSounder = std::pair(soundness(copies.backup), copies.backup.modified) >
+                                     std::pair(soundness(copies.place), copies.place.modified);
         const Source source = isBackupSounder ? Source::Backup : Source::Place;
         if (soundness(*copyOf(source)) > 0) {
             choice = {.source = source, .reason = Reason::Unnamed, .isRecordFirst = true};
@@ -215,7 +214,8 @@ bool DiskFiles::Redo() {
                     continue;
                 }
                 each[copy]->isWhole = held[copy] && judge.isWhole(name, *held[copy]);
-                each[copy]->reads = each[copy]->isWhole || (held[copy] && judge.reads && judge.reads(name, *held[copy]));
+                each[copy]->reads =
+                    each[copy]->isWhole || (held[copy] && judge.reads && judge.reads(name, *held[copy]));
             }
             if (copies.place.isWhole && copies.place.digest != digest && copies.backup.digest == digest) {
                 copies.place.isAnother = isAnother(name, *held[2], *held[3]).value_or(isGroupCopiedIn);
@@ -238,8 +238,9 @@ bool DiskFiles::Redo() {
                 engine::log::Warning("\"{}\" is not what the last commit left, but a whole file: it is taken", name);
                 break;
             case Reason::Unnamed:
-                engine::log::Error("No copy of \"{}\" is what the commit record names; \"{}\" is taken, as the soundest",
-                                   name, NameOf(paths[taken]));
+                engine::log::Error(
+                    "No copy of \"{}\" is what the commit record names; \"{}\" is taken, as the soundest", name,
+                    NameOf(paths[taken]));
                 break;
             default:
                 break;
@@ -256,9 +257,10 @@ bool DiskFiles::Redo() {
                 // Only once: a start that a kill cut short before the load wrote the file again left one already.
                 if (IsKeptAside(place, *sound)) continue;
                 const std::string aside = FreeName(place, DAMAGED_ENDING);
-                engine::log::Warning("\"{}\" is not whole, and is played on from as the game reads it; it is kept as "
-                                     "it was as \"{}\"",
-                                     NameOf(place), NameOf(aside));
+                engine::log::Warning(
+                    "\"{}\" is not whole, and is played on from as the game reads it; it is kept as "
+                    "it was as \"{}\"",
+                    NameOf(place), NameOf(aside));
                 if (!Store(aside, *sound)) isPlaced = Fail("keep aside", NameOf(place));
                 continue;
             }
