@@ -373,22 +373,28 @@ void LoseKey(engine::json::Json& tree, const LostKeys& file, bool isRemoved) {
     isRemoved ? void(tree.at(place.parent_pointer()).erase(place.back())) : void(tree.at(place) = nullptr);
 }
 
-/// Plants the loss in both copies of the file and has the commit record name it, as a tool that keeps the record
+/// Plants the change in both copies of the file and has the commit record name them, as a tool that keeps the record
 /// would leave them; returns what was planted.
-std::string PlantLossInBothCopies(const fs::path& root, const LostKeys& file, bool isRemoved) {
-    const fs::path path = root / file.name;
+std::string PlantInBothCopies(const fs::path& root, const std::string& name, Form form,
+                              const std::function<void(engine::json::Json&)>& change) {
+    const fs::path path = root / name;
     const std::string good = ReadFile(path).value();
-    const bool isRecord = file.form == Form::Record;
+    const bool isRecord = form == Form::Record;
     auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-    LoseKey(tree, file, isRemoved);
+    change(tree);
     const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
     WriteFile(path, planted);
     WriteFile(path.string() + ".bak", planted);
     const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
     auto record = engine::json::Json::parse(ReadFile(commit).value());
-    record["files"][file.name] = platform::Sha256Hex(planted);
+    record["files"][name] = platform::Sha256Hex(planted);
     WriteFile(commit, record.dump());
     return planted;
+}
+
+std::string PlantLossInBothCopies(const fs::path& root, const LostKeys& file, bool isRemoved) {
+    return PlantInBothCopies(root, file.name, file.form,
+                             [&](engine::json::Json& tree) { LoseKey(tree, file, isRemoved); });
 }
 
 /// Both variants of each row that has them.
@@ -985,6 +991,30 @@ TEST_F(DamagedFiles, AFileThatReadsIsTakenWhenNoWholeCopyIsLeft) {
                       ReadFile(entry.path()) == reads;
         }
         EXPECT_TRUE(isKept || IsWholeCopy(row.name, reads)) << "the copy that was taken is kept as it was";
+    }
+}
+
+/// The same value in both copies, which the record names: with no whole copy left, it is read as the nearest one that
+/// play reaches, the copy is kept aside as it was, and what the game writes next is whole.
+TEST_F(DamagedFiles, AValueThatTheGameNeverWritesIsBroughtIntoReachWhenNoWholeCopyIsLeft) {
+    for (const Rewrite& rewrite : UNREACHABLE) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", rewrite.name, rewrite.place, rewrite.value ? rewrite.value->dump() : "removed"));
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data", path = root / rewrite.name;
+        fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        const std::string planted = PlantInBothCopies(root, rewrite.name, rewrite.form, [&](engine::json::Json& tree) {
+            const engine::json::Json::json_pointer place(rewrite.place);
+            rewrite.value ? void(tree.at(place) = *rewrite.value) : void(tree.at(place.parent_pointer()).erase(place.back()));
+        });
+        playtest::Driver driver({.dataDir = root});
+        driver.AllowError(rewrite.name);
+        playtest::RunScript(driver, "home\nrestart\nhome");
+        driver.Shutdown();
+        EXPECT_TRUE(ReadFile(path.string() + ".bad") == planted) << "the copy is kept aside as it was";
+        std::string why;
+        EXPECT_TRUE(IsWholeCopy(rewrite.name, ReadFile(path).value_or(""), &why)) << why;
+        EXPECT_FALSE(fs::exists(path.string() + ".bad2")) << "and only once";
     }
 }
 
