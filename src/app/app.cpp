@@ -26,21 +26,38 @@ constexpr std::string_view LANGUAGE_KEY = "interface_language";
 }  // namespace
 
 void GroupTheSaves(platform::Files& files) {
+    const auto isSave = [](const std::string& name) {
+        return name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
+    };
+    const auto isQuest = [](const std::string& name) { return name.starts_with(guidance::Quest::SAVE_FOLDER); };
+    const auto isPreferences = [](const std::string& name) { return name == platform::Preferences::FILE_NAME; };
     files.Group(
         {core::DataController::FILE_NAME, core::EventDataController::FILE_NAME, platform::Preferences::FILE_NAME},
-        {guidance::Quest::SAVE_FOLDER}, [](const std::string& name, const std::string& bytes) {
-            // One rule for every file of the saves: a copy is whole when it is what the game could have written.
-            // A player may copy one in from another computer, and means it to be played; and a copy that a tool
-            // left otherwise gives way to its second copy.
-            std::string why = "it is none of the saves";
-            const bool isSave = name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
-            const bool isWhole = name == platform::Preferences::FILE_NAME ? platform::IsWholePreferences(bytes, &why)
-                                 : name.starts_with(guidance::Quest::SAVE_FOLDER)
-                                     ? guidance::Quest::IsWholeFile(bytes, &why)
-                                     : isSave && core::IsWholeSave(bytes, &why);
-            if (!isWhole) engine::log::Warning("A copy of \"{}\" is not as the game writes it: {}", name, why);
-            return isWhole;
-        });
+        {guidance::Quest::SAVE_FOLDER},
+        {.isWhole =
+             [=](const std::string& name, const std::string& bytes) {
+                 // One rule for every file of the saves: a copy is whole when it is what the game could have written.
+                 // A player may copy one in from another computer, and means it to be played; and a copy that a tool
+                 // left otherwise gives way to its second copy.
+                 std::string why = "it is none of the saves";
+                 const bool isWhole = isPreferences(name) ? platform::IsWholePreferences(bytes, &why)
+                                      : isQuest(name)     ? guidance::Quest::IsWholeFile(bytes, &why)
+                                                          : isSave(name) && core::IsWholeSave(bytes, &why);
+                 if (!isWhole) engine::log::Warning("A copy of \"{}\" is not as the game writes it: {}", name, why);
+                 return isWhole;
+             },
+         .reads =
+             [=](const std::string& name, const std::string& bytes) {
+                 return isPreferences(name) ? platform::ReadsAsPreferences(bytes)
+                        : isQuest(name)     ? guidance::Quest::ReadsAsFile(bytes)
+                                            : isSave(name) && core::ReadsAsSave(bytes);
+             },
+         // Only the save says when it was made; the event save, the preferences and the quests go with it.
+         .isAnother = [](const std::string& name, const std::string& copy,
+                         const std::string& named) -> std::optional<bool> {
+             if (name != core::DataController::FILE_NAME) return std::nullopt;
+             return core::IsAnotherSave(copy, named);
+         }});
 }
 
 App::App(Host givenHost, Start start) : host(std::move(givenHost)) {

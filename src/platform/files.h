@@ -45,10 +45,22 @@ public:
     /// them at once, and `done` runs on the main thread in a later frame.
     virtual void WriteBehind(const std::string& name, std::string bytes, WriteDone done = {}) = 0;
 
-    /// Whether bytes that the last commit did not leave in a file of the group are a whole file of that name all the
-    /// same, as a person may copy in from another computer; and whether what the record names is whole, for a tool may
-    /// have rewritten it and the record, and then the other copy is taken when that one is whole.
-    using IsWhole = std::function<bool(const std::string& name, const std::string& bytes)>;
+    /// What the start asks of the copies of a file of the group, which only the game can tell.
+    struct Judge {
+        using Ask = std::function<bool(const std::string& name, const std::string& bytes)>;
+        /// Whether bytes that the last commit did not leave in a file of the group are a whole file of that name all
+        /// the same, as a person may copy in from another computer; and whether what the record names is whole, for a
+        /// tool may have rewritten it and the record, and then the other copy is taken when that one is whole.
+        Ask isWhole;
+        /// Whether the game's load can read the bytes, with what they lack at its default: such a file is never
+        /// started afresh.
+        Ask reads;
+        /// Whether a whole copy is plainly another save than the copy that the record names beside it, and not that one
+        /// with a few bytes changed. None when the file cannot tell by itself: then it is when, at the same start,
+        /// another file of the group is.
+        std::function<std::optional<bool>(const std::string& name, const std::string& copy, const std::string& named)>
+            isAnother;
+    };
 
     /// Binds files that change together: the given names, and every file in the given folders ("quests/"). From then
     /// on their writes and removals wait, seen at once by every other operation, until `CommitGroup` lands all that
@@ -56,9 +68,10 @@ public:
     /// after. A commit first keeps what each held as "<name>.bak", so that the copies agree with one another.
     /// Binding finishes or undoes a commit that a kill cut short; when a file is not what the last commit left, it is
     /// moved aside as "<name>.bad" (or ".bad2" and on, never over an earlier one) and the last good copies come back,
-    /// unless no unfinished commit explains it and `isWhole` says that it is whole: then it is taken and committed.
+    /// unless no unfinished commit explains it and `judge` says that it is whole and another save: then it is taken
+    /// and committed. With no sound copy left, a copy that reads is taken, and kept aside as it was.
     /// While what binding puts back cannot be written, reads give it from its sound copy and no commit lands.
-    virtual void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole = {}) = 0;
+    virtual void Group(std::vector<std::string> names, std::vector<std::string> folders, Judge judge = {}) = 0;
     /// While held, `CommitGroup` waits: a grant whose parts are still being written must not land in halves.
     virtual void HoldGroup(bool held) = 0;
     /// Lands the waiting changes of the group, unless it is held or nothing has changed since the last try. A commit

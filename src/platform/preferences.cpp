@@ -23,23 +23,11 @@ struct StoredPreferences {
     void Put(const std::string& key, const std::string& value) { strings[key] = value; }
 };
 
-/// Reads what the game writes: each of the three kinds always stands in the file, so a file that lacks one has lost
-/// it, to a tool or an editor, and counts as damaged. A value that is null is read as the default, with a warning.
-std::optional<StoredPreferences> Parse(const std::string& text, std::vector<std::string>& defaulted,
-                                       std::string& error) {
-    auto stored = engine::json::ParseNotingDefaults<StoredPreferences>(text, defaulted, &error);
-    if (!stored) return std::nullopt;
-    for (const std::string_view kind : {".ints", ".floats", ".strings"}) {
-        if (std::ranges::count(defaulted, kind) == 0) continue;
-        error = fmt::format("its \"{}\" is missing or null", kind.substr(1));
-        return std::nullopt;
-    }
-    return stored;
-}
-
+/// Reads what the game writes. Each of the three kinds always stands in the file; one that is missing or null is read
+/// as empty, and a value that is null as its default, with a warning: such a file is not whole.
 std::optional<StoredPreferences> Decode(const std::string& name, const std::string& text, std::string& error) {
     std::vector<std::string> defaulted;
-    auto stored = Parse(text, defaulted, error);
+    auto stored = engine::json::ParseNotingDefaults<StoredPreferences>(text, defaulted, &error);
     if (!stored) return std::nullopt;
     if (!defaulted.empty()) {
         engine::log::Warning("The preferences in \"{}\" have no value at {}; {} read as the defaults", name,
@@ -84,7 +72,8 @@ Preferences::Preferences(Files& files) : files(files) {
         stored = Decode(name, files.Read(name).value_or(""), error);
         if (!stored) engine::log::Error("The preferences in \"{}\" cannot be read: {}", name, error);
         isDamaged |= !stored && !isBackup;
-        changed = stored && isDamaged;  // the second copy is written back
+        // The second copy is written back, and so is a copy that is not whole, as the game writes it.
+        changed = stored && (isDamaged || !IsWholePreferences(files.Read(name).value_or("")));
     }
     if (isDamaged) SetAside(files, FILE_NAME);
     if (stored) values = Load(*stored);
@@ -144,6 +133,10 @@ void Preferences::DeleteAll() {
 void Preferences::Commit() {
     if (!std::exchange(changed, false)) return;
     files.WriteBehind(FILE_NAME, engine::json::Write(Store(values)));
+}
+
+bool ReadsAsPreferences(const std::string& bytes) {
+    return engine::json::Parse<StoredPreferences>(bytes).has_value();
 }
 
 bool IsWholePreferences(const std::string& bytes, std::string* why) {

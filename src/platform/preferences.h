@@ -53,5 +53,7 @@ Preferences& Prefs();
 /// Whether the bytes are preferences as the game writes them: what it reads of them, written again, is what they say,
 /// with each kind of value, none null, in range or in two kinds. `why` gets the first flaw.
 bool IsWholePreferences(const std::string& bytes, std::string* why = nullptr);
+/// Whether the bytes can be read as the preferences at all, with what they lack at its default.
+bool ReadsAsPreferences(const std::string& bytes);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -160,6 +161,13 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// Whether a copy of a file of the saves, named as in the data folder, is whole by the game's own rule.
+bool IsWholeCopy(const std::string& name, const std::string& bytes, std::string* why = nullptr) {
+    return name.starts_with("preferences") ? platform::IsWholePreferences(bytes, why)
+           : name.find('/') != name.npos   ? guidance::Quest::IsWholeFile(bytes, why)
+                                           : core::IsWholeSave(bytes, why);
 }
 
 /// What a file holds, or everything in a folder, by name.
@@ -317,7 +325,8 @@ struct LostKeys {
     std::string removed, nulled;
 };
 
-/// Keys without which a load would lose the player a part of the game, so that such a file is damaged.
+/// Keys without which a load would lose the player a part of the game: such a file is not whole, and is read with the
+/// key at its default only when no whole copy is left.
 const LostKeys LOST_KEYS[] = {
     {"data.dat", Form::Record, "/ruby", "/levelStates"},
     {"event_data.dat", Form::Record, "/ruby", "/levelStates"},
@@ -364,22 +373,28 @@ void LoseKey(engine::json::Json& tree, const LostKeys& file, bool isRemoved) {
     isRemoved ? void(tree.at(place.parent_pointer()).erase(place.back())) : void(tree.at(place) = nullptr);
 }
 
-/// Plants the loss in both copies of the file and has the commit record name it, as a tool that keeps the record
+/// Plants the change in both copies of the file and has the commit record name them, as a tool that keeps the record
 /// would leave them; returns what was planted.
-std::string PlantLossInBothCopies(const fs::path& root, const LostKeys& file, bool isRemoved) {
-    const fs::path path = root / file.name;
+std::string PlantInBothCopies(const fs::path& root, const std::string& name, Form form,
+                              const std::function<void(engine::json::Json&)>& change) {
+    const fs::path path = root / name;
     const std::string good = ReadFile(path).value();
-    const bool isRecord = file.form == Form::Record;
+    const bool isRecord = form == Form::Record;
     auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
-    LoseKey(tree, file, isRemoved);
+    change(tree);
     const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
     WriteFile(path, planted);
     WriteFile(path.string() + ".bak", planted);
     const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
     auto record = engine::json::Json::parse(ReadFile(commit).value());
-    record["files"][file.name] = platform::Sha256Hex(planted);
+    record["files"][name] = platform::Sha256Hex(planted);
     WriteFile(commit, record.dump());
     return planted;
+}
+
+std::string PlantLossInBothCopies(const fs::path& root, const LostKeys& file, bool isRemoved) {
+    return PlantInBothCopies(root, file.name, file.form,
+                             [&](engine::json::Json& tree) { LoseKey(tree, file, isRemoved); });
 }
 
 /// Both variants of each row that has them.
@@ -674,17 +689,24 @@ void DamagedFiles::CheckLost(const LostKeys& file, bool isRemoved) {
     try {
         playtest::Driver driver({.dataDir = root});
         driver.AllowError(file.name);
-        driver.AllowError("no sound copy");
         playtest::RunScript(driver, "home\nrestart\nhome");
+        // The rest of the player's progress is kept.
+        if (file.name == "data.dat") {
+            EXPECT_EQ(Progress::Now().gold, before.gold);
+        }
         driver.Shutdown();
     } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
     }
     EXPECT_TRUE(isLogged) << "the damage is logged";
-    EXPECT_TRUE(ReadFile(path.string() + ".bad") == planted) << "the damaged copy is kept";
+    EXPECT_TRUE(ReadFile(path.string() + ".bad") == planted) << "the copy is kept aside as it was";
+    std::string why;
+    EXPECT_TRUE(IsWholeCopy(file.name, ReadFile(path).value_or(""), &why)) << "and is written again whole: " << why;
 }
 
-TEST_F(DamagedFiles, SaveThatLostAKeyOfEveryVersionIsDamagedThoughItsRecordAgrees) {
+/// A file that reads is never started afresh, though it lost a key that every version writes: the key is read as its
+/// default, and the file kept aside as it was.
+TEST_F(DamagedFiles, AFileThatLostAKeyOfEveryVersionIsReadWithItsDefaultThoughItsRecordAgrees) {
     ForEachLoss(LOST_KEYS, CheckLost);
 }
 
@@ -767,24 +789,20 @@ TEST_F(DamagedFiles, EveryCopyThatTheGameWroteIsWhole) {
     for (const auto& entry : fs::directory_iterator(root / FirstFolderOf(QUEST) / "Quests")) copies.push_back(entry);
     ASSERT_GT(copies.size(), 12u);
     for (const fs::path& copy : copies) {
-        const std::string bytes = ReadFile(copy).value();
-        const std::string name = copy.filename().string();
         std::string why;
-        const bool isWhole = name.starts_with("preferences") ? platform::IsWholePreferences(bytes, &why)
-                             : copy.parent_path() != root    ? guidance::Quest::IsWholeFile(bytes, &why)
-                                                             : core::IsWholeSave(bytes, &why);
-        EXPECT_TRUE(isWhole) << copy.lexically_relative(root) << ": " << why;
+        EXPECT_TRUE(IsWholeCopy(copy.lexically_relative(root).string(), ReadFile(copy).value(), &why))
+            << copy.lexically_relative(root) << ": " << why;
     }
 }
 
 /// The same key lost from both copies, and the record: with no whole copy left, the load fills in its default and
-/// says so, and the file is played on from rather than set aside.
+/// says so, and the file is played on from.
 TEST_F(DamagedFiles, AKeyThatTheLoadFillsInIsReadAsItsDefaultWhenNoWholeCopyIsLeft) {
     ForEachLoss(FILLED_KEYS, [](const LostKeys& file, bool isRemoved) {
         playtest::TemporaryFolder folder;
         const fs::path root = folder.Path() / "data", path = root / file.name;
         fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        PlantLossInBothCopies(root, file, isRemoved);
+        const std::string planted = PlantLossInBothCopies(root, file, isRemoved);
 
         const std::string place = engine::json::Json::json_pointer(isRemoved ? file.removed : file.nulled).back();
         std::atomic<bool> isWarned = false;
@@ -796,8 +814,208 @@ TEST_F(DamagedFiles, AKeyThatTheLoadFillsInIsReadAsItsDefaultWhenNoWholeCopyIsLe
         playtest::RunScript(driver, "home");
         driver.Shutdown();
         EXPECT_TRUE(isWarned) << "the default is named in the log";
-        EXPECT_FALSE(fs::exists(path.string() + ".bad")) << "the file is not set aside";
+        EXPECT_TRUE(ReadFile(path.string() + ".bad") == planted) << "the file is played on from, and kept as it was";
     });
+}
+
+/// The bytes of a file of the given form that holds the text.
+std::string BytesOf(const std::string& text, Form form) {
+    return form == Form::Record ? EncodeStringRecord(text) : text;
+}
+
+std::string WithReplaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, text.npos) << from;
+    return at == text.npos ? text : text.replace(at, from.size(), to);
+}
+
+/// No whole copy of a file is left, but one that the game's load reads. The start goes on from it, with what it lacks
+/// at its default and what play never reaches brought into reach, keeps it aside as it was, and says so; what it
+/// writes next is whole, and the start after that is quiet.
+struct NoWholeCopy {
+    const char* what;
+    std::string name;
+    Form form;
+    /// Each copy made from the text that the game left in the file; none where the copy is removed. Both copies are
+    /// the same when there is no second.
+    std::optional<std::string> (*first)(const std::string& text, Form form);
+    std::optional<std::string> (*second)(const std::string& text, Form form) = nullptr;
+    /// Has the commit record name the first copy, as a tool that keeps it would.
+    bool isNamed = false;
+    const char* logged = "";  ///< said of the file at the start
+    /// What the file that the game wrote next holds, against what it held before.
+    void (*check)(const engine::json::Json& before, const engine::json::Json& written) = nullptr;
+};
+
+std::optional<std::string> CutShort(const std::string& text, Form form) {
+    const std::string bytes = BytesOf(text, form);
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+std::optional<std::string> OutOfReach(const std::string& text, Form form) {
+    auto tree = engine::json::Json::parse(text);
+    tree["rank"] = 100;
+    tree["gold"] = 1e30;
+    tree["levelStates"][0]["level"] = 777777;
+    return BytesOf(WithReplaced(tree.dump(), "777777", "99999999999999999999999"), form);
+}
+
+constexpr auto AS_BEFORE = [](const engine::json::Json& before, const engine::json::Json& written) {
+    EXPECT_EQ(written["gold"], before["gold"]);
+    EXPECT_EQ(written["ruby"], before["ruby"]);
+    EXPECT_TRUE(written["levelStates"] == before["levelStates"]) << "the stars are kept";
+};
+
+const NoWholeCopy NO_WHOLE_COPY[] = {
+    {"the first copy cut short, the second the record's with a space after the gold's colon", "data.dat", Form::Record,
+     CutShort,
+     [](const std::string& text, Form form) {
+         return std::optional(BytesOf(WithReplaced(text, R"("gold":)", R"("gold": )"), form));
+     },
+     false, "data.dat", AS_BEFORE},
+    {"the first copy cut short, the second the record's with the gold written twice", "data.dat", Form::Record,
+     CutShort,
+     [](const std::string& text, Form form) {
+         const std::string gold = engine::json::Json::parse(text)["gold"].dump();
+         return std::optional(
+             BytesOf(WithReplaced(text, R"("gold":)" + gold, R"("gold":)" + gold + R"(,"gold":)" + gold), form));
+     },
+     false, "data.dat", AS_BEFORE},
+    {"a save copied in alone without its levels", "data.dat", Form::Record,
+     [](const std::string& text, Form form) {
+         auto tree = engine::json::Json::parse(text);
+         tree.erase("levelStates");
+         return std::optional(BytesOf(tree.dump(), form));
+     },
+     [](const std::string&, Form) { return std::optional<std::string>(); }, false, "levelStates",
+     [](const engine::json::Json& before, const engine::json::Json& written) {
+         EXPECT_EQ(written["gold"], before["gold"]);
+         EXPECT_EQ(written["ruby"], before["ruby"]);
+         EXPECT_TRUE(written["machineStates"] == before["machineStates"]) << "the machines are kept";
+     }},
+    {"both copies at rank 100, a gold of 1e30 and a star beyond any number", "data.dat", Form::Record, OutOfReach,
+     nullptr, true, "brought to",
+     [](const engine::json::Json& before, const engine::json::Json& written) {
+         EXPECT_EQ(written["rank"], core::DataController::TOP_RANK);
+         EXPECT_EQ(written["gold"], std::numeric_limits<int>::max());
+         EXPECT_EQ(written["levelStates"][0]["level"], core::MAX_STARS);
+         EXPECT_EQ(written["ruby"], before["ruby"]);
+     }},
+    {"both copies of the event save with a star beyond any number", "event_data.dat", Form::Record,
+     [](const std::string& text, Form form) {
+         auto tree = engine::json::Json::parse(text);
+         tree["levelStates"][0]["level"] = 777777;
+         return std::optional(BytesOf(WithReplaced(tree.dump(), "777777", "99999999999999999999999"), form));
+     },
+     nullptr, true, "brought to",
+     [](const engine::json::Json& before, const engine::json::Json& written) {
+         EXPECT_EQ(written["levelStates"][0]["level"], core::MAX_STARS);
+         EXPECT_EQ(written["levelStates"].size(), before["levelStates"].size());
+     }},
+    {"the preferences cut short, their second copy with a space after a colon", "preferences.json", Form::Text,
+     CutShort,
+     [](const std::string& text, Form form) {
+         return std::optional(BytesOf(WithReplaced(text, R"("ints":)", R"("ints": )"), form));
+     },
+     false, "preferences.json",
+     [](const engine::json::Json& before, const engine::json::Json& written) {
+         for (const auto& [key, value] : before["ints"].items()) EXPECT_TRUE(written["ints"].contains(key)) << key;
+     }},
+    {"a quest cut short, its second copy with a count below 0", QUEST, Form::Text, CutShort,
+     [](const std::string& text, Form form) {
+         auto tree = engine::json::Json::parse(text);
+         tree["count"] = -5;
+         return std::optional(BytesOf(tree.dump(), form));
+     },
+     false, "brought to",
+     [](const engine::json::Json& before, const engine::json::Json& written) {
+         EXPECT_EQ(written["count"], 0);
+         EXPECT_EQ(written["isClaimed"], before["isClaimed"]);
+     }},
+};
+
+TEST_F(DamagedFiles, AFileThatReadsIsTakenWhenNoWholeCopyIsLeft) {
+    for (const NoWholeCopy& row : NO_WHOLE_COPY) {
+        SCOPED_TRACE(row.what);
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data", path = root / row.name;
+        fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        const std::string good = ReadFile(path).value();
+        const std::string text = row.form == Form::Record ? platform::DecodeStringRecord(good).value() : good;
+        const auto first = row.first(text, row.form);
+        const auto second = row.second ? row.second(text, row.form) : first;
+        for (const auto& [place, bytes] : {std::pair(path, first), {path.string() + ".bak", second}}) {
+            bytes ? WriteFile(place, *bytes) : void(fs::remove(place));
+        }
+        if (row.isNamed) {
+            const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
+            auto record = engine::json::Json::parse(ReadFile(commit).value());
+            record["files"][row.name] = platform::Sha256Hex(first.value());
+            WriteFile(commit, record.dump());
+        }
+        // The one that reads.
+        const std::string reads = ReadFile(path.string() + ".bak") ? *second : *first;
+
+        std::atomic<int> said = 0, complaints = 0;
+        const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
+            if (level < engine::log::Level::Warning) return;
+            if (line.find(row.name) != line.npos || line.find(fs::path(row.name).filename().string()) != line.npos) {
+                ++complaints;
+                if (line.find(row.logged) != line.npos) ++said;
+            }
+        });
+        playtest::Driver driver({.dataDir = root});
+        driver.AllowError(row.name);
+        driver.AllowError("commit record");
+        playtest::RunScript(driver, "home\nwait 1");
+        EXPECT_GT(said.load(), 0) << "the log says what was filled in or brought into reach";
+        EXPECT_EQ(Progress::Now().ruby, before.ruby) << "the player's progress is kept";
+        driver.Restart();
+        complaints = 0;
+        playtest::RunScript(driver, "home\nwait 1");
+        driver.Shutdown();
+        EXPECT_EQ(complaints.load(), 0) << "what the start wrote was whole, and the next one is quiet";
+
+        const auto now = ReadFile(path);
+        ASSERT_TRUE(now);
+        std::string why;
+        EXPECT_TRUE(IsWholeCopy(row.name, *now, &why)) << why;
+        const auto written = engine::json::Json::parse(
+            row.form == Form::Record ? platform::DecodeStringRecord(*now).value_or("null") : *now);
+        row.check(engine::json::Json::parse(text), written);
+        // Kept aside as it was, beside the file.
+        bool isKept = false;
+        for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            isKept |= name.starts_with(path.filename().string()) && name.find(".bad") != name.npos &&
+                      ReadFile(entry.path()) == reads;
+        }
+        EXPECT_TRUE(isKept || IsWholeCopy(row.name, reads)) << "the copy that was taken is kept as it was";
+    }
+}
+
+/// The same value in both copies, which the record names: with no whole copy left, it is read as the nearest one that
+/// play reaches, the copy is kept aside as it was, and what the game writes next is whole.
+TEST_F(DamagedFiles, AValueThatTheGameNeverWritesIsBroughtIntoReachWhenNoWholeCopyIsLeft) {
+    for (const Rewrite& rewrite : UNREACHABLE) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", rewrite.name, rewrite.place, rewrite.value ? rewrite.value->dump() : "removed"));
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data", path = root / rewrite.name;
+        fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        const std::string planted = PlantInBothCopies(root, rewrite.name, rewrite.form, [&](engine::json::Json& tree) {
+            const engine::json::Json::json_pointer place(rewrite.place);
+            rewrite.value ? void(tree.at(place) = *rewrite.value) : void(tree.at(place.parent_pointer()).erase(place.back()));
+        });
+        playtest::Driver driver({.dataDir = root});
+        driver.AllowError(rewrite.name);
+        playtest::RunScript(driver, "home\nrestart\nhome");
+        driver.Shutdown();
+        EXPECT_TRUE(ReadFile(path.string() + ".bad") == planted) << "the copy is kept aside as it was";
+        std::string why;
+        EXPECT_TRUE(IsWholeCopy(rewrite.name, ReadFile(path).value_or(""), &why)) << why;
+        EXPECT_FALSE(fs::exists(path.string() + ".bad2")) << "and only once";
+    }
 }
 
 /// A save copied in by the player, as from another computer: what the commit record names is not in it, and no
@@ -808,10 +1026,12 @@ struct CopiedIn {
     /// What else became of it on the way, in its JSON.
     void (*change)(engine::json::Json& save) = nullptr;
     bool isCutShort = false;
+    /// Made at the same time as the save that the record names: that one with a few bytes changed, and so damage.
+    bool isSameSave = false;
 };
 
 const CopiedIn COPIED_IN[] = {
-    {"a whole save, further on", false},
+    {"a whole save, further on, from another data folder", false},
     {"the same, cut short", true, nullptr, true},
     // No version of the game writes a balance below 0.
     {"the same, with a negative gold", true, [](engine::json::Json& save) { save["gold"] = -1; }},
@@ -828,6 +1048,18 @@ const CopiedIn COPIED_IN[] = {
          save["profileDatas"].erase("fullName");
          save["profileDatas"]["totalWin"] = nullptr;
      }},
+    // A whole save, but made at the same time as the one that the record names: that one with a digit flipped.
+    {"the save that the record names, with 1000 more gold and a star of 1 made 0", true,
+     [](engine::json::Json& save) {
+         for (auto& level : save["levelStates"]) {
+             if (level["level"] == 1) {
+                 level["level"] = 0;
+                 return;
+             }
+         }
+         ADD_FAILURE() << "no level has one star";
+     },
+     false, true},
 };
 
 TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
@@ -839,6 +1071,7 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
         fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         auto save = engine::json::Parse<core::GameData>(*platform::DecodeStringRecord(ReadFile(path).value()));
         save->gold += FURTHER;
+        if (!copied.isSameSave) save->SaveTime /= 2;  // saved on another computer, whose clock is behind
         std::string text = engine::json::Write(*save);
         if (copied.change) {
             auto tree = engine::json::Json::parse(text);
@@ -859,6 +1092,9 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
         playtest::RunScript(driver, "home");
         EXPECT_EQ(Progress::Now().gold, before.gold + (copied.isBroken ? 0 : FURTHER));
         EXPECT_EQ(isTaken, !copied.isBroken) << "the log says so";
+        if (copied.isBroken) {
+            EXPECT_EQ(Progress::Now(), before);
+        }
         driver.Restart();
         playtest::RunScript(driver, "home");
         EXPECT_EQ(Progress::Now().gold, before.gold + (copied.isBroken ? 0 : FURTHER)) << "and it was committed";

@@ -219,8 +219,8 @@ struct FailingGroup : platform::Files {
     void WriteBehind(const std::string& name, std::string bytes, platform::WriteDone done) override {
         real.WriteBehind(name, std::move(bytes), std::move(done));
     }
-    void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole) override {
-        real.Group(std::move(names), std::move(folders), std::move(isWhole));
+    void Group(std::vector<std::string> names, std::vector<std::string> folders, Judge judge) override {
+        real.Group(std::move(names), std::move(folders), std::move(judge));
     }
     void HoldGroup(bool held) override { real.HoldGroup(held); }
     void CommitGroup() override { real.CommitGroup(); }
@@ -326,14 +326,18 @@ TEST_F(Save, DamagedPreferencesComeBackFromTheCommitOfTheirSave) {
     EXPECT_EQ(Data().Ruby(), 50);
 }
 
-TEST_F(Save, RecordWithoutTheKeysOfASaveIsDamaged) {
+/// It reads, as nothing but defaults: kept aside as it was, and played on as a fresh record, which is no account's.
+TEST_F(Save, RecordWithoutTheKeysOfASaveIsReadAsTheDefaultsAndKeptAside) {
     Play("set ruby 3");
-    driver.AllowError("is damaged");
+    SetLoginType(LoginType::LoggedIn);
+    driver.AllowError("");
     RelaunchWith(DataController::FILE_NAME, EncodeStringRecord("{}"));
+    ASSERT_EQ(GetLoginType(), LoginType::LoggedIn);
     ASSERT_TRUE(Data().LoadLocalData());
     EXPECT_EQ(Data().Ruby(), 0);
     EXPECT_EQ(driver.Files().OnDisk("data.dat.bad"), EncodeStringRecord("{}"));
-    EXPECT_TRUE(driver.HasLogged("its \"xp\" is missing or null"));
+    EXPECT_TRUE(driver.HasLogged("no value at .xp"));
+    EXPECT_EQ(GetLoginType(), LoginType::Guest) << "the record is not pushed over the account's cloud copy";
 }
 
 TEST_F(Save, NegativeBalancesAreTakenAsNothing) {
@@ -345,7 +349,7 @@ TEST_F(Save, NegativeBalancesAreTakenAsNothing) {
     RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(record.dump()));
     ASSERT_TRUE(Data().LoadLocalData());
     Play("expect gold 0\nexpect ruby 0\nexpect energy 0\nexpect stars.1_1 1");
-    EXPECT_TRUE(driver.HasLogged("gold is -694"));
+    EXPECT_TRUE(driver.HasLogged("gold -694 brought to 0"));
 }
 
 TEST_F(Save, FileThatCannotBeSetAsideIsNeverOverwritten) {

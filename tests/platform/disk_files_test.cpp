@@ -232,6 +232,50 @@ TEST_F(DiskFilesTest, ARecordThatLeavesOutANamedFileKeepsIt) {
     EXPECT_EQ(errors, 1);
 }
 
+/// Beside a second copy that the record names, a first copy is taken only when it is another save. A file that cannot
+/// tell by itself goes with the save: copied in with it, it is taken, and alone it is damage.
+TEST_F(DiskFilesTest, AFileThatCannotTellAnotherSaveGoesWithTheSave) {
+    const Files::Judge judge{
+        .isWhole = [](const std::string&, const std::string& held) { return held.starts_with("good"); },
+        .isAnother = [](const std::string& name, const std::string& copy, const std::string&) -> std::optional<bool> {
+            if (name != "save") return std::nullopt;
+            return copy.ends_with("from elsewhere");
+        }};
+    for (const bool isSaveCopiedIn : {true, false}) {
+        SCOPED_TRACE(isSaveCopiedIn ? "with the save" : "alone");
+        fs::remove_all(root);
+        CommitSaveAndFlags();
+        if (isSaveCopiedIn) std::ofstream(root / "save", std::ios::trunc) << "good save from elsewhere";
+        std::ofstream(root / "flags", std::ios::trunc) << "good flags from elsewhere";
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {}, judge);
+        EXPECT_EQ(files.Read("save"), isSaveCopiedIn ? "good save from elsewhere" : "good save");
+        EXPECT_EQ(files.Read("flags"), isSaveCopiedIn ? "good flags from elsewhere" : "good flags");
+        EXPECT_EQ(DiskFiles::ReadWhole(root / (isSaveCopiedIn ? "flags.bak.bad" : "flags.bad")),
+                  isSaveCopiedIn ? "good flags" : "good flags from elsewhere");
+    }
+}
+
+/// A copy that is not whole but reads is played on from, and kept aside as it stood: once, though a kill repeats the
+/// start before the game writes it again.
+TEST_F(DiskFilesTest, ACopyThatOnlyReadsIsKeptAsideOnceAndPlayedOnFrom) {
+    CommitSaveAndFlags();
+    const std::string bytes = "save out of reach";
+    for (const char* copy : {"save", "save.bak"}) std::ofstream(root / copy, std::ios::trunc) << bytes;
+    const Files::Judge judge{
+        .isWhole = [](const std::string&, const std::string& held) { return held.starts_with("good"); },
+        .reads = [](const std::string&, const std::string& held) { return held.starts_with("save"); }};
+    for (int start = 0; start < 2; ++start) {
+        DiskFiles files(root, Durability::Immediate);
+        files.Group({"save", "flags"}, {}, judge);
+        EXPECT_EQ(files.Read("save"), bytes);
+    }
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bad"), bytes);
+    EXPECT_FALSE(fs::exists(root / "save.bad2"));
+    EXPECT_FALSE(fs::exists(root / "save.bak.bad"));
+    EXPECT_EQ(DiskFiles::ReadWhole(root / "save"), bytes) << "the game writes it again itself";
+}
+
 /// A whole file that the record does not name, with no unfinished commit beside it, was put there by a person: it is
 /// taken, and the record is made to name it at once, or the next start would take the record for damaged.
 TEST_F(DiskFilesTest, ACopiedInFileIsTakenAndTheRecordNamesIt) {
@@ -240,7 +284,7 @@ TEST_F(DiskFilesTest, ACopiedInFileIsTakenAndTheRecordNamesIt) {
     const auto isWhole = [](const std::string&, const std::string& bytes) { return bytes.starts_with("good"); };
     {
         DiskFiles files(root, Durability::Immediate);
-        files.Group({"save", "flags"}, {}, isWhole);
+        files.Group({"save", "flags"}, {}, {.isWhole = isWhole});
         EXPECT_EQ(files.Read("save"), "good save, copied in");
         EXPECT_THAT(DiskFiles::ReadWhole(root / DiskFiles::COMMIT_RECORD),
                     testing::Optional(testing::HasSubstr(Sha256Hex("good save, copied in"))));
@@ -249,7 +293,7 @@ TEST_F(DiskFilesTest, ACopiedInFileIsTakenAndTheRecordNamesIt) {
     EXPECT_EQ(DiskFiles::ReadWhole(root / "save.bak.bad"), "good save");
     EXPECT_EQ(errors, 0);
     DiskFiles files(root, Durability::Immediate);
-    files.Group({"save", "flags"}, {}, isWhole);
+    files.Group({"save", "flags"}, {}, {.isWhole = isWhole});
     EXPECT_EQ(files.Read("save"), "good save, copied in");
     EXPECT_EQ(errors, 0) << "the next start finds nothing amiss";
 }

@@ -58,7 +58,11 @@ bool DataController::LoadSave() {
         Adopt(std::move(gameData));
         SaveData(false);
     } else if (read.record) {
+        // A part of the game that was lost, as at a fresh start, must not be pushed over the cloud copy either.
+        if (read.isPartLost && GetLoginType() != LoginType::Guest) SetLoginType(LoginType::Guest);
         Adopt(std::move(*read.record));
+        // What was filled in or brought into reach is written at once, so that the next start finds a whole save.
+        if (read.isMended) SaveData(false);
     } else {
         // A record that starts over must not be pushed over the cloud copy; logging in again brings that copy back.
         if (GetLoginType() != LoginType::Guest) SetLoginType(LoginType::Guest);

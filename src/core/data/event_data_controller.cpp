@@ -36,6 +36,7 @@ void EventDataController::LoadData() {
     gameData = read.record ? std::move(*read.record) : GameData(catalogue);
     gameData.UpdateGameData(catalogue);
     isLoaded = !read.isBlocked;
+    if (read.isMended) SaveData();
 }
 
 void EventDataController::SaveData() {

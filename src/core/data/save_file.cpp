@@ -1,5 +1,7 @@
 #include "core/data/save_file.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -27,35 +29,37 @@ bool MayBeMissing(std::string_view place) {
     return std::ranges::count(KEYS_THAT_MAY_BE_MISSING, TopLevelKey(place)) > 0;
 }
 
-/// `filled` gets the places inside the record that the load left at their defaults.
+/// `filled` gets the places that the load left at their defaults.
 std::optional<GameData> Decode(const std::string& bytes, std::string& error, std::vector<std::string>& filled) {
     error = "it is not a string record";
     const auto text = platform::DecodeStringRecord(bytes);
     if (!text) return std::nullopt;
-    std::vector<std::string> defaulted;
-    auto record = engine::json::ParseNotingDefaults<GameData>(*text, defaulted, &error);
-    if (!record) return std::nullopt;
-    // A save that lost one of them, to a tool or an editor, would lose the player that part of the game unseen.
-    for (std::string& place : defaulted) {
-        const std::string_view key = TopLevelKey(place);
-        if (key.size() + 1 < place.size() || MayBeMissing(place)) {
-            filled.push_back(std::move(place));
-            continue;
-        }
-        error = fmt::format("its \"{}\" is missing or null", key);
-        return std::nullopt;
-    }
-    return record;
+    return engine::json::ParseNotingDefaults<GameData>(*text, filled, &error);
 }
 
-std::optional<GameData> Load(const std::string& name, const std::string& bytes, std::string& error) {
-    std::vector<std::string> filled;
+std::optional<GameData> Load(const std::string& name, const std::string& bytes, std::string& error,
+                             std::vector<std::string>& filled) {
     auto record = Decode(bytes, error, filled);
     if (record && !filled.empty()) {
         engine::log::Warning("The save \"{}\" has no value at {}; {} read as the defaults", name,
                              engine::json::NamePlaces(filled), filled.size() > 1 ? "they are" : "it is");
     }
     return record;
+}
+
+/// What play never reaches is brought into reach; a file that is not whole is marked to be written again, so that
+/// the next start finds a whole one.
+SaveFileRead Mended(const std::string& name, const std::string& bytes, GameData record,
+                    const std::vector<std::string>& filled) {
+    std::vector<std::string> changes;
+    BringIntoReach(record, changes);
+    if (!changes.empty()) {
+        engine::log::Warning("The save \"{}\" holds what play never reaches: {}", name, fmt::join(changes, ", "));
+    }
+    const bool isPartLost = std::ranges::any_of(filled, [](std::string_view place) {
+        return TopLevelKey(place).size() + 1 == place.size() && !MayBeMissing(place);
+    });
+    return {.record = std::move(record), .isMended = !IsWholeSave(bytes), .isPartLost = isPartLost};
 }
 
 }  // namespace
@@ -70,7 +74,8 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     }
 
     std::string error;
-    if (auto record = Load(name, *bytes, error)) return {.record = std::move(record)};
+    std::vector<std::string> filled;
+    if (auto record = Load(name, *bytes, error, filled)) return Mended(name, *bytes, std::move(*record), filled);
     engine::log::Error("The save \"{}\" is damaged: {}", name, error);
 
     // The data folder keeps a second copy of each save, which is sound unless both were damaged.
@@ -78,12 +83,31 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     auto copy = files.Exists(backup) ? files.Read(backup) : std::nullopt;
     if (!platform::SetAside(files, name)) return {.isBlocked = true};
     if (!copy) return {};
-    if (auto record = Load(backup, *copy, error)) {
+    filled.clear();
+    if (auto record = Load(backup, *copy, error, filled)) {
         engine::log::Error("The save \"{}\" is taken from its second copy", name);
-        return {.record = std::move(record)};
+        SaveFileRead read = Mended(backup, *copy, std::move(*record), filled);
+        read.isMended = true;  // the first copy is gone
+        return read;
     }
     engine::log::Error("The second copy of the save \"{}\" is damaged too: {}", name, error);
     return {};
+}
+
+bool ReadsAsSave(const std::string& bytes) {
+    std::string error;
+    std::vector<std::string> filled;
+    return Decode(bytes, error, filled).has_value();
+}
+
+bool IsAnotherSave(const std::string& copy, const std::string& named) {
+    const auto timeOf = [](const std::string& bytes) -> std::optional<std::int64_t> {
+        const auto text = platform::DecodeStringRecord(bytes);
+        const auto record = text ? engine::json::Parse<GameData>(*text) : std::nullopt;
+        return record ? std::optional(record->SaveTime) : std::nullopt;
+    };
+    const auto time = timeOf(copy);
+    return !time || time != timeOf(named);
 }
 
 bool IsWholeSave(const std::string& bytes, std::string* why) {
@@ -101,42 +125,40 @@ bool IsWholeSave(const std::string& bytes, std::string* why) {
     return !flaw;
 }
 
-std::optional<std::string> FirstUnreachable(const GameData& record) {
-    struct Bounds {
-        int least, most = std::numeric_limits<int>::max();
-    };
+namespace {
+
+struct Bounds {
+    int least, most = std::numeric_limits<int>::max();
+};
+
+/// Every count of the record that play keeps within bounds, each with its place and its bounds: what says whether a
+/// save is whole, and what brings one that is not into reach.
+template <class Record, class Visit>
+void ForEachBoundedCount(Record& record, const Visit& visit) {
     constexpr Bounds COUNT{0}, STARS{0, MAX_STARS}, UPGRADE{1, MAX_UPGRADE_LEVEL};
     // A piggy bank that was never filled is at 0, and read as its first level.
     constexpr Bounds PIGGY_LEVEL{0, int(DataController::pbStorageMilestone.size())};
     constexpr Bounds RANK{0, DataController::TOP_RANK}, TIER{0, TaskAndAchievementProgressData::TIERS};
-    std::optional<std::string> found;
-    const auto check = [&](std::string_view place, auto value, Bounds bounds) {
-        if (!found && (value < bounds.least || value > bounds.most)) found = std::string(place);
-    };
-    for (const auto& [place, value] : {std::pair{"xp", record.xp},
-                                       {"gold", record.gold},
-                                       {"ruby", record.ruby},
-                                       {"energy", record.energy},
-                                       {"pbRuby", record.pbRuby},
-                                       {"IceCreamLevel", record.IceCreamLevel}}) {
-        check(place, value, COUNT);
+    visit("xp", record.xp, COUNT);
+    visit("gold", record.gold, COUNT);
+    visit("ruby", record.ruby, COUNT);
+    visit("energy", record.energy, COUNT);
+    visit("pbRuby", record.pbRuby, COUNT);
+    visit("IceCreamLevel", record.IceCreamLevel, COUNT);
+    visit("rank", record.rank, RANK);
+    visit("pbLevel", record.pbLevel, PIGGY_LEVEL);
+    visit("IapDaily", record.IapDaily, COUNT);
+    visit("userIapValue", record.userIapValue, COUNT);
+    for (auto& item : record.itemStates) visit("itemStates.quantity", item.quantity, COUNT);
+    for (auto& machine : record.machineStates) visit("machineStates.level", machine.level, UPGRADE);
+    for (auto& ingredient : record.ingredientStates) visit("ingredientStates.level", ingredient.level, UPGRADE);
+    for (auto& level : record.levelStates) visit("levelStates.level", level.level, STARS);
+    for (auto& achievement : record.achivementDatas.ListAchivementData) {
+        visit("achivementDatas.ListAchivementData.CurrentValue", achievement.CurrentValue, COUNT);
+        visit("achivementDatas.ListAchivementData.idDone", achievement.idDone, COUNT);
     }
-    check("rank", record.rank, RANK);
-    check("pbLevel", record.pbLevel, PIGGY_LEVEL);
-    check("IapDaily", record.IapDaily, COUNT);
-    check("userIapValue", record.userIapValue, COUNT);
-    for (const ItemState& item : record.itemStates) check("itemStates.quantity", item.quantity, COUNT);
-    for (const UpgradeState& machine : record.machineStates) check("machineStates.level", machine.level, UPGRADE);
-    for (const UpgradeState& ingredient : record.ingredientStates) {
-        check("ingredientStates.level", ingredient.level, UPGRADE);
-    }
-    for (const LevelState& level : record.levelStates) check("levelStates.level", level.level, STARS);
-    for (const AchivementData& achievement : record.achivementDatas.ListAchivementData) {
-        check("achivementDatas.ListAchivementData.CurrentValue", achievement.CurrentValue, COUNT);
-        check("achivementDatas.ListAchivementData.idDone", achievement.idDone, COUNT);
-    }
-    const auto& daily = record.dataDailyTask;
-    check("dataDailyTask.countCompeltedTask", daily.countCompeltedTask, COUNT);
+    auto& daily = record.dataDailyTask;
+    visit("dataDailyTask.countCompeltedTask", daily.countCompeltedTask, COUNT);
     for (const auto& [place, list] :
          {std::pair{"achievementProgressDatas", &record.achievementProgressDatas},
           {"taskProgressData", &record.taskProgressData},
@@ -144,11 +166,30 @@ std::optional<std::string> FirstUnreachable(const GameData& record) {
           {"dataDailyTask.listTempProgressCurrentTask", &daily.listTempProgressCurrentTask}}) {
         for (const TaskProgressPtr& task : *list) {
             if (!task) continue;  // no whole record holds one
-            check(place, task->Progress, COUNT);
-            check(place, task->curentLevel, TIER);
+            visit(place, task->Progress, COUNT);
+            visit(place, task->curentLevel, TIER);
         }
     }
+}
+
+}  // namespace
+
+std::optional<std::string> FirstUnreachable(const GameData& record) {
+    std::optional<std::string> found;
+    ForEachBoundedCount(record, [&](std::string_view place, auto value, Bounds bounds) {
+        if (!found && (value < bounds.least || value > bounds.most)) found = std::string(place);
+    });
     return found;
+}
+
+void BringIntoReach(GameData& record, std::vector<std::string>& changes) {
+    ForEachBoundedCount(record, [&](std::string_view place, auto& value, Bounds bounds) {
+        using Value = std::remove_reference_t<decltype(value)>;
+        const Value nearest = std::clamp(value, Value(bounds.least), Value(bounds.most));
+        if (nearest == value) return;
+        changes.push_back(fmt::format("{} {} brought to {}", place, value, nearest));
+        value = nearest;
+    });
 }
 
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done) {

@@ -1,5 +1,7 @@
 #include "guidance/quests/quest.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "core/data/data_controller.h"
@@ -147,6 +149,26 @@ void Quest::SaveToJson() const {
     platform::GetFiles().WriteBehind(FileName(), engine::json::Write(*this));
 }
 
+namespace {
+
+/// The counts of a quest's file that play keeps within bounds, with their places and least values: what says whether
+/// the file is whole, and what brings one that is not into reach.
+template <class Data, class Visit>
+void ForEachBoundedCount(Data& data, const Visit& visit) {
+    visit("count", data.count, 0);
+    visit("tmpCount", data.tmpCount, 0);
+}
+
+}  // namespace
+
+void Quest::BringIntoReach(QuestData& data, std::vector<std::string>& changes) {
+    ForEachBoundedCount(data, [&](std::string_view place, int& value, int least) {
+        if (value >= least) return;
+        changes.push_back(fmt::format("{} {} brought to {}", place, value, least));
+        value = least;
+    });
+}
+
 bool Quest::LoadFromJson() {
     platform::Files& files = platform::GetFiles();
     const std::string name = FileName();
@@ -169,10 +191,17 @@ bool Quest::LoadFromJson() {
         engine::log::Warning("The quest file {} has no value at {}; {} read as the defaults", name,
                              engine::json::NamePlaces(filled), filled.size() > 1 ? "they are" : "it is");
     }
+    std::vector<std::string> changes;
+    BringIntoReach(*stored, changes);
+    if (!changes.empty()) {
+        engine::log::Warning("The quest file {} holds what play never reaches: {}", name, fmt::join(changes, ", "));
+    }
     QuestData& data = definition.data;
     data.isActivated = stored->isActivated;
     data.isClaimed = stored->isClaimed;
-    data.count = data.tmpCount = std::max(stored->count, 0);
+    data.count = data.tmpCount = stored->count;
+    // Written again as the game writes it, so that the next start finds a whole file.
+    if (!IsWholeFile(*text)) SaveToJson();
     return true;
 }
 
@@ -195,8 +224,11 @@ struct QuestFile {
 
 /// What play never leaves in a quest's file.
 std::optional<std::string> FirstUnreachable(const QuestFile& file) {
-    if (file.data.count < 0) return "count";
-    if (file.data.tmpCount < 0) return "tmpCount";
+    std::optional<std::string> found;
+    ForEachBoundedCount(file.data, [&](std::string_view place, int value, int least) {
+        if (!found && value < least) found = std::string(place);
+    });
+    if (found) return found;
     if (int(file.itemType.has_value()) + file.questType.has_value() + file.isLevelQuest.has_value() > 1) {
         return "the field of another kind";
     }
@@ -224,15 +256,14 @@ std::optional<QuestData> Quest::ReadProgress(const std::string& text, std::strin
     std::vector<std::string> defaulted;
     auto stored = engine::json::ParseNotingDefaults<QuestData>(text, defaulted, &error);
     if (!stored) return std::nullopt;
-    // Every version of the game writes every key, so a file without one of these has lost the player's progress.
-    for (const std::string_view key : {".count", ".isClaimed", ".isActivated"}) {
-        if (std::ranges::count(defaulted, key) > 0) {
-            error = fmt::format("its \"{}\" is missing or null", key.substr(1));
-            return std::nullopt;
-        }
-    }
     filled = std::move(defaulted);
     return stored;
+}
+
+bool Quest::ReadsAsFile(const std::string& bytes) {
+    std::string error;
+    std::vector<std::string> filled;
+    return ReadProgress(bytes, error, filled).has_value();
 }
 
 void Quest::Describe(Fields& field) {

@@ -87,6 +87,10 @@ public:
     /// Whether a quest file's bytes are as the game writes them: what it reads of them, written again, is what they
     /// say, with the one field of its kind, and its counts are not below 0. `why` gets the first flaw.
     static bool IsWholeFile(const std::string& bytes, std::string* why = nullptr);
+    /// Whether the bytes can be read as a quest's file at all, with what they lack at its default.
+    static bool ReadsAsFile(const std::string& bytes);
+    /// Brings each count that play keeps within bounds to the nearest value in them; `changes` gets a line for each.
+    static void BringIntoReach(QuestData& data, std::vector<std::string>& changes);
 
     void Describe(engine::json::Fields& field);
 
@@ -99,8 +103,8 @@ private:
     virtual void DescribeOwnField(engine::json::Fields&) {}
 
     std::string FileName() const;
-    /// What a file holds of the progress, or none when it is damaged; `filled` gets the places of the other keys that
-    /// it lacks, which the progress does not need.
+    /// What a file holds of the progress, or none when it cannot be read; `filled` gets the places of the keys that it
+    /// lacks, which are read as their defaults.
     static std::optional<QuestData> ReadProgress(const std::string& text, std::string& error,
                                                  std::vector<std::string>& filled);
 };

@@ -224,4 +224,14 @@ std::string DiskFiles::FreeName(const std::string& path, std::string_view ending
     return name;
 }
 
+bool DiskFiles::IsKeptAside(const std::string& path, std::string_view bytes) const {
+    const std::string first = path + std::string(DAMAGED_ENDING);
+    std::string name = first;
+    for (int number = 2; number < 1000 && Look(name) == 0; ++number) {
+        if (ReadInside(name) == bytes) return true;
+        name = first + std::to_string(number);
+    }
+    return false;
+}
+
 }  // namespace platform

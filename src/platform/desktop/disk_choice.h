@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,11 @@ struct Copy {
     bool isThere = false;               ///< something is at its name, a folder or a link too
     bool isFile = true;                 ///< what is there is a regular file, or nothing is
     bool isWhole = false;               ///< the game's check finds every key in it; asked of the places at the start
+    bool reads = false;                 ///< the game's load can read it, with what it lacks filled in; asked likewise
+    std::int64_t modified = 0;          ///< nanoseconds since the epoch, of the places at the start
+    /// Plainly another save than the second place, which holds what the record names, and not that one with a few bytes
+    /// changed: asked of a whole first place beside such a second, and true where it is not asked.
+    bool isAnother = true;
 };
 
 /// The four copies that the commits leave of one file, and what the commit record names.
@@ -30,6 +36,7 @@ enum class Reason {
     RecordDamaged,   ///< both places agree, and the record names neither: no commit leaves them so
     ToolRewrote,     ///< the record names a copy that is not whole, so a tool wrote it: the other, whole place is taken
     CopiedIn,        ///< a whole first place that no unfinished commit explains: a person put it there to be played
+    Unnamed,         ///< no place holds what the record names, nor was one copied in: the soundest place is taken
     Lost,            ///< no sound copy is left, and the file starts afresh
 };
 
@@ -40,6 +47,8 @@ enum class Placing {
     Fill,        ///< nothing is there, or only what came before a commit that is rolled forward
     SetAside,    ///< what is there is damaged: it is kept as "<place>.bad"
     KeepAside,   ///< it held what came before a file copied in: it is kept as "<place>.bad"
+    KeepCopy,    ///< it holds the copy taken, which is not whole: it stays, and a copy as it stands is kept as
+                 ///< "<place>.bad", for the load fills in what it lacks and brings its counts into reach
 };
 
 struct Choice {

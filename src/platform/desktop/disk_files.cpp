@@ -108,9 +108,9 @@ void DiskFiles::WriteBehind(const std::string& name, std::string bytes, WriteDon
     changed.notify_all();
 }
 
-void DiskFiles::Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole) {
+void DiskFiles::Group(std::vector<std::string> names, std::vector<std::string> folders, Judge given) {
     WaitForWriter();
-    isWholeFile = std::move(isWhole);
+    judge = std::move(given);
     groupNames.insert(names.begin(), names.end());
     for (std::string& folder : folders) {
         if (!folder.ends_with('/')) folder += '/';

@@ -49,7 +49,7 @@ public:
     /// A file of the group is committed with the rest of what waits.
     bool Write(const std::string& name, const std::string& bytes) override;
     void WriteBehind(const std::string& name, std::string bytes, WriteDone done = {}) override;
-    void Group(std::vector<std::string> names, std::vector<std::string> folders, IsWhole isWhole = {}) override;
+    void Group(std::vector<std::string> names, std::vector<std::string> folders, Judge judge = {}) override;
     void HoldGroup(bool held) override { isGroupHeld = held; }
     void CommitGroup() override;
     int GroupFailures() const override { return failures; }
@@ -169,6 +169,8 @@ private:
     std::string NameOf(const std::string& path) const;
     /// A name beside `name` that no file has yet.
     std::string FreeName(const std::string& name, std::string_view ending) const;
+    /// Whether a file set aside beside `name` holds these bytes already.
+    bool IsKeptAside(const std::string& name, std::string_view bytes) const;
 
     FileDescriptor rootFolder{-1};
     int rootError = 0;  ///< why it could not be opened
@@ -197,7 +199,7 @@ private:
     bool hasNewChanges = false;
     bool isRetryDue = false;
     int failures = 0;
-    IsWhole isWholeFile;
+    Judge judge;
     Contents committed;
     bool needsRedo = false;
     bool isStarting = false;  ///< while binding repairs what it finds

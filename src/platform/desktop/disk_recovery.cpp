@@ -111,28 +111,48 @@ Choice ChooseCopy(const Copies& copies) {
         digest = copies.place.digest;
     }
     // Nor does the game write a file that is not whole. When the record names one all the same, a tool rewrote it and
-    // the record, and the other place, when it is whole, holds the last commit that the game made.
+    // the record, and the other place, when it is whole, holds the last commit that the game made; and a place that
+    // reads is sounder than a named one that does not.
     if (copies.isStarting && (choice.reason == Reason::Named || choice.reason == Reason::RecordDamaged) &&
         !copyOf(choice.source)->isWhole) {
+        const bool namedReads = copyOf(choice.source)->reads;
         for (const Source source : {Source::Place, Source::Backup}) {
             const Copy& place = *copyOf(source);
-            if (place.digest == digest || !place.digest || !place.isWhole) continue;
+            if (place.digest == digest || !place.digest || !(place.isWhole || (place.reads && !namedReads))) continue;
             choice = {.source = source, .reason = Reason::ToolRewrote, .isRecordFirst = true};
             digest = place.digest;
             break;
         }
     }
     // Nor does any commit leave a whole file that the record does not name with no unfinished one beside it. Its time
-    // says nothing.
+    // says nothing. But beside a second place that is exactly what the record names, a first that is the same save
+    // with a few bytes changed was damaged, and only another save was copied in.
     const bool isUnfinished = copies.unfinished.isThere || copies.unfinishedBackup.isThere;
     if (copies.isStarting && !isUnfinished && copies.place.digest && copies.place.digest != digest &&
-        copies.place.isWhole) {
+        copies.place.isWhole && (copies.backup.digest != digest || copies.place.isAnother)) {
         choice = {.source = Source::Place, .reason = Reason::CopiedIn, .isRecordAfter = true};
         digest = copies.place.digest;
     }
+    // No place holds what the record names: the record was damaged, or both the commit's copies were. A file that
+    // reads is never started afresh: a whole place is taken before one that only reads, and the newer of two alike.
+    if (copies.isStarting && choice.source == Source::None) {
+        const auto soundness = [](const Copy& place) { return place.isWhole ? 2 : place.reads ? 1 : 0; };
+        const bool isBackupSounder = std::pair(soundness(copies.backup), copies.backup.modified) >
+                                     std::pair(soundness(copies.place), copies.place.modified);
+        const Source source = isBackupSounder ? Source::Backup : Source::Place;
+        if (soundness(*copyOf(source)) > 0) {
+            choice = {.source = source, .reason = Reason::Unnamed, .isRecordFirst = true};
+            digest = copyOf(source)->digest;
+        }
+    }
     if (choice.source == Source::None) choice.reason = Reason::Lost;
-    // Each place keeps what it holds when that is sound, and is filled from the copy taken otherwise.
+    // Each place keeps what it holds when that is sound, and is filled from the copy taken otherwise. The copy taken
+    // stays as it was beside it when the load will change it.
+    const Copy* const taken = choice.source == Source::None ? nullptr : copyOf(choice.source);
+    const bool isTakenChanged = copies.isStarting && taken && !taken->isWhole &&
+                                (choice.source == Source::Place || choice.source == Source::Backup);
     const auto placing = [&](const Copy& place) {
+        if (isTakenChanged && &place == taken) return Placing::KeepCopy;
         if (place.digest && place.digest == digest) return Placing::Keep;
         if (!place.isFile) return Placing::Obstructed;
         if (!place.isThere || choice.reason == Reason::RollingForward) return Placing::Fill;
@@ -150,6 +170,20 @@ bool DiskFiles::Redo() {
     std::set<fs::path> folders{root};
     std::vector<std::string> lost;
     std::map<std::string, std::string> kept;
+    const bool isJudging = isStarting && judge.isWhole;
+    // A file that cannot tell another save from its own changed by itself goes with the others: it was copied in
+    // when one of them was.
+    const auto isAnother = [&](const std::string& name, const std::string& copy, const std::string& named) {
+        return judge.isAnother ? judge.isAnother(name, copy, named) : std::optional(true);
+    };
+    bool isGroupCopiedIn = false;
+    for (const auto& [name, digest] : committed) {
+        if (!isJudging || IsBeyondALink(name)) continue;
+        const std::string path = (root / name).string();
+        const auto place = ReadInside(path), backup = ReadInside(BackupOf(path));
+        if (!place || !backup || Sha256Hex(*backup) != digest || Sha256Hex(*place) == digest) continue;
+        isGroupCopiedIn |= isAnother(name, *place, *backup).value_or(false) && judge.isWhole(name, *place);
+    }
     for (auto& [name, digest] : committed) {
         if (IsBeyondALink(name)) {
             isComplete = false;
@@ -159,22 +193,32 @@ bool DiskFiles::Redo() {
         folders.insert(fs::path(path).parent_path());
         // In the order of `Source`, after None.
         const std::string paths[] = {UnfinishedOf(path), UnfinishedOf(BackupOf(path)), path, BackupOf(path)};
-        Copies copies{.named = digest, .isStarting = isStarting && bool(isWholeFile)};
+        Copies copies{.named = digest, .isStarting = isJudging};
         Copy* const each[] = {&copies.unfinished, &copies.unfinishedBackup, &copies.place, &copies.backup};
         std::optional<std::string> held[4];
         for (int copy = 0; copy < 4; ++copy) {
             held[copy] = ReadInside(paths[copy]);
             if (held[copy] && held[copy]->size() > MAX_SIZE) held[copy].reset();
             each[copy]->digest = held[copy] ? std::optional(Sha256Hex(*held[copy])) : std::nullopt;
-            each[copy]->isThere = Look(paths[copy]) == 0;
+            struct stat status {};
+            each[copy]->isThere = Look(paths[copy], &status) == 0;
             each[copy]->isFile = IsFileOrNothing(paths[copy]);
+            each[copy]->modified = std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
         }
         if (copies.isStarting) {
             // Only the places are asked, and a copy like the first only once.
             for (int copy = 2; copy < 4; ++copy) {
-                const bool isLikeTheFirst = copy == 3 && copies.backup.digest == copies.place.digest;
-                each[copy]->isWhole = isLikeTheFirst ? copies.place.isWhole
-                                                     : held[copy] && isWholeFile(name, *held[copy]);
+                if (copy == 3 && copies.backup.digest == copies.place.digest) {
+                    copies.backup.isWhole = copies.place.isWhole;
+                    copies.backup.reads = copies.place.reads;
+                    continue;
+                }
+                each[copy]->isWhole = held[copy] && judge.isWhole(name, *held[copy]);
+                each[copy]->reads =
+                    each[copy]->isWhole || (held[copy] && judge.reads && judge.reads(name, *held[copy]));
+            }
+            if (copies.place.isWhole && copies.place.digest != digest && copies.backup.digest == digest) {
+                copies.place.isAnother = isAnother(name, *held[2], *held[3]).value_or(isGroupCopiedIn);
             }
         }
         const Choice choice = ChooseCopy(copies);
@@ -193,6 +237,11 @@ bool DiskFiles::Redo() {
             case Reason::CopiedIn:
                 engine::log::Warning("\"{}\" is not what the last commit left, but a whole file: it is taken", name);
                 break;
+            case Reason::Unnamed:
+                engine::log::Error(
+                    "No copy of \"{}\" is what the commit record names; \"{}\" is taken, as the soundest", name,
+                    NameOf(paths[taken]));
+                break;
             default:
                 break;
         }
@@ -204,6 +253,17 @@ bool DiskFiles::Redo() {
         bool isPlaced = true, isObstructed = false;
         for (const auto& [place, placing] : {std::pair(paths[2], choice.place), std::pair(paths[3], choice.backup)}) {
             if (placing == Placing::Keep) continue;
+            if (placing == Placing::KeepCopy) {
+                // Only once: a start that a kill cut short before the load wrote the file again left one already.
+                if (IsKeptAside(place, *sound)) continue;
+                const std::string aside = FreeName(place, DAMAGED_ENDING);
+                engine::log::Warning(
+                    "\"{}\" is not whole, and is played on from as the game reads it; it is kept as "
+                    "it was as \"{}\"",
+                    NameOf(place), NameOf(aside));
+                if (!Store(aside, *sound)) isPlaced = Fail("keep aside", NameOf(place));
+                continue;
+            }
             if (placing == Placing::Obstructed) {
                 engine::log::Error("\"{}\" is not a file, and is left as it is", NameOf(place));
                 isPlaced = false;

@@ -205,8 +205,10 @@ std::optional<std::int64_t> LastConfirmed(int pipe) {
 /// Whether the folder holds a save that loads and is not older than `confirmed`; says why not.
 bool CheckSave(const std::filesystem::path& folder, std::optional<std::int64_t> confirmed, int round) {
     std::vector<std::string> errors;
+    // Every copy that the game writes is whole: one that the start finds otherwise is not the game's.
     const engine::log::Listener listener([&](engine::log::Level level, const std::string& line) {
-        if (level == engine::log::Level::Error) errors.push_back(line);
+        const bool isNotWhole = line.find("is not as the game writes it") != line.npos;
+        if (level == engine::log::Level::Error || isNotWhole) errors.push_back(line);
     });
     platform::DiskFiles files(folder, platform::Durability::Immediate);
     app::GroupTheSaves(files);

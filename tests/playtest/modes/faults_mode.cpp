@@ -225,6 +225,10 @@ private:
     std::string Judge(const fs::path& folder, bool mayBeInWindow) const {
         bool happened = false, isInWindow = false;
         const Tally found = Collect(folder, happened, std::nullopt, &isInWindow);
+        // Every copy that the game writes is whole, so a start that sets one aside took it for damage.
+        if (const auto aside = SetAside(folder); !aside.empty()) {
+            return fmt::format("1 0 1 0 the start set aside {}, which the game wrote\n", fmt::join(aside, ", "));
+        }
         if (found == paid || (found == unmade && !happened)) return "1 0 0 0";
         if (mayBeInWindow && isInWindow && found == before) return "1 0 0 1";
         const bool isMore = found.gold > paid.gold || found.ruby > paid.ruby || found.stars > paid.stars ||
@@ -232,6 +236,18 @@ private:
                             !std::ranges::equal(found.flags, paid.flags, std::less_equal{});
         return fmt::format("1 {} {} 0 {} where {} is paid{}\n", int(isMore), int(!isMore), Said(found),
                            Said(paid), happened ? "" : fmt::format(" and {} unmade", Said(unmade)));
+    }
+
+    /// The files of the folder that were set aside as damaged since it was set up.
+    std::vector<std::string> SetAside(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const fs::path name = entry.path().lexically_relative(folder);
+            if (name.filename().string().find(".bad") != std::string::npos && !fs::exists(setUp.Path() / name)) {
+                names.push_back(name.string());
+            }
+        }
+        return names;
     }
 
     const Options& options;
