@@ -4,6 +4,8 @@
 #include "core/data/data_controller.h"
 #include "core/data/event_data_controller.h"
 #include "core/data/save_file.h"
+#include "core/data/save_table.h"
+#include "core/pref_table.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/log.h"
@@ -25,19 +27,34 @@ constexpr std::string_view LANGUAGE_KEY = "interface_language";
 
 }  // namespace
 
-void GroupTheSaves(platform::Files& files) {
+void GroupTheSaves(platform::Files& files, const engine::Assets& assets) {
+    /// Made at the first copy that is asked about, and only then.
+    struct Tables {
+        engine::json::Table save, eventSave, preferences;
+        guidance::QuestFiles quests;
+    };
+    auto tables = std::make_shared<std::optional<Tables>>();
     files.Group(
         {core::DataController::FILE_NAME, core::EventDataController::FILE_NAME, platform::Preferences::FILE_NAME},
-        {guidance::Quest::SAVE_FOLDER}, [](const std::string& name, const std::string& bytes) {
+        {guidance::Quest::SAVE_FOLDER}, [tables, &assets](const std::string& name, const std::string& bytes) {
             // One rule for every file of the saves: a copy is whole when it is what the game could have written.
             // A player may copy one in from another computer, and means it to be played; and a copy that a tool
             // left otherwise gives way to its second copy.
+            if (!*tables) {
+                tables->emplace(Tables{core::SaveTable(assets, false), core::SaveTable(assets, true),
+                                       core::PreferenceTable(), guidance::QuestFiles::BuiltIn(assets)});
+            }
+            const Tables& table = **tables;
             std::string why = "it is none of the saves";
-            const bool isSave = name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
-            const bool isWhole = name == platform::Preferences::FILE_NAME ? platform::IsWholePreferences(bytes, &why)
-                                 : name.starts_with(guidance::Quest::SAVE_FOLDER)
-                                     ? guidance::Quest::IsWholeFile(bytes, &why)
-                                     : isSave && core::IsWholeSave(bytes, &why);
+            bool isWhole = false;
+            if (name == platform::Preferences::FILE_NAME) {
+                isWhole = platform::IsWholePreferences(bytes, table.preferences, &why);
+            } else if (name.starts_with(guidance::Quest::SAVE_FOLDER)) {
+                isWhole = guidance::Quest::IsWholeFile(name, bytes, table.quests, &why);
+            } else if (name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME) {
+                const bool isEvent = name == core::EventDataController::FILE_NAME;
+                isWhole = core::IsWholeSave(bytes, isEvent ? table.eventSave : table.save, &why);
+            }
             if (!isWhole) engine::log::Warning("A copy of \"{}\" is not as the game writes it: {}", name, why);
             return isWhole;
         });
@@ -51,7 +68,7 @@ App::App(Host givenHost, Start start) : host(std::move(givenHost)) {
     world.Provide<platform::Sound>(host.sound);
     Plug<engine::RandomSource>(host.seed);
     // What a grant changes lands in one commit: a kill never leaves a reward without its "claimed" flag.
-    GroupTheSaves(host.files);
+    GroupTheSaves(host.files, host.assets);
     Plug<platform::Preferences>(host.files);
     LoadSettings();
     LoadLanguage();

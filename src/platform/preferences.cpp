@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/json.h"
+#include "engine/json_table.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "platform/files.h"
@@ -146,12 +148,13 @@ void Preferences::Commit() {
     files.WriteBehind(FILE_NAME, engine::json::Write(Store(values)));
 }
 
-bool IsWholePreferences(const std::string& bytes, std::string* why) {
+bool IsWholePreferences(const std::string& bytes, const engine::json::Table& table, std::string* why) {
     std::string error;
     const auto stored = engine::json::Parse<StoredPreferences>(bytes, &error);
     std::optional<std::string> flaw = error;
     // Written again as the game would save what it read: a null value, say, was a preference lost.
     if (stored) flaw = engine::json::FirstChange(bytes, Store(Load(*stored)));
+    if (stored && !flaw) flaw = table.FirstOutside(engine::json::Json::parse(bytes));
     if (why && flaw) *why = *flaw;
     return !flaw;
 }

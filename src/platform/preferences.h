@@ -5,6 +5,10 @@
 #include <string_view>
 #include <variant>
 
+namespace engine::json {
+class Table;
+}
+
 namespace platform {
 
 class Files;
@@ -51,7 +55,8 @@ private:
 Preferences& Prefs();
 
 /// Whether the bytes are preferences as the game writes them: what it reads of them, written again, is what they say,
-/// with each kind of value, none null, in range or in two kinds. `why` gets the first flaw.
-bool IsWholePreferences(const std::string& bytes, std::string* why = nullptr);
+/// with each kind of value, none null, none in two kinds, no key twice, and every key one that `table` has a row for,
+/// with a value in it. `why` gets the first flaw.
+bool IsWholePreferences(const std::string& bytes, const engine::json::Table& table, std::string* why = nullptr);
 
 }  // namespace platform

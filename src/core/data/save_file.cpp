@@ -1,7 +1,7 @@
 #include "core/data/save_file.h"
 
 #include <algorithm>
-#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
 #include "engine/json.h"
@@ -12,10 +12,12 @@
 namespace core {
 namespace {
 
-/// The game has written every key of the record, at every depth, since its first version, except these two records,
-/// which a record that was never set may leave out, whole or in part; nothing that the player has won is in them. A
-/// key added later belongs here too, or every earlier save would count as damaged, or as not whole.
-constexpr std::string_view KEYS_THAT_MAY_BE_MISSING[] = {"achivementDatas", "profileDatas"};
+/// The game has written every key of the record, at every depth, since its first version, except these: two records
+/// that a record which never set them may leave out, whole or in part, and two lists that a save may leave unset, which
+/// the load reads as empty; nothing that the player has won is lost with them. A key added later belongs here too, or
+/// every earlier save would count as damaged, or as not whole.
+constexpr std::string_view KEYS_THAT_MAY_BE_MISSING[] = {"achivementDatas", "profileDatas", "customerCollection",
+                                                           "restaurantRewardRecords"};
 
 /// The top-level key of a place such as ".ruby" or ".levelStates[3].id".
 std::string_view TopLevelKey(std::string_view place) {
@@ -86,7 +88,7 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     return {};
 }
 
-bool IsWholeSave(const std::string& bytes, std::string* why) {
+bool IsWholeSave(const std::string& bytes, const engine::json::Table& table, std::string* why) {
     const auto text = platform::DecodeStringRecord(bytes);
     std::string error = "it is not a string record";
     auto record = text ? engine::json::Parse<GameData>(*text, &error) : std::nullopt;
@@ -95,60 +97,22 @@ bool IsWholeSave(const std::string& bytes, std::string* why) {
         // Of what the load changes, only this needs no configuration; the rest is what the record holds, as written.
         record->CheckUpdateLevelState();
         flaw = engine::json::FirstChange(*text, *record, MayBeMissing);
-        if (const auto place = flaw ? std::nullopt : FirstUnreachable(*record)) flaw = *place + " is out of reach";
+        if (!flaw) flaw = table.FirstOutside(engine::json::Json::parse(*text));
     }
     if (why && flaw) *why = *flaw;
     return !flaw;
 }
 
-std::optional<std::string> FirstUnreachable(const GameData& record) {
-    struct Bounds {
-        int least, most = std::numeric_limits<int>::max();
-    };
-    constexpr Bounds COUNT{0}, STARS{0, MAX_STARS}, UPGRADE{1, MAX_UPGRADE_LEVEL};
-    // A piggy bank that was never filled is at 0, and read as its first level.
-    constexpr Bounds PIGGY_LEVEL{0, int(DataController::pbStorageMilestone.size())};
-    constexpr Bounds RANK{0, DataController::TOP_RANK}, TIER{0, TaskAndAchievementProgressData::TIERS};
-    std::optional<std::string> found;
-    const auto check = [&](std::string_view place, auto value, Bounds bounds) {
-        if (!found && (value < bounds.least || value > bounds.most)) found = std::string(place);
-    };
-    for (const auto& [place, value] : {std::pair{"xp", record.xp},
-                                       {"gold", record.gold},
-                                       {"ruby", record.ruby},
-                                       {"energy", record.energy},
-                                       {"pbRuby", record.pbRuby},
-                                       {"IceCreamLevel", record.IceCreamLevel}}) {
-        check(place, value, COUNT);
-    }
-    check("rank", record.rank, RANK);
-    check("pbLevel", record.pbLevel, PIGGY_LEVEL);
-    check("IapDaily", record.IapDaily, COUNT);
-    check("userIapValue", record.userIapValue, COUNT);
-    for (const ItemState& item : record.itemStates) check("itemStates.quantity", item.quantity, COUNT);
-    for (const UpgradeState& machine : record.machineStates) check("machineStates.level", machine.level, UPGRADE);
-    for (const UpgradeState& ingredient : record.ingredientStates) {
-        check("ingredientStates.level", ingredient.level, UPGRADE);
-    }
-    for (const LevelState& level : record.levelStates) check("levelStates.level", level.level, STARS);
-    for (const AchivementData& achievement : record.achivementDatas.ListAchivementData) {
-        check("achivementDatas.ListAchivementData.CurrentValue", achievement.CurrentValue, COUNT);
-        check("achivementDatas.ListAchivementData.idDone", achievement.idDone, COUNT);
-    }
-    const auto& daily = record.dataDailyTask;
-    check("dataDailyTask.countCompeltedTask", daily.countCompeltedTask, COUNT);
-    for (const auto& [place, list] :
-         {std::pair{"achievementProgressDatas", &record.achievementProgressDatas},
-          {"taskProgressData", &record.taskProgressData},
-          {"dataDailyTask.listCurrentTask", &daily.listCurrentTask},
-          {"dataDailyTask.listTempProgressCurrentTask", &daily.listTempProgressCurrentTask}}) {
-        for (const TaskProgressPtr& task : *list) {
-            if (!task) continue;  // no whole record holds one
-            check(place, task->Progress, COUNT);
-            check(place, task->curentLevel, TIER);
-        }
-    }
-    return found;
+std::optional<std::string> FirstUnreachable(const GameData& record, const engine::json::Table& table) {
+    return table.FirstOutside(engine::json::Json::parse(engine::json::Write(record)));
+}
+
+void BringIntoReach(GameData& record, const engine::json::Table& table, std::vector<std::string>& changes) {
+    auto tree = engine::json::Json::parse(engine::json::Write(record));
+    const std::size_t before = changes.size();
+    table.BringIntoReach(tree, changes);
+    if (changes.size() == before) return;
+    if (auto brought = engine::json::FromTree<GameData>(tree)) record = std::move(*brought);
 }
 
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done) {
