@@ -63,6 +63,34 @@ TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
     }
 }
 
+/// The same rows bring a record to the nearest that play writes, and what they leave is whole.
+TEST(WholeCopies, ASaveIsBroughtToTheNearestValuesThatPlayWrites) {
+    const auto table = core::SaveTable(BuiltIn(), false);
+    const int machine = engine::json::Parse<core::RestaurantData>(
+                            BuiltIn().Read("config/RestaurantsData/res_config_1.json").value())
+                            ->machines.at(0)
+                            .id;
+    core::GameData record;
+    record.rank = 100;
+    record.gold = -5;
+    record.levelStates = {{1, 1, 99}, {-1, 1, 3}, {1, 2, 2}};
+    record.machineStates = {{machine, 0}, {99999, 2}};
+    record.videoDailyTimeStamp = 1e300;
+    std::vector<std::string> changes;
+    core::BringIntoReach(record, table, changes);
+    EXPECT_EQ(record.rank, core::DataController::TOP_RANK);
+    EXPECT_EQ(record.gold, 0);
+    ASSERT_EQ(record.levelStates.size(), 2u) << "the level of no restaurant is left out";
+    EXPECT_EQ(record.levelStates[0].level, core::MAX_STARS);
+    EXPECT_EQ(record.levelStates[1].level, 2);
+    ASSERT_EQ(record.machineStates.size(), 1u) << "the machine of no catalogue is left out";
+    EXPECT_EQ(record.machineStates[0].level, 1);
+    EXPECT_LT(record.videoDailyTimeStamp, 1e10);
+    EXPECT_EQ(changes.size(), 7u) << testing::PrintToString(changes);
+    std::string why;
+    EXPECT_TRUE(core::IsWholeSave(platform::EncodeStringRecord(engine::json::Write(record)), table, &why)) << why;
+}
+
 /// A quest's file holds the one field of its own kind, and a file of a quest that this version lacks at most one.
 TEST(WholeCopies, AQuestFileHoldsTheFieldOfItsOwnKindAlone) {
     const auto files = guidance::QuestFiles::BuiltIn(BuiltIn());
