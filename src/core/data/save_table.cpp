@@ -10,6 +10,7 @@
 #include "core/data/data_controller.h"
 #include "engine/assets.h"
 #include "engine/json.h"
+#include "engine/string_tools.h"
 
 namespace core {
 namespace {
@@ -22,12 +23,7 @@ constexpr double INT_MOST = std::numeric_limits<int>::max();
 /// time) to well beyond today; nothing that play writes lies outside these two centuries.
 constexpr double EARLIEST_STAMP = -946'684'800, LATEST_STAMP = 6'311'433'600;
 
-/// The few records of the built-in configuration whose ids a save holds.
-struct LevelKey {
-    int chapter = 0, id = 0;
-    void Describe(engine::json::Fields& field) { field("chapter", chapter)("id", id); }
-};
-
+/// The older list of achievements, of which a save holds the ids.
 struct OlderAchievement {
     std::string id;
     std::vector<int> Target;
@@ -54,11 +50,14 @@ std::vector<RestaurantData> Restaurants(const engine::Assets& assets, const std:
     }
 }
 
+/// By their names, which are how the game finds a level: "level_3_12".
 std::set<std::vector<std::int64_t>> Levels(const engine::Assets& assets, const std::string& folder) {
     std::set<std::vector<std::int64_t>> levels;
     for (const std::string& path : assets.List("config/" + folder)) {
-        const auto level = ReadBuiltIn<LevelKey>(assets, folder + "/" + std::filesystem::path(path).stem().string());
-        if (level) levels.insert({level->chapter, level->id});
+        const auto parts = engine::Split(std::filesystem::path(path).stem().string(), '_');
+        const auto chapter = parts.size() == 3 ? engine::ParseInt(parts[1]) : std::nullopt;
+        const auto id = parts.size() == 3 ? engine::ParseInt(parts[2]) : std::nullopt;
+        if (parts.size() == 3 && parts[0] == "level" && chapter && id) levels.insert({*chapter, *id});
     }
     return levels;
 }
