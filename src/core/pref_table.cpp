@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/save_table.h"
 #include "core/item_type.h"
 #include "core/pref_keys.h"
 
@@ -14,9 +15,6 @@ using engine::json::Kind;
 using engine::json::Row;
 
 constexpr double INT_MOST = std::numeric_limits<int>::max();
-/// Seconds since 2000 by the device's clock, which may stand anywhere from 1970 to well beyond today; the waits that
-/// stand beside them are far shorter.
-constexpr double EARLIEST_STAMP = -946'684'800, LATEST_STAMP = 6'311'433'600;
 
 /// What an integer preference holds.
 struct Range {

@@ -71,7 +71,7 @@ bool Row::Holds(const Json& value) const {
 
 std::optional<Json> Row::Nearest(const Json& value) const {
     if (Holds(value)) return value;
-    if (!IsOfKind(value, kind) || (areIds && !among.empty()) || kind == Kind::Text) return std::nullopt;
+    if (!IsOfKind(value, kind) || areIds || kind == Kind::Text) return std::nullopt;
     constexpr double WHOLE_MOST = 9e18;  // within what every whole field holds
     double number = std::clamp(NumberOf(value), least, most);
     if (kind == Kind::Whole) number = std::clamp(number, -WHOLE_MOST, WHOLE_MOST);
@@ -103,10 +103,10 @@ Table& Table::Unique(std::string place, std::vector<std::string> members) {
     return *this;
 }
 
-Table& Table::Within(std::string place, std::vector<std::string> members, std::set<std::vector<std::int64_t>> allowed) {
+Table& Table::Within(std::string place, std::vector<std::string> members, Allowed isAllowed) {
     Entries& entries = lists[std::move(place)];
     entries.members = std::move(members);
-    entries.allowed = std::move(allowed);
+    entries.isAllowed = std::move(isAllowed);
     return *this;
 }
 
@@ -199,7 +199,7 @@ struct Table::Walk {
                 if (!FitsAnId(NumberOf(*found))) return "is of no catalogue";
                 key.push_back(std::int64_t(NumberOf(*found)));
             }
-            if (!entries.allowed.contains(key)) return "is of no catalogue";
+            if (!entries.isAllowed(key)) return "is of no catalogue";
         }
         return std::nullopt;
     }

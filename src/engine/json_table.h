@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -28,7 +29,7 @@ struct Row {
     double least = LOWEST, most = HIGHEST;
     /// When not empty, a whole number must be one of these: ids of a catalogue, or the few values that play writes.
     std::vector<std::int64_t> among;
-    /// `among` are ids, of which none is nearer than another.
+    /// The values are ids, of which none is nearer than another.
     bool areIds = false;
     /// When not empty, a text must be one of these.
     std::vector<std::string> texts;
@@ -48,9 +49,10 @@ public:
     Table& Add(Row row);
     /// No two entries of the list at `place` share the values of these members, as ids.
     Table& Unique(std::string place, std::vector<std::string> members);
-    /// The values of these members of each entry of the list at `place`, together, are one of `allowed`: a level is
-    /// one of the catalogue's by its restaurant and its number.
-    Table& Within(std::string place, std::vector<std::string> members, std::set<std::vector<std::int64_t>> allowed);
+    /// The values of these members of each entry of the list at `place`, together, are ones that `isAllowed` takes: a
+    /// level is one of the catalogue's by its restaurant and its number.
+    using Allowed = std::function<bool(const std::vector<std::int64_t>& values)>;
+    Table& Within(std::string place, std::vector<std::string> members, Allowed isAllowed);
 
     /// The first place of the tree that no row names, whose value is of another kind than its row's, or outside it;
     /// none when every value is one that play writes. Null values are left to the read-back comparison.
@@ -70,7 +72,7 @@ private:
     struct Entries {
         std::vector<std::string> unique;
         std::vector<std::string> members;
-        std::set<std::vector<std::int64_t>> allowed;
+        Allowed isAllowed;
     };
     std::map<std::string, Entries, std::less<>> lists;
     std::map<std::string, bool, std::less<>> containers;  ///< every place that holds a row's place

@@ -23,14 +23,17 @@ const platform::AssetFolder& BuiltIn() {
     return assets;
 }
 
+/// A machine of the first restaurant.
+int FirstMachine() {
+    const auto text = BuiltIn().Read("config/RestaurantsData/res_config_1.json");
+    return engine::json::Parse<core::RestaurantData>(text.value())->machines.at(0).id;
+}
+
 /// The rule for a save, held at the edges of what play reaches: a copy of each record that play can write is whole,
 /// and one step beyond is not.
 TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
     const auto table = core::SaveTable(BuiltIn(), false);
-    const int machine = engine::json::Parse<core::RestaurantData>(
-                            BuiltIn().Read("config/RestaurantsData/res_config_1.json").value())
-                            ->machines.at(0)
-                            .id;
+    const int machine = FirstMachine();
     const struct {
         const char* what;
         void (*change)(core::GameData& record, int machine);
@@ -47,6 +50,12 @@ TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
         {"a machine listed twice",
          [](core::GameData& record, int id) { record.machineStates = {{id, 1}, {id, 2}}; }, false},
         {"every level once", [](core::GameData& record, int) { record.levelStates = {{1, 1, 3}, {1, 2, 1}}; }, true},
+        // Playing an event restaurant's level, which may come with the remote configuration, asks this save too.
+        {"a level of an event restaurant", [](core::GameData& record, int) { record.levelStates = {{52, 1, 0}}; },
+         true},
+        {"a level beyond its restaurant's", [](core::GameData& record, int) { record.levelStates = {{1, 999, 0}}; },
+         false},
+        {"a level of no restaurant", [](core::GameData& record, int) { record.levelStates = {{-1, 1, 0}}; }, false},
         // The load keeps the first entry of a level, so the text holds one entry more than the record reads back.
         {"a level listed twice",
          [](core::GameData& record, int) { record.levelStates = {{1, 1, 3}, {1, 1, 0}, {1, 2, 1}}; }, false},
@@ -66,10 +75,7 @@ TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
 /// The same rows bring a record to the nearest that play writes, and what they leave is whole.
 TEST(WholeCopies, ASaveIsBroughtToTheNearestValuesThatPlayWrites) {
     const auto table = core::SaveTable(BuiltIn(), false);
-    const int machine = engine::json::Parse<core::RestaurantData>(
-                            BuiltIn().Read("config/RestaurantsData/res_config_1.json").value())
-                            ->machines.at(0)
-                            .id;
+    const int machine = FirstMachine();
     core::GameData record;
     record.rank = 100;
     record.gold = -5;

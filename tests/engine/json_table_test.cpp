@@ -19,7 +19,10 @@ Table Fixture() {
         .Unique(".machines", {"id"})
         .Add({.place = ".levels[].chapter", .among = {1, 2}, .areIds = true})
         .Add({.place = ".levels[].id", .least = 1, .most = 5})
-        .Within(".levels", {"chapter", "id"}, {{1, 1}, {1, 5}, {2, 1}})
+        .Within(".levels", {"chapter", "id"},
+                [](const std::vector<std::int64_t>& level) {
+                    return std::set<std::vector<std::int64_t>>{{1, 1}, {1, 5}, {2, 1}}.contains(level);
+                })
         .Add({.place = ".ints.reward#", .least = 0, .most = 1})
         .Add({.place = ".ints.granted_*", .least = 0, .most = 1})
         .Add({.place = ".strings.name", .kind = Kind::Text})

@@ -19,9 +19,6 @@ using engine::json::Kind;
 using engine::json::Row;
 
 constexpr double INT_MOST = std::numeric_limits<int>::max();
-/// Instants are seconds since 2000 by the device's clock, which may stand anywhere from 1970 (a clock that lost its
-/// time) to well beyond today; nothing that play writes lies outside these two centuries.
-constexpr double EARLIEST_STAMP = -946'684'800, LATEST_STAMP = 6'311'433'600;
 
 /// The older list of achievements, of which a save holds the ids.
 struct OlderAchievement {
@@ -117,7 +114,7 @@ void AddTaskRows(engine::json::Table& table, const std::string& list, const Task
 engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
     const std::vector<RestaurantData> restaurants =
         isEvent ? std::vector<RestaurantData>{} : Restaurants(assets, "RestaurantsData", 1);
-    std::vector<std::int64_t> items, machines, ingredients, chapters;
+    std::vector<std::int64_t> items, machines, ingredients;
     if (!isEvent) {
         for (const ItemData& item : ReadBuiltIn<ItemsData>(assets, "item_config").value_or(ItemsData{}).items) {
             items.push_back(item.id);
@@ -128,9 +125,6 @@ engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
         for (const IngredientData& ingredient : restaurant.ingredients) ingredients.push_back(ingredient.id);
     }
     auto levels = Levels(assets, isEvent ? "Events/LevelsData" : "LevelsData");
-    for (const auto& level : levels) chapters.push_back(level.front());
-    std::int64_t mostLevels = 0;
-    for (const auto& level : levels) mostLevels = std::max(mostLevels, level.back());
     std::vector<std::int64_t> upgraded = machines;
     upgraded.insert(upgraded.end(), ingredients.begin(), ingredients.end());
     const auto tasks = ReadBuiltIn<TaskAndAchievements>(assets, "achievement_config").value_or(TaskAndAchievements{});
@@ -175,10 +169,14 @@ engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
             .Add(Whole(std::string(list) + "[].level", 1, MAX_UPGRADE_LEVEL))
             .Unique(list, {"id"});
     }
-    table.Add(IdOf(".levelStates[].chapterId", chapters))
-        .Add(Whole(".levelStates[].id", 1, double(mostLevels)))
+    // A level of an event restaurant, whose levels may come with the remote configuration, gains an entry in either
+    // save when it is played.
+    table.Add(Row{.place = ".levelStates[].chapterId", .least = 1, .most = INT_MOST, .areIds = true})
+        .Add(Row{.place = ".levelStates[].id", .least = 1, .most = INT_MOST, .areIds = true})
         .Add(Whole(".levelStates[].level", 0, MAX_STARS))
-        .Within(".levelStates", {"chapterId", "id"}, std::move(levels));
+        .Within(".levelStates", {"chapterId", "id"}, [levels = std::move(levels)](const std::vector<std::int64_t>& level) {
+            return level.front() >= FIRST_EVENT_CHAPTER || levels.contains(level);
+        });
     table
         .Add(Row{.place = ".achivementDatas.ListAchivementData[].id", .kind = Kind::Text, .texts = achievements})
         .Add(Count(".achivementDatas.ListAchivementData[].CurrentValue"))
