@@ -55,7 +55,7 @@ const Ints INTS[] = {
       "HasOpenCollectHeartFirst", "HasShowPic#", "DiceEventMap#IsCurrentMap", "DiceEventMap#Opened",
       "DiceEventSpecialReward#HasBeenReceived", "SpinEventSpecialReward#", "DoneOpen_#", "DiceEventFirstTutorialShowed",
       "DiceEventSecondTutorialShowed", "FirstTimeInitGameEvent", "quest_reward_state", "music_audio", "sfx_audio",
-      "vibrations", "close_ruby_upgrade", "user_property_level", "isFirstUnlock#", "box_open#", "has_bought_sw_#",
+      "vibrations", "close_ruby_upgrade", "isFirstUnlock#", "box_open#", "has_bought_sw_#",
       "DaillyNoelDay_#", "daily_vip_reward_status_#", "monthly_reward_status_#", "com.griddlerush.*", "iap_granted_*",
       "has_buy_*", "HasShow*", "isShowFullPiggy", "ep_PassRw_#", "cn_PassRw_#", "et_PassRw_#"}},
     // A lesson that is due, then shown; a reward that is reached, then claimed; the steps of a box or a harvest.
@@ -83,7 +83,7 @@ const Ints INTS[] = {
       pref::EP_LEVEL_REWARD, pref::CN_COUNT_LEVEL_PLAY, pref::CN_LEVEL_REWARD, pref::ET_COUNT_LEVEL_PLAY,
       pref::ET_LEVEL_REWARD, "pz_CountLevelLose", "ch_level_reward", "RankUser", "RankUser_Cache", "Day_Cache_SuperChef",
       "CurrentChapter", "DiceEventCurrentPosition", "DiceEventNumberIAPDice", "DiceEventNumberRound",
-      "DiceEventMap#BaseCoinAmount", "SpinEvent*", "current_level", "switch_zone_index", "user_property_event", "days_played",
+      "DiceEventMap#BaseCoinAmount", "SpinEvent*", "current_level", "switch_zone_index", "user_property_level", "user_property_event", "days_played",
       "retent_date", "ads_reward_day", "ads_reward_progress", "received_ads_progress", "weekly_reward_progress",
       "received_progress", "last_received_date", "last_monthly_login", "days_passed_monthly", "days_passed_vip",
       "unclaimed_minutes_#"}},

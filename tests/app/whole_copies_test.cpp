@@ -150,6 +150,8 @@ TEST(WholeCopies, APreferenceIsWholeUnderItsOwnKeyAndKindAlone) {
     } cases[] = {
         {R"({"ints":{"MAX_ENERGY":5,"HasShowDiceEvent":1},"floats":{"quest_timestamp":8.5e8},"strings":{}})", true},
         {R"({"ints":{"MAX_ENERGY":8},"floats":{},"strings":{"won_level":"1_5"}})", true},
+        // The furthest restaurant reached, under the key that the first lesson sets to 1.
+        {R"({"ints":{"user_property_level":12,"res_reward3":1,"1.71":4},"floats":{},"strings":{}})", true},
         {R"({"ints":{"MAX_ENERGY":2147483647},"floats":{},"strings":{}})", false},
         {R"({"ints":{"HasShogDiceEvent":1},"floats":{},"strings":{}})", false},
         {R"({"ints":{"HasShowDiceEvent":7},"floats":{},"strings":{}})", false},
