@@ -374,7 +374,7 @@ const Rewrite UNREACHABLE[] = {
     {"preferences.json", Form::Text, "/ints/MAX_ENERGY", 1e30},
     // Ids that no catalogue holds, and values of a record that play never makes.
     {"data.dat", Form::Record, "/levelStates/0/chapterId", -1},
-    {"event_data.dat", Form::Record, "/levelStates/0/chapterId", -2},
+    {"event_data.dat", Form::Record, "/levelStates/0", engine::json::Json::parse(R"({"chapterId":-2,"id":1,"level":2})")},
     {"data.dat", Form::Record, "/levelStates/0/id", 999},
     {"data.dat", Form::Record, "/machineStates/0/id", 99999},
     {"data.dat", Form::Record, "/ingredientStates/0/id", 99999},

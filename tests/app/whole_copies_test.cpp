@@ -53,9 +53,13 @@ TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
         // Playing an event restaurant's level, which may come with the remote configuration, asks this save too.
         {"a level of an event restaurant", [](core::GameData& record, int) { record.levelStates = {{52, 1, 0}}; },
          true},
-        {"a level beyond its restaurant's", [](core::GameData& record, int) { record.levelStates = {{1, 999, 0}}; },
+        // The game asks about levels that no catalogue holds, which gain an entry without stars.
+        {"a level of no restaurant, without stars", [](core::GameData& record, int) { record.levelStates = {{-1, 1, 0}}; },
+         true},
+        {"a level of no restaurant, with a star", [](core::GameData& record, int) { record.levelStates = {{-1, 1, 1}}; },
          false},
-        {"a level of no restaurant", [](core::GameData& record, int) { record.levelStates = {{-1, 1, 0}}; }, false},
+        {"a level beyond its restaurant's, with stars",
+         [](core::GameData& record, int) { record.levelStates = {{1, 999, 3}}; }, false},
         // The load keeps the first entry of a level, so the text holds one entry more than the record reads back.
         {"a level listed twice",
          [](core::GameData& record, int) { record.levelStates = {{1, 1, 3}, {1, 1, 0}, {1, 2, 1}}; }, false},

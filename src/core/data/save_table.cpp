@@ -169,14 +169,17 @@ engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
             .Add(Whole(std::string(list) + "[].level", 1, MAX_UPGRADE_LEVEL))
             .Unique(list, {"id"});
     }
-    // A level of an event restaurant, whose levels may come with the remote configuration, gains an entry in either
-    // save when it is played.
-    table.Add(Row{.place = ".levelStates[].chapterId", .least = 1, .most = INT_MOST, .areIds = true})
-        .Add(Row{.place = ".levelStates[].id", .least = 1, .most = INT_MOST, .areIds = true})
+    // A level that the game asks about and no catalogue holds gains an entry without stars (the first level of
+    // restaurant -1 or 0 between two scenes, a level past a restaurant's last); so does a level of an event
+    // restaurant, whose levels may come with the remote configuration, when it is played. Only a level of the
+    // catalogue, or an event's, holds a star.
+    table.Add(Row{.place = ".levelStates[].chapterId", .least = Row::LOWEST, .most = INT_MOST, .areIds = true})
+        .Add(Row{.place = ".levelStates[].id", .least = Row::LOWEST, .most = INT_MOST, .areIds = true})
         .Add(Whole(".levelStates[].level", 0, MAX_STARS))
-        .Within(".levelStates", {"chapterId", "id"}, [levels = std::move(levels)](const std::vector<std::int64_t>& level) {
-            return level.front() >= FIRST_EVENT_CHAPTER || levels.contains(level);
-        });
+        .Within(".levelStates", {"chapterId", "id", "level"},
+                [levels = std::move(levels)](const std::vector<std::int64_t>& level) {
+                    return level[2] == 0 || level[0] >= FIRST_EVENT_CHAPTER || levels.contains({level[0], level[1]});
+                });
     table
         .Add(Row{.place = ".achivementDatas.ListAchivementData[].id", .kind = Kind::Text, .texts = achievements})
         .Add(Count(".achivementDatas.ListAchivementData[].CurrentValue"))
