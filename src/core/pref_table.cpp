@@ -60,8 +60,9 @@ const Ints INTS[] = {
       "has_buy_*", "HasShow*", "isShowFullPiggy", "ep_PassRw_#", "cn_PassRw_#", "et_PassRw_#"}},
     // A lesson that is due, then shown; a reward that is reached, then claimed; the steps of a box or a harvest.
     {STEP,
-     {pref::MYSTERY_BOX_1_2, pref::FIRST_LOSE_ORANGE_HARVEST, pref::HAS_SHOW_ORANGE_HARVEST, pref::OH_CLAIMED_BOXES, pref::EP_ENERGY_REVERT,
-      pref::CN_ENERGY_REVERT, pref::ET_ENERGY_REVERT, "EnergyRevertETD", "ep_FirstTutorial", "cn_FirstTutorial",
+     {pref::MYSTERY_BOX_1_2, pref::FIRST_LOSE_ORANGE_HARVEST, pref::HAS_SHOW_ORANGE_HARVEST, pref::OH_CLAIMED_BOXES,
+      pref::EP_ENERGY_REVERT, pref::CN_ENERGY_REVERT, pref::ET_ENERGY_REVERT, "EnergyRevertETD", "ep_FirstTutorial",
+      "cn_FirstTutorial",
       "et_FirstTutorial", "oh_FirstTutorial", "ch_FirstTutorial", "pz_FirstTutorial", "spc_FirstTutorial",
       "pz_claimReward", "ch_VipItemStatus#", "free_item_status_#", "vip_item_status_#", "cn_free_item_status_#",
       "cn_vip_item_status_#", "et_free_item_status_#", "et_vip_item_status_#", "DailyNoelCoating#"}},
@@ -72,8 +73,7 @@ const Ints INTS[] = {
     {{0, 5}, {"rating"}},
     // The tries at a level's next star, as "restaurant.level" followed by the star.
     {COUNT, {"#.#"}},
-    {OR_NONE,
-     {"last_vip_login", "event_res_reward_progress_#", pref::CURRENT_EVENT_2_DAY}},
+    {OR_NONE, {"last_vip_login", "event_res_reward_progress_#", pref::CURRENT_EVENT_2_DAY}},
     {COUNT,
      {pref::DAY_OF_YEAR, pref::DAY_PLAYED, pref::TOTAL_WATCHED_ADS, pref::USER_IAP_VALUE, pref::WIN_COMBO_DAILY_TASK,
       pref::SHOWOFF_SKIN, pref::RES_REWARD_PREFIX + std::string("#"), pref::WON_GOLD, pref::WON_RUBY,
@@ -81,13 +81,16 @@ const Ints INTS[] = {
       pref::POINT_USER, pref::DICE_EVENT_NORMAL_DICE, pref::OH_COUNT_LEVEL_PLAY,
       pref::OH_COUNT_LEVEL_LOSE, pref::CH_COUNT_LEVEL_PLAY, pref::PZ_COUNT_LEVEL_PLAY, pref::EP_COUNT_LEVEL_PLAY,
       pref::EP_LEVEL_REWARD, pref::CN_COUNT_LEVEL_PLAY, pref::CN_LEVEL_REWARD, pref::ET_COUNT_LEVEL_PLAY,
-      pref::ET_LEVEL_REWARD, "pz_CountLevelLose", "ch_level_reward", "RankUser", "RankUser_Cache", "Day_Cache_SuperChef",
-      "CurrentChapter", "DiceEventCurrentPosition", "DiceEventNumberIAPDice", "DiceEventNumberRound",
-      "DiceEventMap#BaseCoinAmount", "SpinEvent*", "current_level", "switch_zone_index", "user_property_level", "user_property_event", "days_played",
-      "retent_date", "ads_reward_day", "ads_reward_progress", "received_ads_progress", "weekly_reward_progress",
+      pref::ET_LEVEL_REWARD, "pz_CountLevelLose", "ch_level_reward", "RankUser", "RankUser_Cache",
+      "Day_Cache_SuperChef", "CurrentChapter", "DiceEventCurrentPosition", "DiceEventNumberIAPDice",
+      "DiceEventNumberRound", "DiceEventMap#BaseCoinAmount", "SpinEvent*", "current_level", "switch_zone_index",
+      "user_property_level", "user_property_event", "days_played", "retent_date", "ads_reward_day",
+      "ads_reward_progress", "received_ads_progress", "weekly_reward_progress",
       "received_progress", "last_received_date", "last_monthly_login", "days_passed_monthly", "days_passed_vip",
       "unclaimed_minutes_#"}},
-    {STAMP, {pref::FIRST_TIME_START_BBQ_EVENT, pref::FIRST_TIME_START_DICE_EVENT, "FirstTimeStartSpinEvent", "TimeStart*", "TimePurchasePackBBQ#", "FirstTimeOpenBBQEventPackPanel"}},
+    {STAMP,
+     {pref::FIRST_TIME_START_BBQ_EVENT, pref::FIRST_TIME_START_DICE_EVENT, "FirstTimeStartSpinEvent", "TimeStart*",
+      "TimePurchasePackBBQ#", "FirstTimeOpenBBQEventPackPanel"}},
 };
 
 const char* const FLOATS[] = {pref::STARTER_PACK, pref::FLASH_SALE_WAIT, pref::FLASH_SALE, "pack_timestamp",
@@ -95,9 +98,9 @@ const char* const FLOATS[] = {pref::STARTER_PACK, pref::FLASH_SALE_WAIT, pref::F
                               "ep_hash", "cn_hash", "et_hash", "oh_hash", "ch_hash", "pz_hash", "spc_hash",
                               "time_stamp_*"};
 
-const char* const STRINGS[] = {pref::ATH_USER_ID, pref::CLOUD_SYNC, pref::AB_TESTING, pref::RATE_CONFIG, pref::WON_LEVEL,
-                               "AppleUserId", "TimeLineResetFreeSpin", "LastPlayDate", "interface_language",
-                               "language_code", "first_date", "DiceEventMap#SavedData"};
+const char* const STRINGS[] = {pref::ATH_USER_ID, pref::CLOUD_SYNC, pref::AB_TESTING, pref::RATE_CONFIG,
+                               pref::WON_LEVEL, "AppleUserId", "TimeLineResetFreeSpin", "LastPlayDate",
+                               "interface_language", "language_code", "first_date", "DiceEventMap#SavedData"};
 
 }  // namespace
 

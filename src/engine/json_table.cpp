@@ -17,7 +17,7 @@ bool IsWholeNumber(const Json& value) {
 }
 
 double NumberOf(const Json& value) {
-    return value.is_number_unsigned() ? double(value.get<std::uint64_t>())
+    return value.is_number_unsigned()  ? double(value.get<std::uint64_t>())
            : value.is_number_integer() ? double(value.get<std::int64_t>())
                                        : value.get<double>();
 }
@@ -92,9 +92,9 @@ Table& Table::Add(Row row) {
     for (std::size_t i = 1; i < row.place.size(); ++i) {
         if (row.place[i] == '.' || row.place[i] == '[') containers[row.place.substr(0, i)] = true;
     }
+    if (row.place.ends_with('*')) openEnded.push_back(row.place.substr(0, row.place.size() - 1));
     const std::string place = row.place;
-    const Row& added = rows.insert_or_assign(place, std::move(row)).first->second;
-    if (place.ends_with('*')) openEnded.push_back(&added);
+    rows.insert_or_assign(place, std::move(row));
     return *this;
 }
 
@@ -114,8 +114,8 @@ const Row* Table::Find(std::string_view place) const {
     if (const auto found = rows.find(place); found != rows.end()) return &found->second;
     if (const auto found = rows.find(WithDigitsAsMarks(place)); found != rows.end()) return &found->second;
     // A key may hold dots of its own ("com.griddlerush.pack"), so the rest is all of the key.
-    for (const Row* row : openEnded) {
-        if (place.starts_with(std::string_view(row->place).substr(0, row->place.size() - 1))) return row;
+    for (const std::string& stem : openEnded) {
+        if (place.starts_with(stem)) return &rows.find(stem + '*')->second;
     }
     return nullptr;
 }
@@ -129,7 +129,8 @@ struct Table::Walk {
     void Value(Json& value, std::string& place, const std::string& shown) {
         if (found || value.is_null()) return;
         if (value.is_object() || value.is_array()) {
-            if (!place.empty() && !table.containers.contains(place)) return Outside(shown, "not a place that the game writes");
+            if (!place.empty() && !table.containers.contains(place))
+                return Outside(shown, "not a place that the game writes");
             return value.is_object() ? Object(value, place, shown) : List(value, place, shown);
         }
         const Row* row = table.Find(place);
@@ -168,8 +169,10 @@ struct Table::Walk {
             bool isKept = !changes || Bring(list[i], place, here);
             if (isKept && entries && list[i].is_object()) {
                 if (const auto flaw = FlawOfEntry(*entries, list[i], seen)) {
-                    if (!changes) found = fmt::format("{} {}", here, *flaw);
-                    else changes->push_back(fmt::format("{} {}, and is left out", here, *flaw));
+                    if (!changes)
+                        found = fmt::format("{} {}", here, *flaw);
+                    else
+                        changes->push_back(fmt::format("{} {}, and is left out", here, *flaw));
                     isKept = false;
                 }
             }

@@ -68,7 +68,7 @@ private:
     struct Walk;
 
     std::map<std::string, Row, std::less<>> rows;
-    std::vector<const Row*> openEnded;  ///< rows whose place ends in `*`
+    std::vector<std::string> openEnded;  ///< the places of the rows that end in `*`, without it
     struct Entries {
         std::vector<std::string> unique;
         std::vector<std::string> members;

@@ -352,7 +352,8 @@ struct Rewrite {
 /// Writes a member into the text again, at the end of the record that `opening` begins (`{` for the whole).
 template <const char* opening, const char* member>
 void WriteTwice(std::string& text) {
-    const std::size_t at = std::string_view(opening) == "{" ? text.rfind('}') : text.find(opening) + std::string_view(opening).size();
+    const std::size_t at =
+        std::string_view(opening) == "{" ? text.rfind('}') : text.find(opening) + std::string_view(opening).size();
     text.insert(at, std::string_view(opening) == "{" ? fmt::format(",{}", member) : fmt::format("{},", member));
 }
 
@@ -374,7 +375,8 @@ const Rewrite UNREACHABLE[] = {
     {"preferences.json", Form::Text, "/ints/MAX_ENERGY", 1e30},
     // Ids that no catalogue holds, and values of a record that play never makes.
     {"data.dat", Form::Record, "/levelStates/0/chapterId", -1},
-    {"event_data.dat", Form::Record, "/levelStates/0", engine::json::Json::parse(R"({"chapterId":-2,"id":1,"level":2})")},
+    {"event_data.dat", Form::Record, "/levelStates/0",
+     engine::json::Json::parse(R"({"chapterId":-2,"id":1,"level":2})")},
     {"data.dat", Form::Record, "/levelStates/0/id", 999},
     {"data.dat", Form::Record, "/machineStates/0/id", 99999},
     {"data.dat", Form::Record, "/ingredientStates/0/id", 99999},
@@ -946,7 +948,8 @@ TEST_F(DamagedFiles, ASaveCopiedInAloneWithoutTheListsThatMayBeUnsetIsTaken) {
         playtest::TemporaryFolder folder;
         const fs::path root = folder.Path() / "data";
         fs::create_directories(root);
-        auto save = engine::json::Json::parse(*platform::DecodeStringRecord(ReadFile(prepared->Path() / "data.dat").value()));
+        const auto good = platform::DecodeStringRecord(ReadFile(prepared->Path() / "data.dat").value());
+        auto save = engine::json::Json::parse(good.value());
         save["gold"] = 500;
         save["ruby"] = 33;
         for (auto& level : save["levelStates"]) {

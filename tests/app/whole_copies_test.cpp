@@ -43,28 +43,64 @@ TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
         {"at the top rank", [](core::GameData& record, int) { record.rank = core::DataController::TOP_RANK; }, true},
         {"beyond the top rank", [](core::GameData& record, int) { record.rank = core::DataController::TOP_RANK + 1; },
          false},
-        {"a machine at its first level", [](core::GameData& record, int id) { record.machineStates = {{id, 1}}; }, true},
+        {"a machine at its first level",
+         [](core::GameData& record, int id) {
+             record.machineStates = {{id, 1}};
+         },
+         true},
         {"a machine at its top level",
-         [](core::GameData& record, int id) { record.machineStates = {{id, core::MAX_UPGRADE_LEVEL}}; }, true},
-        {"a machine at level 0", [](core::GameData& record, int id) { record.machineStates = {{id, 0}}; }, false},
+         [](core::GameData& record, int id) {
+             record.machineStates = {{id, core::MAX_UPGRADE_LEVEL}};
+         },
+         true},
+        {"a machine at level 0",
+         [](core::GameData& record, int id) {
+             record.machineStates = {{id, 0}};
+         },
+         false},
         {"a machine listed twice",
-         [](core::GameData& record, int id) { record.machineStates = {{id, 1}, {id, 2}}; }, false},
-        {"every level once", [](core::GameData& record, int) { record.levelStates = {{1, 1, 3}, {1, 2, 1}}; }, true},
+         [](core::GameData& record, int id) {
+             record.machineStates = {{id, 1}, {id, 2}};
+         },
+         false},
+        {"every level once",
+         [](core::GameData& record, int) {
+             record.levelStates = {{1, 1, 3}, {1, 2, 1}};
+         },
+         true},
         // Playing an event restaurant's level, which may come with the remote configuration, asks this save too.
-        {"a level of an event restaurant", [](core::GameData& record, int) { record.levelStates = {{52, 1, 0}}; },
+        {"a level of an event restaurant",
+         [](core::GameData& record, int) {
+             record.levelStates = {{52, 1, 0}};
+         },
          true},
         // The game asks about levels that no catalogue holds, which gain an entry without stars.
-        {"a level of no restaurant, without stars", [](core::GameData& record, int) { record.levelStates = {{-1, 1, 0}}; },
+        {"a level of no restaurant, without stars",
+         [](core::GameData& record, int) {
+             record.levelStates = {{-1, 1, 0}};
+         },
          true},
-        {"a level of no restaurant, with a star", [](core::GameData& record, int) { record.levelStates = {{-1, 1, 1}}; },
+        {"a level of no restaurant, with a star",
+         [](core::GameData& record, int) {
+             record.levelStates = {{-1, 1, 1}};
+         },
          false},
         {"a level beyond its restaurant's, with stars",
-         [](core::GameData& record, int) { record.levelStates = {{1, 999, 3}}; }, false},
+         [](core::GameData& record, int) {
+             record.levelStates = {{1, 999, 3}};
+         },
+         false},
         // The load keeps the first entry of a level, so the text holds one entry more than the record reads back.
         {"a level listed twice",
-         [](core::GameData& record, int) { record.levelStates = {{1, 1, 3}, {1, 1, 0}, {1, 2, 1}}; }, false},
+         [](core::GameData& record, int) {
+             record.levelStates = {{1, 1, 3}, {1, 1, 0}, {1, 2, 1}};
+         },
+         false},
         {"the last level entry repeated",
-         [](core::GameData& record, int) { record.levelStates = {{1, 1, 3}, {1, 2, 1}, {1, 2, 1}}; }, false},
+         [](core::GameData& record, int) {
+             record.levelStates = {{1, 1, 3}, {1, 2, 1}, {1, 2, 1}};
+         },
+         false},
     };
     for (const auto& each : cases) {
         core::GameData record;
@@ -104,8 +140,8 @@ TEST(WholeCopies, ASaveIsBroughtToTheNearestValuesThatPlayWrites) {
 /// A quest's file holds the one field of its own kind, and a file of a quest that this version lacks at most one.
 TEST(WholeCopies, AQuestFileHoldsTheFieldOfItsOwnKindAlone) {
     const auto files = guidance::QuestFiles::BuiltIn(BuiltIn());
-    const auto definitions = engine::json::Parse<std::vector<guidance::QuestDefinition>>(
-        BuiltIn().Read("config/quests.json").value());
+    const auto definitions =
+        engine::json::Parse<std::vector<guidance::QuestDefinition>>(BuiltIn().Read("config/quests.json").value());
     ASSERT_TRUE(definitions);
     const auto wins = std::ranges::find(*definitions, "LevelQuest", &guidance::QuestDefinition::kind);
     ASSERT_NE(wins, definitions->end());
@@ -139,7 +175,8 @@ TEST(WholeCopies, AQuestFileHoldsTheFieldOfItsOwnKindAlone) {
     }
 
     // A kind with no field of its own holds none.
-    const auto coins = guidance::Quest::Create(*std::ranges::find(*definitions, "CoinQuest", &guidance::QuestDefinition::kind));
+    const auto coins =
+        guidance::Quest::Create(*std::ranges::find(*definitions, "CoinQuest", &guidance::QuestDefinition::kind));
     auto file = Json::parse(engine::json::Write(*coins));
     EXPECT_TRUE(guidance::Quest::IsWholeFile(coins->FileName(), file.dump(), files));
     file["questType"] = 0;

@@ -17,7 +17,7 @@ namespace {
 /// the load reads as empty; nothing that the player has won is lost with them. A key added later belongs here too, or
 /// every earlier save would count as damaged, or as not whole.
 constexpr std::string_view KEYS_THAT_MAY_BE_MISSING[] = {"achivementDatas", "profileDatas", "customerCollection",
-                                                           "restaurantRewardRecords"};
+                                                         "restaurantRewardRecords"};
 
 /// The top-level key of a place such as ".ruby" or ".levelStates[3].id".
 std::string_view TopLevelKey(std::string_view place) {

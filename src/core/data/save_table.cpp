@@ -100,8 +100,8 @@ void AddTaskRows(engine::json::Table& table, const std::string& list, const Task
     }
     const std::string entry = list + "[]";
     table.Add(IdOf(entry + ".ID", ids))
-        .Add(OneOf(entry + ".typeAchievement", {int(TypeAchievement::DailyTask), int(TypeAchievement::General),
-                                                int(TypeAchievement::Dishes)}))
+        .Add(OneOf(entry + ".typeAchievement",
+                   {int(TypeAchievement::DailyTask), int(TypeAchievement::General), int(TypeAchievement::Dishes)}))
         .Add(Whole(entry + ".curentLevel", 0, TaskAndAchievementProgressData::TIERS))
         .Add(Count(entry + ".Progress"))
         .Add(Flag(entry + ".isClaimed[]"))
@@ -137,13 +137,14 @@ engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
     }
 
     engine::json::Table table;
-    for (const char* balance : {".xp", ".gold", ".ruby", ".energy", ".pbRuby", ".IceCreamLevel"}) table.Add(Count(balance));
+    for (const char* balance : {".xp", ".gold", ".ruby", ".energy", ".pbRuby", ".IceCreamLevel"})
+        table.Add(Count(balance));
     table.Add(Whole(".rank", 0, DataController::TOP_RANK))
         .Add(Whole(".pbLevel", 0, double(DataController::pbStorageMilestone.size())));
-    for (const char* stamp : {".energyTimeStamp", ".unlimitedEnergyTimeStamp", ".IceCreamTimeStamp", ".videoRewardTimeStamp",
-                              ".videoDailyTimeStamp", ".pbTimeStamp", ".unlimitedAntiOvercookTimeStamp",
-                              ".unlimitedInstantCookTimeStamp", ".unlimitedAutoServedTimeStamp",
-                              ".dailyTaskTimeStamp"}) {
+    for (const char* stamp :
+         {".energyTimeStamp", ".unlimitedEnergyTimeStamp", ".IceCreamTimeStamp", ".videoRewardTimeStamp",
+          ".videoDailyTimeStamp", ".pbTimeStamp", ".unlimitedAntiOvercookTimeStamp", ".unlimitedInstantCookTimeStamp",
+          ".unlimitedAutoServedTimeStamp", ".dailyTaskTimeStamp"}) {
         table.Add(Stamp(stamp));
     }
     // What is left of a countdown: below 0 once it has run out while the game was away, and as long as a clock set
@@ -180,8 +181,7 @@ engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
                 [levels = std::move(levels)](const std::vector<std::int64_t>& level) {
                     return level[2] == 0 || level[0] >= FIRST_EVENT_CHAPTER || levels.contains({level[0], level[1]});
                 });
-    table
-        .Add(Row{.place = ".achivementDatas.ListAchivementData[].id", .kind = Kind::Text, .texts = achievements})
+    table.Add(Row{.place = ".achivementDatas.ListAchivementData[].id", .kind = Kind::Text, .texts = achievements})
         .Add(Count(".achivementDatas.ListAchivementData[].CurrentValue"))
         .Add(Whole(".achivementDatas.ListAchivementData[].idDone", 0, double(mostTiers)));
     table.Add(Text(".userID"))

@@ -242,7 +242,8 @@ QuestFiles QuestFiles::BuiltIn(const engine::Assets& assets) {
         messages.push_back(int(data.messageType));
         if (definition.kind == "ItemQuest") items.push_back(definition.itemType);
         if (definition.kind == "LevelQuest") levelTypes.push_back(int(definition.questType));
-        if (const auto quest = Quest::Create(definition)) files.ownFields[quest->FileName()] = OwnFieldOf(definition.kind);
+        if (const auto quest = Quest::Create(definition))
+            files.ownFields[quest->FileName()] = OwnFieldOf(definition.kind);
     }
     // What a definition says stands in its file as it is: each of these is one of the definitions' values.
     const auto oneOf = [](std::string place, std::vector<std::int64_t> values) {
