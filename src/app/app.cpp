@@ -4,6 +4,8 @@
 #include "core/data/data_controller.h"
 #include "core/data/event_data_controller.h"
 #include "core/data/save_file.h"
+#include "core/data/save_table.h"
+#include "core/pref_table.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/log.h"
@@ -25,7 +27,20 @@ constexpr std::string_view LANGUAGE_KEY = "interface_language";
 
 }  // namespace
 
-void GroupTheSaves(platform::Files& files) {
+void GroupTheSaves(platform::Files& files, const engine::Assets& assets) {
+    /// Made at the first copy that is asked about, and only then.
+    struct Tables {
+        engine::json::Table save, eventSave, preferences;
+        guidance::QuestFiles quests;
+    };
+    auto tables = std::make_shared<std::optional<Tables>>();
+    const auto tablesOf = [tables, &assets]() -> const Tables& {
+        if (!*tables) {
+            tables->emplace(Tables{core::SaveTable(assets, false), core::SaveTable(assets, true),
+                                   core::PreferenceTable(), guidance::QuestFiles::BuiltIn(assets)});
+        }
+        return **tables;
+    };
     const auto isSave = [](const std::string& name) {
         return name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
     };
@@ -39,10 +54,17 @@ void GroupTheSaves(platform::Files& files) {
                  // One rule for every file of the saves: a copy is whole when it is what the game could have written.
                  // A player may copy one in from another computer, and means it to be played; and a copy that a tool
                  // left otherwise gives way to its second copy.
+                 const Tables& table = tablesOf();
                  std::string why = "it is none of the saves";
-                 const bool isWhole = isPreferences(name) ? platform::IsWholePreferences(bytes, &why)
-                                      : isQuest(name)     ? guidance::Quest::IsWholeFile(bytes, &why)
-                                                          : isSave(name) && core::IsWholeSave(bytes, &why);
+                 bool isWhole = false;
+                 if (isPreferences(name)) {
+                     isWhole = platform::IsWholePreferences(bytes, table.preferences, &why);
+                 } else if (isQuest(name)) {
+                     isWhole = guidance::Quest::IsWholeFile(name, bytes, table.quests, &why);
+                 } else if (isSave(name)) {
+                     const bool isEvent = name == core::EventDataController::FILE_NAME;
+                     isWhole = core::IsWholeSave(bytes, isEvent ? table.eventSave : table.save, &why);
+                 }
                  if (!isWhole) engine::log::Warning("A copy of \"{}\" is not as the game writes it: {}", name, why);
                  return isWhole;
              },
@@ -68,8 +90,8 @@ App::App(Host givenHost, Start start) : host(std::move(givenHost)) {
     world.Provide<platform::Sound>(host.sound);
     Plug<engine::RandomSource>(host.seed);
     // What a grant changes lands in one commit: a kill never leaves a reward without its "claimed" flag.
-    GroupTheSaves(host.files);
-    Plug<platform::Preferences>(host.files);
+    GroupTheSaves(host.files, host.assets);
+    Plug<platform::Preferences>(host.files, core::PreferenceTable());
     LoadSettings();
     LoadLanguage();
     if (start == Start::EngineOnly) return;

@@ -34,8 +34,9 @@ struct Host {
     std::map<std::string, std::string> settings;
 };
 
-/// Binds the files that a grant changes into the data folder's group, so that they land in one commit.
-void GroupTheSaves(platform::Files& files);
+/// Binds the files that a grant changes into the data folder's group, so that they land in one commit. Whether a copy
+/// of one is whole is judged by the tables of what play writes, made from the built-in files of `assets`.
+void GroupTheSaves(platform::Files& files, const engine::Assets& assets);
 
 /// One run of the whole game, without a window: whoever makes it feeds it input, steps it and draws its world.
 class App {

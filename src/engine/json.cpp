@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/log.h"
 
@@ -239,6 +240,21 @@ long double ValueOf(const Json& number) {
     return number.get<double>();
 }
 
+/// The text's tree, or a discarded one when a record in it holds a key twice: a reader takes the last, and a text that
+/// says two things at one place is none that the game writes.
+Json ParseOnce(std::string_view text) {
+    std::vector<std::set<std::string>> keys;
+    bool isTwice = false;
+    const Json::parser_callback_t note = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) keys.emplace_back();
+        if (event == Json::parse_event_t::object_end) keys.pop_back();
+        if (event == Json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second) isTwice = true;
+        return true;
+    };
+    Json tree = Json::parse(text, note);
+    return isTwice ? Json(Json::value_t::discarded) : tree;
+}
+
 /// Never quotes a value: a text may hold a token.
 std::optional<std::string> Differ(const Json& text, const Json& written, std::string& place,
                                   bool (*mayLack)(std::string_view)) {
@@ -292,7 +308,9 @@ std::optional<std::string> detail::FirstChange(std::string_view text, const std:
     std::string place;
     try {
         CheckLimits(text);
-        return Differ(Json::parse(text), Json::parse(written), place, mayLack);
+        const Json tree = ParseOnce(text);
+        if (!tree.is_discarded()) return Differ(tree, Json::parse(written), place, mayLack);
+        return "a record holds a key twice";
     } catch (const Refusal& refusal) {
         return refusal.what();
     } catch (const Json::exception&) {

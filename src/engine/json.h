@@ -170,7 +170,8 @@ std::optional<T> FromTree(const Json& tree, std::string* error = nullptr, T defa
 
 /// Whether a record read from `text` is what the text says: written again, it holds the same members, values and
 /// kinds of value at every depth, so that reading filled nothing in, clamped, coerced or dropped nothing. Numbers agree
-/// when they are equal, however written, and members in any order; an element of a list is never null. Gives the
+/// when they are equal, however written, and members in any order; an element of a list is never null, and no record
+/// of the text holds a key twice (a reader takes the last). Gives the
 /// first place where they differ, with what differs there, as ".gold is read as another number"; none when they agree.
 /// `mayLack` is asked of each member that the text leaves out or holds null where the record writes a value.
 template <class T>

@@ -1,9 +1,13 @@
 #include "platform/preferences.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/json.h"
+#include "engine/json_table.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "platform/files.h"
@@ -53,6 +57,18 @@ StoredPreferences Store(const Preferences::Values& values) {
     return stored;
 }
 
+/// What the game holds of the file, with each value brought to the nearest that play writes, as the log says. A key
+/// that the table lacks is kept: it may be one that this version sets and the table has missed.
+StoredPreferences BroughtIntoReach(const std::string& name, const StoredPreferences& stored,
+                                   const engine::json::Table& table) {
+    auto tree = engine::json::Json::parse(engine::json::Write(Store(Load(stored))));
+    std::vector<std::string> changes;
+    table.BringIntoReach(tree, changes);
+    if (changes.empty()) return stored;
+    engine::log::Warning("The preferences in \"{}\" hold what play never writes: {}", name, fmt::join(changes, ", "));
+    return engine::json::FromTree<StoredPreferences>(tree).value_or(stored);
+}
+
 template <class T>
 T Lookup(const Preferences::Values& values, std::string_view key, T fallback) {
     const auto found = values.find(key);
@@ -62,7 +78,7 @@ T Lookup(const Preferences::Values& values, std::string_view key, T fallback) {
 
 }  // namespace
 
-Preferences::Preferences(Files& files) : files(files) {
+Preferences::Preferences(Files& files, const engine::json::Table& table) : files(files) {
     bool isDamaged = false;
     std::optional<StoredPreferences> stored;
     for (const bool isBackup : {false, true}) {
@@ -73,7 +89,8 @@ Preferences::Preferences(Files& files) : files(files) {
         if (!stored) engine::log::Error("The preferences in \"{}\" cannot be read: {}", name, error);
         isDamaged |= !stored && !isBackup;
         // The second copy is written back, and so is a copy that is not whole, as the game writes it.
-        changed = stored && (isDamaged || !IsWholePreferences(files.Read(name).value_or("")));
+        changed = stored && (isDamaged || !IsWholePreferences(files.Read(name).value_or(""), table));
+        if (stored) *stored = BroughtIntoReach(name, *stored, table);
     }
     if (isDamaged) SetAside(files, FILE_NAME);
     if (stored) values = Load(*stored);
@@ -139,12 +156,13 @@ bool ReadsAsPreferences(const std::string& bytes) {
     return engine::json::Parse<StoredPreferences>(bytes).has_value();
 }
 
-bool IsWholePreferences(const std::string& bytes, std::string* why) {
+bool IsWholePreferences(const std::string& bytes, const engine::json::Table& table, std::string* why) {
     std::string error;
     const auto stored = engine::json::Parse<StoredPreferences>(bytes, &error);
     std::optional<std::string> flaw = error;
     // Written again as the game would save what it read: a null value, say, was a preference lost.
     if (stored) flaw = engine::json::FirstChange(bytes, Store(Load(*stored)));
+    if (stored && !flaw) flaw = table.FirstOutside(engine::json::Json::parse(bytes));
     if (why && flaw) *why = *flaw;
     return !flaw;
 }

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <variant>
 
+namespace engine::json {
+class Table;
+}
+
 namespace platform {
 
 class Files;
@@ -20,8 +24,10 @@ public:
 
     static constexpr const char* FILE_NAME = "preferences.json";
 
-    /// A damaged file is logged and moved aside, and its second copy taken instead when that is sound.
-    explicit Preferences(Files& files);
+    /// A damaged file is logged and moved aside, and its second copy taken instead when that is sound. `table` says
+    /// what play writes: a file that holds anything else is read with its values brought into reach, and is written
+    /// again.
+    Preferences(Files& files, const engine::json::Table& table);
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -51,8 +57,9 @@ private:
 Preferences& Prefs();
 
 /// Whether the bytes are preferences as the game writes them: what it reads of them, written again, is what they say,
-/// with each kind of value, none null, in range or in two kinds. `why` gets the first flaw.
-bool IsWholePreferences(const std::string& bytes, std::string* why = nullptr);
+/// with each kind of value, none null, none in two kinds, no key twice, and every key one that `table` has a row for,
+/// with a value in it. `why` gets the first flaw.
+bool IsWholePreferences(const std::string& bytes, const engine::json::Table& table, std::string* why = nullptr);
 /// Whether the bytes can be read as the preferences at all, with what they lack at its default.
 bool ReadsAsPreferences(const std::string& bytes);
 

@@ -13,10 +13,13 @@
 #include "app/build_info.h"
 #include "core/data/data_controller.h"
 #include "core/data/save_file.h"
+#include "core/data/save_table.h"
+#include "core/pref_table.h"
 #include "engine/json.h"
 #include "guidance/quests/quest.h"
 #include "pexa_sdk/ads/pexa_ads_controller.h"
 #include "platform/crypto.h"
+#include "platform/desktop/asset_folder.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/disk_files.h"
@@ -164,10 +167,20 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 /// Whether a copy of a file of the saves, named as in the data folder, is whole by the game's own rule.
-bool IsWholeCopy(const std::string& name, const std::string& bytes, std::string* why = nullptr) {
-    return name.starts_with("preferences") ? platform::IsWholePreferences(bytes, why)
-           : name.find('/') != name.npos   ? guidance::Quest::IsWholeFile(bytes, why)
-                                           : core::IsWholeSave(bytes, why);
+/// Whether a copy of a file of the saves is whole, by the tables of the built-in catalogues, as the start judges it.
+bool IsWholeCopy(std::string name, const std::string& bytes, std::string* why = nullptr) {
+    struct Tables {
+        platform::AssetFolder assets{app::SourceFolder() / "assets"};
+        engine::json::Table save = core::SaveTable(assets, false), eventSave = core::SaveTable(assets, true);
+        engine::json::Table preferences = core::PreferenceTable();
+        guidance::QuestFiles quests = guidance::QuestFiles::BuiltIn(assets);
+    };
+    static const Tables tables;
+    if (name.ends_with(".bak")) name.resize(name.size() - 4);
+    return name.starts_with("preferences") ? platform::IsWholePreferences(bytes, tables.preferences, why)
+           : name.find('/') != name.npos   ? guidance::Quest::IsWholeFile(name, bytes, tables.quests, why)
+                                           : core::IsWholeSave(bytes, name.starts_with("event") ? tables.eventSave
+                                                                                                : tables.save, why);
 }
 
 /// What a file holds, or everything in a folder, by name.
@@ -349,9 +362,24 @@ const LostKeys FILLED_KEYS[] = {
 struct Rewrite {
     std::string name;
     Form form;
-    std::string place;                        ///< a JSON pointer, "/levelStates/0/id"
+    std::string place;                        ///< a JSON pointer, "/levelStates/0/id"; empty for none
     std::optional<engine::json::Json> value;  ///< none where the key is removed
+    /// What the tool then did to the text, which no tree can hold: a key written twice.
+    void (*edit)(std::string& text) = nullptr;
 };
+
+/// Writes a member into the text again, at the end of the record that `opening` begins (`{` for the whole).
+template <const char* opening, const char* member>
+void WriteTwice(std::string& text) {
+    const std::size_t at =
+        std::string_view(opening) == "{" ? text.rfind('}') : text.find(opening) + std::string_view(opening).size();
+    text.insert(at, std::string_view(opening) == "{" ? fmt::format(",{}", member) : fmt::format("{},", member));
+}
+
+constexpr char WHOLE[] = "{", INTS[] = "\"ints\":{";
+constexpr char GOLD[] = R"("gold":5000000)", MAX_ENERGY[] = R"("MAX_ENERGY":8)", TYPO[] = R"("HasShogDiceEvent":1)";
+constexpr char QUEST_COUNT[] = R"("count":7)";
+const std::string ITEM_QUEST = "GameEvent/Quests/Instant_Cook_3.quest";
 
 /// Values that a load would read as another, or that play never reaches: no version of the game writes them, so a
 /// copy that holds one is not whole, whether the commit record names it or it was copied in.
@@ -364,6 +392,35 @@ const Rewrite UNREACHABLE[] = {
     {"data.dat", Form::Record, "/achivementDatas/ListAchivementData", engine::json::Json::array({nullptr})},
     {"event_data.dat", Form::Record, "/levelStates/0/level", 4},
     {"preferences.json", Form::Text, "/ints/MAX_ENERGY", 1e30},
+    // Ids that no catalogue holds, and values of a record that play never makes.
+    {"data.dat", Form::Record, "/levelStates/0/chapterId", -1},
+    {"event_data.dat", Form::Record, "/levelStates/0",
+     engine::json::Json::parse(R"({"chapterId":-2,"id":1,"level":2})")},
+    {"data.dat", Form::Record, "/levelStates/0/id", 999},
+    {"data.dat", Form::Record, "/machineStates/0/id", 99999},
+    {"data.dat", Form::Record, "/ingredientStates/0/id", 99999},
+    {"data.dat", Form::Record, "/itemStates/0/id", 99999},
+    {"data.dat", Form::Record, "/achivementDatas/ListAchivementData",
+     engine::json::Json::parse(R"([{"id":"Achivement_999","CurrentValue":0,"idDone":0}])")},
+    {"data.dat", Form::Record, "/achievementProgressDatas/0/ID", 99999},
+    {"data.dat", Form::Record, "/achievementProgressDatas/0/tiers/0", 123457},
+    {"data.dat", Form::Record, "/achievementProgressDatas/0/typeAchievement", 3},
+    {"data.dat", Form::Record, "/videoDailyTimeStamp", 1e300},
+    {QUEST, Form::Text, "/tier", 0},
+    {QUEST, Form::Text, "/tier", 99},
+    {QUEST, Form::Text, "/messageType", -1},
+    {QUEST, Form::Text, "/coinReward", -1},
+    {QUEST, Form::Text, "/rewardThreshold", -1},
+    {QUEST, Form::Text, "/questType", std::nullopt},
+    {ITEM_QUEST, Form::Text, "/itemType", std::nullopt},
+    {"preferences.json", Form::Text, "/ints/MAX_ENERGY", 2147483647},
+    // A key with one letter changed: the flag is lost, and the key is none that the game writes.
+    {"preferences.json", Form::Text, "/ints/HasShowDiceEvent", std::nullopt, WriteTwice<INTS, TYPO>},
+    // A key written twice is read as its last value.
+    {"data.dat", Form::Record, "", std::nullopt, WriteTwice<WHOLE, GOLD>},
+    {"event_data.dat", Form::Record, "", std::nullopt, WriteTwice<WHOLE, GOLD>},
+    {"preferences.json", Form::Text, "", std::nullopt, WriteTwice<INTS, MAX_ENERGY>},
+    {QUEST, Form::Text, "", std::nullopt, WriteTwice<WHOLE, QUEST_COUNT>},
 };
 
 /// The file's JSON without the key, or with null there.
@@ -376,13 +433,16 @@ void LoseKey(engine::json::Json& tree, const LostKeys& file, bool isRemoved) {
 /// Plants the change in both copies of the file and has the commit record name them, as a tool that keeps the record
 /// would leave them; returns what was planted.
 std::string PlantInBothCopies(const fs::path& root, const std::string& name, Form form,
-                              const std::function<void(engine::json::Json&)>& change) {
+                              const std::function<void(engine::json::Json&)>& change,
+                              void (*edit)(std::string& text) = nullptr) {
     const fs::path path = root / name;
     const std::string good = ReadFile(path).value();
     const bool isRecord = form == Form::Record;
     auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
     change(tree);
-    const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
+    std::string text = tree.dump();
+    if (edit) edit(text);
+    const std::string planted = isRecord ? EncodeStringRecord(text) : text;
     WriteFile(path, planted);
     WriteFile(path.string() + ".bak", planted);
     const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
@@ -725,8 +785,14 @@ void DamagedFiles::CheckRewritten(const Rewrite& file) {
         auto tree = engine::json::Json::parse(isRecord ? platform::DecodeStringRecord(good).value() : good);
         const engine::json::Json::json_pointer lost(file.place);
         const auto kept = tree.at(lost);
-        file.value ? void(tree.at(lost) = *file.value) : void(tree.at(lost.parent_pointer()).erase(lost.back()));
-        const std::string planted = isRecord ? EncodeStringRecord(tree.dump()) : tree.dump();
+        if (file.value) {
+            tree.at(lost) = *file.value;
+        } else if (!file.place.empty()) {
+            tree.at(lost.parent_pointer()).erase(lost.back());
+        }
+        std::string text = tree.dump();
+        if (file.edit) file.edit(text);
+        const std::string planted = isRecord ? EncodeStringRecord(text) : text;
         WriteFile(path, planted);
         if (isRecordRewritten) {
             const fs::path commit = root / platform::DiskFiles::COMMIT_RECORD;
@@ -754,6 +820,7 @@ void DamagedFiles::CheckRewritten(const Rewrite& file) {
         EXPECT_TRUE(now && now == ReadFile(path.string() + ".bak"));
         const auto after = engine::json::Json::parse(
             isRecord ? platform::DecodeStringRecord(now.value_or("")).value_or("{}") : now.value_or("{}"));
+        if (file.place.empty()) continue;
         // The game adds preferences as it plays, and loses none.
         const bool isKept =
             after.contains(lost) && (kept.is_object() ? after.at(lost).size() >= kept.size() : after.at(lost) == kept);
@@ -772,8 +839,9 @@ TEST_F(DamagedFiles, AFileThatAToolRewroteWithoutAKeyThatTheLoadFillsInGivesWayT
 
 TEST_F(DamagedFiles, ACopyWithAValueThatTheGameNeverWritesGivesWayToItsSecondCopy) {
     for (const Rewrite& rewrite : UNREACHABLE) {
-        SCOPED_TRACE(
-            fmt::format("{} {} {}", rewrite.name, rewrite.place, rewrite.value ? rewrite.value->dump() : "removed"));
+        SCOPED_TRACE(fmt::format("{} {} {}{}", rewrite.name, rewrite.place,
+                                 rewrite.value ? rewrite.value->dump() : rewrite.place.empty() ? "" : "removed",
+                                 rewrite.edit ? ", a key written twice" : ""));
         CheckRewritten(rewrite);
     }
 }
@@ -1000,13 +1068,18 @@ TEST_F(DamagedFiles, AValueThatTheGameNeverWritesIsBroughtIntoReachWhenNoWholeCo
     for (const Rewrite& rewrite : UNREACHABLE) {
         SCOPED_TRACE(
             fmt::format("{} {} {}", rewrite.name, rewrite.place, rewrite.value ? rewrite.value->dump() : "removed"));
+        // A key that no row names is kept as it stands, for it may be one that the game sets and the table lacks; so
+        // the file cannot be made whole.
+        if (rewrite.place == "/ints/HasShowDiceEvent") continue;
         playtest::TemporaryFolder folder;
         const fs::path root = folder.Path() / "data", path = root / rewrite.name;
         fs::copy(prepared->Path(), root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        const std::string planted = PlantInBothCopies(root, rewrite.name, rewrite.form, [&](engine::json::Json& tree) {
+        const auto change = [&](engine::json::Json& tree) {
+            if (rewrite.place.empty()) return;
             const engine::json::Json::json_pointer place(rewrite.place);
             rewrite.value ? void(tree.at(place) = *rewrite.value) : void(tree.at(place.parent_pointer()).erase(place.back()));
-        });
+        };
+        const std::string planted = PlantInBothCopies(root, rewrite.name, rewrite.form, change, rewrite.edit);
         playtest::Driver driver({.dataDir = root});
         driver.AllowError(rewrite.name);
         playtest::RunScript(driver, "home\nrestart\nhome");
@@ -1060,6 +1133,14 @@ const CopiedIn COPIED_IN[] = {
          ADD_FAILURE() << "no level has one star";
      },
      false, true},
+    // Two lists that a save may leave unset, which the load reads as empty.
+    {"the same, without the collection of customers and the restaurants' rewards", false,
+     [](engine::json::Json& save) {
+         save.erase("customerCollection");
+         save.erase("restaurantRewardRecords");
+     }},
+    {"the same, with both null", false,
+     [](engine::json::Json& save) { save["customerCollection"] = save["restaurantRewardRecords"] = nullptr; }},
 };
 
 TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
@@ -1104,6 +1185,40 @@ TEST_F(DamagedFiles, ASaveThatThePlayerCopiedInIsTakenUnlessItIsBroken) {
         if (copied.isBroken) {
             EXPECT_TRUE(ReadFile(root / "data.dat.bad") == bytes);
         }
+    }
+}
+
+/// A save that a player put alone into an empty data folder, at 1-5 with 500 gold and 33 rubies, which never set the
+/// collection of customers or the restaurants' rewards: it is what they play on from, and nothing is set aside.
+TEST_F(DamagedFiles, ASaveCopiedInAloneWithoutTheListsThatMayBeUnsetIsTaken) {
+    for (const bool isNull : {false, true}) {
+        SCOPED_TRACE(isNull ? "null" : "left out");
+        playtest::TemporaryFolder folder;
+        const fs::path root = folder.Path() / "data";
+        fs::create_directories(root);
+        const auto good = platform::DecodeStringRecord(ReadFile(prepared->Path() / "data.dat").value());
+        auto save = engine::json::Json::parse(good.value());
+        save["gold"] = 500;
+        save["ruby"] = 33;
+        for (auto& level : save["levelStates"]) {
+            level["level"] = level["chapterId"] == 1 && level["id"] < 5 ? 3 : 0;
+        }
+        for (const char* list : {"customerCollection", "restaurantRewardRecords"}) {
+            isNull ? void(save[list] = nullptr) : void(save.erase(list));
+        }
+        WriteFile(root / "data.dat", EncodeStringRecord(save.dump()));
+
+        playtest::Driver driver({.dataDir = root});
+        playtest::RunScript(driver, "home");
+        EXPECT_EQ(Progress::Now().gold, 500);
+        EXPECT_EQ(Progress::Now().ruby, 33);
+        EXPECT_EQ(core::Data().GetLevelState(1, 4), 3);
+        EXPECT_EQ(core::Data().GetLevelState(1, 5), 0);
+        driver.Restart();
+        playtest::RunScript(driver, "home");
+        EXPECT_EQ(Progress::Now().gold, 500) << "and it was committed";
+        driver.Shutdown();
+        EXPECT_FALSE(fs::exists(root / "data.dat.bad")) << "nothing is set aside";
     }
 }
 

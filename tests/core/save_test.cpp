@@ -349,7 +349,7 @@ TEST_F(Save, NegativeBalancesAreTakenAsNothing) {
     RelaunchWith(DataController::FILE_NAME, EncodeStringRecord(record.dump()));
     ASSERT_TRUE(Data().LoadLocalData());
     Play("expect gold 0\nexpect ruby 0\nexpect energy 0\nexpect stars.1_1 1");
-    EXPECT_TRUE(driver.HasLogged("gold -694 brought to 0"));
+    EXPECT_TRUE(driver.HasLogged(".gold is brought to 0"));
 }
 
 TEST_F(Save, FileThatCannotBeSetAsideIsNeverOverwritten) {

@@ -89,11 +89,31 @@ TEST(Json, TellsWhereARecordReadsOtherwiseThanItsTextSays) {
         {R"("name":null,"rows":[])", ".name is missing or null"},
         {R"("name":"x","rows":[null])", ".rows[0] is null"},
         {R"("name":"x","rows":[],"other":1)", ".other is not read"},
+        // A reader takes the last of a key written twice, even with the same value.
+        {R"("name":"x","rows":[],"name":"x")", "a record holds a key twice"},
+        {R"("name":"x","rows":[{"id":2,"kind":1,"id":2}])", "a record holds a key twice"},
     };
     for (const auto& [members, expected] : cases) EXPECT_EQ(change(members), expected) << members;
     EXPECT_EQ(change(R"("rows":[])", [](std::string_view place) { return place == ".name"; }), "");
     EXPECT_EQ(change(R"("rows":[{"id":2}])", [](std::string_view place) { return place == ".name"; }),
               ".rows[0].kind is missing or null");
+}
+
+struct Ends {
+    std::array<int, 2> ends{};
+    void Describe(json::Fields& field) { field("ends", ends); }
+};
+
+/// A fixed list reads back as many entries as it holds, whatever the text has: the comparison finds the rest, and
+/// never reads past either list.
+TEST(Json, FindsTheEntriesOfAListThatTheRecordDoesNotReadBack) {
+    for (const auto& [text, change] : {std::pair{R"({"ends":[1,2,3]})", ".ends holds 3 entries and is read as 2"},
+                                       {R"({"ends":[1,2,3,4,5,6,7,8]})", ".ends holds 8 entries and is read as 2"},
+                                       {R"({"ends":[1]})", ".ends holds 1 entries and is read as 2"}}) {
+        const auto record = json::Parse<Ends>(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_EQ(json::FirstChange(text, *record).value_or(""), change);
+    }
 }
 
 TEST(Dates, ConvertBetweenTheirStoredForms) {

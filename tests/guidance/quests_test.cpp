@@ -1,3 +1,4 @@
+#include "engine/assets.h"
 #include "guidance/quests/quest_controller.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -78,7 +79,7 @@ TEST_F(QuestTest, WritesItsWholeRecordAndReadsBackOnlyItsProgress) {
 
     definition.data = {.rewardThreshold = 5};
     const auto retuned = Quest::Create(definition);
-    ASSERT_TRUE(retuned->LoadFromJson());
+    ASSERT_TRUE(retuned->LoadFromJson(guidance::QuestFiles::BuiltIn(engine::GetAssets())));
     EXPECT_EQ(retuned->Progress(), "1/5");
     EXPECT_EQ(retuned->State().tmpCount, 1);
 }

@@ -11,6 +11,8 @@
 #include "core/data/player_classify_controller.h"
 #include "core/data/saturating.h"
 #include "core/data/save_file.h"
+#include "core/data/save_table.h"
+#include "engine/assets.h"
 #include "core/notices.h"
 #include "core/pref_keys.h"
 #include "core/scene_controller.h"
@@ -51,7 +53,7 @@ bool DataController::LoadLocalData() {
 bool DataController::LoadSave() {
     // Something in the place of another file of the saves would make every later commit fail, unseen by the player.
     if (platform::GetFiles().IsGroupBlocked()) return false;
-    SaveFileRead read = ReadSaveFile(FILE_NAME);
+    SaveFileRead read = ReadSaveFile(FILE_NAME, SaveTable(engine::GetAssets(), false));
     if (read.isBlocked) return false;
     if (isLoaded && (FailedTries() > 0 || !read.record)) {
         // A reload must not trade the record being played for a file that is stale, damaged or gone.

@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
 #include "engine/json.h"
@@ -14,10 +14,12 @@
 namespace core {
 namespace {
 
-/// The game has written every key of the record, at every depth, since its first version, except these two records,
-/// which a record that was never set may leave out, whole or in part; nothing that the player has won is in them. A
-/// key added later belongs here too, or every earlier save would count as damaged, or as not whole.
-constexpr std::string_view KEYS_THAT_MAY_BE_MISSING[] = {"achivementDatas", "profileDatas"};
+/// The game has written every key of the record, at every depth, since its first version, except these: two records
+/// that a record which never set them may leave out, whole or in part, and two lists that a save may leave unset, which
+/// the load reads as empty; nothing that the player has won is lost with them. A key added later belongs here too, or
+/// every earlier save would count as damaged, or as not whole.
+constexpr std::string_view KEYS_THAT_MAY_BE_MISSING[] = {"achivementDatas", "profileDatas", "customerCollection",
+                                                         "restaurantRewardRecords"};
 
 /// The top-level key of a place such as ".ruby" or ".levelStates[3].id".
 std::string_view TopLevelKey(std::string_view place) {
@@ -49,22 +51,22 @@ std::optional<GameData> Load(const std::string& name, const std::string& bytes, 
 
 /// What play never reaches is brought into reach; a file that is not whole is marked to be written again, so that
 /// the next start finds a whole one.
-SaveFileRead Mended(const std::string& name, const std::string& bytes, GameData record,
+SaveFileRead Mended(const std::string& name, const std::string& bytes, const engine::json::Table& table, GameData record,
                     const std::vector<std::string>& filled) {
     std::vector<std::string> changes;
-    BringIntoReach(record, changes);
+    BringIntoReach(record, table, changes);
     if (!changes.empty()) {
         engine::log::Warning("The save \"{}\" holds what play never reaches: {}", name, fmt::join(changes, ", "));
     }
     const bool isPartLost = std::ranges::any_of(filled, [](std::string_view place) {
         return TopLevelKey(place).size() + 1 == place.size() && !MayBeMissing(place);
     });
-    return {.record = std::move(record), .isMended = !IsWholeSave(bytes), .isPartLost = isPartLost};
+    return {.record = std::move(record), .isMended = !IsWholeSave(bytes, table), .isPartLost = isPartLost};
 }
 
 }  // namespace
 
-SaveFileRead ReadSaveFile(const std::string& name) {
+SaveFileRead ReadSaveFile(const std::string& name, const engine::json::Table& table) {
     platform::Files& files = platform::GetFiles();
     if (!files.Exists(name)) return {};
     const auto bytes = files.Read(name);
@@ -75,7 +77,7 @@ SaveFileRead ReadSaveFile(const std::string& name) {
 
     std::string error;
     std::vector<std::string> filled;
-    if (auto record = Load(name, *bytes, error, filled)) return Mended(name, *bytes, std::move(*record), filled);
+    if (auto record = Load(name, *bytes, error, filled)) return Mended(name, *bytes, table, std::move(*record), filled);
     engine::log::Error("The save \"{}\" is damaged: {}", name, error);
 
     // The data folder keeps a second copy of each save, which is sound unless both were damaged.
@@ -86,7 +88,7 @@ SaveFileRead ReadSaveFile(const std::string& name) {
     filled.clear();
     if (auto record = Load(backup, *copy, error, filled)) {
         engine::log::Error("The save \"{}\" is taken from its second copy", name);
-        SaveFileRead read = Mended(backup, *copy, std::move(*record), filled);
+        SaveFileRead read = Mended(backup, *copy, table, std::move(*record), filled);
         read.isMended = true;  // the first copy is gone
         return read;
     }
@@ -110,7 +112,7 @@ bool IsAnotherSave(const std::string& copy, const std::string& named) {
     return !time || time != timeOf(named);
 }
 
-bool IsWholeSave(const std::string& bytes, std::string* why) {
+bool IsWholeSave(const std::string& bytes, const engine::json::Table& table, std::string* why) {
     const auto text = platform::DecodeStringRecord(bytes);
     std::string error = "it is not a string record";
     auto record = text ? engine::json::Parse<GameData>(*text, &error) : std::nullopt;
@@ -119,77 +121,22 @@ bool IsWholeSave(const std::string& bytes, std::string* why) {
         // Of what the load changes, only this needs no configuration; the rest is what the record holds, as written.
         record->CheckUpdateLevelState();
         flaw = engine::json::FirstChange(*text, *record, MayBeMissing);
-        if (const auto place = flaw ? std::nullopt : FirstUnreachable(*record)) flaw = *place + " is out of reach";
+        if (!flaw) flaw = table.FirstOutside(engine::json::Json::parse(*text));
     }
     if (why && flaw) *why = *flaw;
     return !flaw;
 }
 
-namespace {
-
-struct Bounds {
-    int least, most = std::numeric_limits<int>::max();
-};
-
-/// Every count of the record that play keeps within bounds, each with its place and its bounds: what says whether a
-/// save is whole, and what brings one that is not into reach.
-template <class Record, class Visit>
-void ForEachBoundedCount(Record& record, const Visit& visit) {
-    constexpr Bounds COUNT{0}, STARS{0, MAX_STARS}, UPGRADE{1, MAX_UPGRADE_LEVEL};
-    // A piggy bank that was never filled is at 0, and read as its first level.
-    constexpr Bounds PIGGY_LEVEL{0, int(DataController::pbStorageMilestone.size())};
-    constexpr Bounds RANK{0, DataController::TOP_RANK}, TIER{0, TaskAndAchievementProgressData::TIERS};
-    visit("xp", record.xp, COUNT);
-    visit("gold", record.gold, COUNT);
-    visit("ruby", record.ruby, COUNT);
-    visit("energy", record.energy, COUNT);
-    visit("pbRuby", record.pbRuby, COUNT);
-    visit("IceCreamLevel", record.IceCreamLevel, COUNT);
-    visit("rank", record.rank, RANK);
-    visit("pbLevel", record.pbLevel, PIGGY_LEVEL);
-    visit("IapDaily", record.IapDaily, COUNT);
-    visit("userIapValue", record.userIapValue, COUNT);
-    for (auto& item : record.itemStates) visit("itemStates.quantity", item.quantity, COUNT);
-    for (auto& machine : record.machineStates) visit("machineStates.level", machine.level, UPGRADE);
-    for (auto& ingredient : record.ingredientStates) visit("ingredientStates.level", ingredient.level, UPGRADE);
-    for (auto& level : record.levelStates) visit("levelStates.level", level.level, STARS);
-    for (auto& achievement : record.achivementDatas.ListAchivementData) {
-        visit("achivementDatas.ListAchivementData.CurrentValue", achievement.CurrentValue, COUNT);
-        visit("achivementDatas.ListAchivementData.idDone", achievement.idDone, COUNT);
-    }
-    auto& daily = record.dataDailyTask;
-    visit("dataDailyTask.countCompeltedTask", daily.countCompeltedTask, COUNT);
-    for (const auto& [place, list] :
-         {std::pair{"achievementProgressDatas", &record.achievementProgressDatas},
-          {"taskProgressData", &record.taskProgressData},
-          {"dataDailyTask.listCurrentTask", &daily.listCurrentTask},
-          {"dataDailyTask.listTempProgressCurrentTask", &daily.listTempProgressCurrentTask}}) {
-        for (const TaskProgressPtr& task : *list) {
-            if (!task) continue;  // no whole record holds one
-            visit(place, task->Progress, COUNT);
-            visit(place, task->curentLevel, TIER);
-        }
-    }
+std::optional<std::string> FirstUnreachable(const GameData& record, const engine::json::Table& table) {
+    return table.FirstOutside(engine::json::Json::parse(engine::json::Write(record)));
 }
 
-}  // namespace
-
-std::optional<std::string> FirstUnreachable(const GameData& record) {
-    std::optional<std::string> found;
-    ForEachBoundedCount(record, [&](std::string_view place, auto value, Bounds bounds) {
-        if (!found && (value < bounds.least || value > bounds.most)) found = std::string(place);
-    });
-    return found;
-}
-
-void BringIntoReach(GameData& record, std::vector<std::string>& changes) {
-    ForEachBoundedCount(record, [&](std::string_view place, auto& value, Bounds bounds) {
-        using Value = std::remove_reference_t<decltype(value)>;
-        const Value nearest = std::clamp(value, Value(bounds.least), Value(bounds.most));
-        if (nearest == value) return;
-        changes.push_back(fmt::format("{} {} brought to {}", place, value, nearest));
-        value = nearest;
-    });
+void BringIntoReach(GameData& record, const engine::json::Table& table, std::vector<std::string>& changes) {
+    auto tree = engine::json::Json::parse(engine::json::Write(record));
+    const std::size_t before = changes.size();
+    table.BringIntoReach(tree, changes);
+    if (changes.size() == before) return;
+    if (auto brought = engine::json::FromTree<GameData>(tree)) record = std::move(*brought);
 }
 
 void WriteSaveFile(const std::string& name, const GameData& record, std::function<void(bool)> done) {

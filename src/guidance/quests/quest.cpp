@@ -3,9 +3,12 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "core/data/data_controller.h"
 #include "core/data/saturating.h"
+#include "engine/assets.h"
 #include "engine/json.h"
 #include "engine/string_tools.h"
 #include "guidance/goal_parts.h"
@@ -169,7 +172,7 @@ void Quest::BringIntoReach(QuestData& data, std::vector<std::string>& changes) {
     });
 }
 
-bool Quest::LoadFromJson() {
+bool Quest::LoadFromJson(const QuestFiles& rules) {
     platform::Files& files = platform::GetFiles();
     const std::string name = FileName();
     const auto text = files.Read(name);
@@ -201,7 +204,7 @@ bool Quest::LoadFromJson() {
     data.isClaimed = stored->isClaimed;
     data.count = data.tmpCount = stored->count;
     // Written again as the game writes it, so that the next start finds a whole file.
-    if (!IsWholeFile(*text)) SaveToJson();
+    if (!IsWholeFile(name, *text, rules)) SaveToJson();
     return true;
 }
 
@@ -222,30 +225,85 @@ struct QuestFile {
     }
 };
 
-/// What play never leaves in a quest's file.
-std::optional<std::string> FirstUnreachable(const QuestFile& file) {
-    std::optional<std::string> found;
-    ForEachBoundedCount(file.data, [&](std::string_view place, int value, int least) {
-        if (!found && value < least) found = std::string(place);
-    });
-    if (found) return found;
-    if (int(file.itemType.has_value()) + file.questType.has_value() + file.isLevelQuest.has_value() > 1) {
-        return "the field of another kind";
+/// The field of its own that a quest's kind writes, or "".
+std::string OwnFieldOf(std::string_view kind) {
+    if (kind == "ItemQuest") return "itemType";
+    if (kind == "LevelQuest") return "questType";
+    return kind == "UpgradeQuest" ? "isLevelQuest" : "";
+}
+
+/// Whether the file holds the field of its own kind and no other's: a file of an unknown quest holds at most one.
+std::optional<std::string> FirstForeignField(std::string_view name, const QuestFile& file, const QuestFiles& files) {
+    const std::pair<std::string_view, bool> held[] = {{"itemType", file.itemType.has_value()},
+                                                      {"questType", file.questType.has_value()},
+                                                      {"isLevelQuest", file.isLevelQuest.has_value()}};
+    if (std::ranges::count(held, true, &std::pair<std::string_view, bool>::second) > 1) {
+        return "it holds the fields of two kinds";
     }
-    const auto type = file.questType.value_or(LevelQuestType::AnyWin);
-    if (type < LevelQuestType::AnyWin || type > LevelQuestType::ReplayThreeStars) return "questType";
+    const auto own = files.ownFields.find(name);
+    if (own == files.ownFields.end()) return std::nullopt;
+    // With at most one held, a file that holds its own holds no other's.
+    for (const auto& [field, isHeld] : held) {
+        if (!isHeld && field == own->second) return fmt::format("its \"{}\" is missing", field);
+    }
+    if (own->second.empty() && std::ranges::count(held, true, &std::pair<std::string_view, bool>::second) > 0) {
+        return "it holds the field of another kind";
+    }
     return std::nullopt;
 }
 
 }  // namespace
 
-bool Quest::IsWholeFile(const std::string& bytes, std::string* why) {
+QuestFiles QuestFiles::BuiltIn(const engine::Assets& assets) {
+    using engine::json::Kind;
+    using engine::json::Row;
+    constexpr double INT_MOST = std::numeric_limits<int>::max();
+    const auto text = assets.Read("config/quests.json");
+    const auto definitions = text ? engine::json::Parse<std::vector<QuestDefinition>>(*text) : std::nullopt;
+    QuestFiles files;
+    std::vector<std::int64_t> ids, tiers, rewards, thresholds, messages, items, levelTypes;
+    for (const QuestDefinition& definition : definitions.value_or(std::vector<QuestDefinition>{})) {
+        const QuestData& data = definition.data;
+        ids.push_back(data.id);
+        tiers.push_back(data.tier);
+        rewards.push_back(data.coinReward);
+        thresholds.push_back(data.rewardThreshold);
+        messages.push_back(int(data.messageType));
+        if (definition.kind == "ItemQuest") items.push_back(definition.itemType);
+        if (definition.kind == "LevelQuest") levelTypes.push_back(int(definition.questType));
+        if (const auto quest = Quest::Create(definition))
+            files.ownFields[quest->FileName()] = OwnFieldOf(definition.kind);
+    }
+    // What a definition says stands in its file as it is: each of these is one of the definitions' values.
+    const auto oneOf = [](std::string place, std::vector<std::int64_t> values) {
+        return Row{.place = std::move(place), .among = std::move(values), .areIds = true};
+    };
+    files.table.Add(oneOf(".id", ids))
+        .Add(oneOf(".tier", tiers))
+        .Add(oneOf(".coinReward", rewards))
+        .Add(oneOf(".rewardThreshold", thresholds))
+        .Add(oneOf(".messageType", messages))
+        .Add(oneOf(".itemType", items))
+        .Add(oneOf(".questType", levelTypes))
+        .Add(Row{.place = ".isLevelQuest", .kind = Kind::Flag})
+        .Add(Row{.place = ".count", .least = 0, .most = INT_MOST})
+        .Add(Row{.place = ".tmpCount", .least = 0, .most = INT_MOST})
+        .Add(Row{.place = ".isClaimed", .kind = Kind::Flag})
+        .Add(Row{.place = ".isActivated", .kind = Kind::Flag});
+    for (const char* words : {".nameKey", ".defaultName", ".descriptionKey", ".description"}) {
+        files.table.Add(Row{.place = words, .kind = Kind::Text});
+    }
+    return files;
+}
+
+bool Quest::IsWholeFile(std::string_view name, const std::string& bytes, const QuestFiles& files, std::string* why) {
     std::string error;
     const auto file = engine::json::Parse<QuestFile>(bytes, &error);
     std::optional<std::string> flaw = error;
     if (file) {
         flaw = engine::json::FirstChange(bytes, *file);
-        if (const auto place = flaw ? std::nullopt : FirstUnreachable(*file)) flaw = *place + " is out of reach";
+        if (!flaw) flaw = FirstForeignField(name, *file, files);
+        if (!flaw) flaw = files.table.FirstOutside(engine::json::Json::parse(bytes));
     }
     if (why && flaw) *why = *flaw;
     return !flaw;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/item_type.h"
 #include "core/message_manager.h"
+#include "engine/json_table.h"
 
-namespace engine::json {
-class Fields;
+namespace engine {
+class Assets;
 }
 
 namespace guidance {
@@ -47,6 +49,15 @@ struct QuestDefinition {
     void Describe(engine::json::Fields& field);
 };
 
+/// What play writes in the quests' files: a row for each field, with the values of the built-in definitions, and the
+/// field of its own that each quest's kind writes, by the file's name ("" for a kind that has none).
+struct QuestFiles {
+    engine::json::Table table;
+    std::map<std::string, std::string, std::less<>> ownFields;
+
+    static QuestFiles BuiltIn(const engine::Assets& assets);
+};
+
 /// A short goal that counts one kind of message from the bus. Counting changes memory only.
 class Quest : public core::IMessageHandle {
 public:
@@ -81,12 +92,16 @@ public:
     void Reset();
     void MarkProgressSeen() { definition.data.tmpCount = State().count; }
 
+    /// In the data folder, named after the definition.
+    std::string FileName() const;
     void SaveToJson() const;
-    /// False, changing nothing, when the file is missing or cannot be parsed.
-    bool LoadFromJson();
+    /// False, changing nothing, when the file is missing or cannot be parsed. `rules` says what play writes in it.
+    bool LoadFromJson(const QuestFiles& rules);
     /// Whether a quest file's bytes are as the game writes them: what it reads of them, written again, is what they
-    /// say, with the one field of its kind, and its counts are not below 0. `why` gets the first flaw.
-    static bool IsWholeFile(const std::string& bytes, std::string* why = nullptr);
+    /// say, with no key twice, the field of its own kind alone (by the file's `name`), and each value one that its row
+    /// of `files` lets play write. `why` gets the first flaw.
+    static bool IsWholeFile(std::string_view name, const std::string& bytes, const QuestFiles& files,
+                            std::string* why = nullptr);
     /// Whether the bytes can be read as a quest's file at all, with what they lack at its default.
     static bool ReadsAsFile(const std::string& bytes);
     /// Brings each count that play keeps within bounds to the nearest value in them; `changes` gets a line for each.
@@ -102,7 +117,6 @@ private:
     virtual int Score(const core::Message& message) const = 0;
     virtual void DescribeOwnField(engine::json::Fields&) {}
 
-    std::string FileName() const;
     /// What a file holds of the progress, or none when it cannot be read; `filled` gets the places of the keys that it
     /// lacks, which are read as their defaults.
     static std::optional<QuestData> ReadProgress(const std::string& text, std::string& error,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/config_text.h"
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -157,8 +158,9 @@ void QuestController::RenewQuest(int index) {
 
 std::vector<Quest*> QuestController::LoadFromJson() {
     std::vector<Quest*> stored;
+    const QuestFiles rules = QuestFiles::BuiltIn(engine::GetAssets());
     for (const auto& quest : registerQuests) {
-        if (quest->LoadFromJson()) stored.push_back(quest.get());
+        if (quest->LoadFromJson(rules)) stored.push_back(quest.get());
     }
     return stored;
 }

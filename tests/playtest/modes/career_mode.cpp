@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/build_info.h"
 #include "core/data/data_controller.h"
 #include "engine/json.h"
 #include "engine/string_tools.h"
@@ -15,6 +16,7 @@
 #include "engine/scroll_view.h"
 #include "menu/levels/key_box_btn_controller.h"
 #include "playtest/bot/navigator.h"
+#include "platform/desktop/asset_folder.h"
 #include "platform/string_record.h"
 #include "playtest/mode.h"
 
@@ -211,7 +213,8 @@ bool CheckSave(const std::filesystem::path& folder, std::optional<std::int64_t> 
         if (level == engine::log::Level::Error || isNotWhole) errors.push_back(line);
     });
     platform::DiskFiles files(folder, platform::Durability::Immediate);
-    app::GroupTheSaves(files);
+    const platform::AssetFolder assets(app::SourceFolder() / "assets");
+    app::GroupTheSaves(files, assets);
     const auto text = platform::DecodeStringRecord(files.Read(core::DataController::FILE_NAME).value_or(""));
     const auto save = text ? engine::json::Parse<core::GameData>(*text) : std::nullopt;
     const auto complain = [&](std::string_view what) {
