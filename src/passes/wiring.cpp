@@ -5,6 +5,7 @@
 #include "passes/event_pass_controller.h"
 #include "passes/gold/gold_pass_panel_controller.h"
 #include "passes/gold/shop_tiles.h"
+#include "services/purchases/products.h"
 #include "services/purchases/purchase_listener.h"
 #include "shop/screen/shop_controller.h"
 
