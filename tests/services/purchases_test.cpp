@@ -250,6 +250,24 @@ TEST_P(UntakenPayments, AreSettledAtTheStartUnlessAButtonMayYetTakeThem) {
 INSTANTIATE_TEST_SUITE_P(, UntakenPayments, testing::ValuesIn(UNTAKEN),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A payment that arrives with no button of its product showing waits, through a restart, for the next one.
+class WaitingPayment : public support::AppTest {};
+
+TEST_F(WaitingPayment, GoesToTheNextButtonOfItsProduct) {
+    const struct {
+        const char *sku, *setUp, *toTheButton, *given;
+    } payments[] = {
+        {"dice", "progress 2_5", "join event dice\nhome\ntap dice_event", "expect pref DiceEventNumberIAPDice 5"},
+        {"luckyspin", "progress 1_10\npref HasShowLuckySpin 1", "tap lucky_spin", "until visible reward_claim"},
+    };
+    for (const auto& payment : payments) {
+        SCOPED_TRACE(payment.sku);
+        Play(fmt::format("{}\nhome\nstore pays {}\nwait 0.5\nexpect pending 1", payment.setUp, payment.sku));
+        Play("kill\nhome\nwait 1.5\nexpect pending 1");
+        Play(fmt::format("{}\nwait 0.5\nexpect pending 0\n{}", payment.toTheButton, payment.given));
+    }
+}
+
 /// Whatever the store sells, a payment for it ends: the catalogue's goods are handed over at the start, or the feature
 /// that sells it has a rule, which settles it there or says that a button of it may yet take it.
 TEST_F(Purchases, EveryProductThatTheStoreSellsHasAnEnd) {
