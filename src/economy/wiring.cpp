@@ -1,5 +1,6 @@
 #include "economy/wiring.h"
 
+#include "core/data/player_classify_controller.h"
 #include "core/home_screen.h"
 #include "economy/ads/free_ruby_video_rewards.h"
 #include "economy/calendars/daily_reward_controller.h"
@@ -11,7 +12,9 @@
 #include "economy/energy/energy_panel_controller.h"
 #include "economy/ice_cream/ice_cream_controller.h"
 #include "economy/lucky_spin/lucky_spin_controller.h"
+#include "economy/lucky_spin/lucky_spin_panel.h"
 #include "economy/notices/subscription.h"
+#include "economy/piggy_bank/piggy_bank.h"
 #include "economy/piggy_bank/piggy_bank_btn_controller.h"
 #include "economy/rewards/reward_panel_controller.h"
 #include "services/purchases/products.h"
@@ -26,17 +29,43 @@ class LevelEnergySeller : public core::Service<LevelEnergySeller, core::LaterCop
     void OpenEnergyPanel(engine::Object& parent) override { EnergyPanelController::Spawn(parent); }
 };
 
+using services::Untaken;
+
+/// While the piggy is on, its button takes the payment once the bank holds enough to be bought: the bank fills with
+/// play, and a full one past its time starts again. Switched off, the bank is broken at the start as the button would.
+Untaken SettlePiggyBank() {
+    if (core::PlayerClassifyController::Instance().piggyBankData.piggybank.piggyactive) return Untaken::Waits;
+    piggy_bank::PayOut();
+    return Untaken::Given;
+}
+
+/// While the wheel is offered, its buttons on the home screen and in the shop take the payment; once its window has
+/// closed, the start turns the bought spin unseen.
+Untaken SettleLuckySpin() {
+    if (LuckySpinController::IsAvailable()) return Untaken::Waits;
+    LuckySpinPanel::GrantBoughtSpinUnseen();
+    return Untaken::Given;
+}
+
+/// The shop always shows the VIP card: its buy button takes the payment whenever no calendar runs, and a running one
+/// ends once its seven days are claimed. Settled at a start, a second VIP would be paid for nothing.
+Untaken SettleVip() {
+    return Untaken::Waits;
+}
+
+void SettleUntakenPayments() {
+    auto& purchases = services::PurchaseListener::Instance();
+    purchases.SettleUntaken(services::product::PIGGY_BANK, {.settle = SettlePiggyBank});
+    purchases.SettleUntaken(services::product::LUCKY_SPIN, {.settle = SettleLuckySpin});
+    purchases.SettleUntaken(services::product::VIP, {.settle = SettleVip});
+}
+
 }  // namespace
 
 void AddEconomyServices() {
     engine::CreateObject("ChristmasEventConfig").Add<ChristmasEventConfig>();
     engine::CreateObject("EnergySeller").Add<LevelEnergySeller>();
-    // Their buttons come back: the piggy bank fills again, the wheel's offer returns, and the shop's VIP card shows
-    // again once a running calendar has ended, to start the next one.
-    auto& purchases = services::PurchaseListener::Instance();
-    for (const char* product : {services::product::PIGGY_BANK, services::product::LUCKY_SPIN, services::product::VIP}) {
-        purchases.SettleUntaken(product, services::UntakenRule::ForItsButton());
-    }
+    SettleUntakenPayments();
 }
 
 void AddHomeFeatures(core::HomeScreen& home) {

@@ -209,6 +209,21 @@ const Untaken UNTAKEN[] = {
      "remote event_pass_data {\"active\":false}\npref HasShowEventPass 1", "goldpass", Untaken::Given,
      "expect pref ep_BuyPack 1"},
     {"AStruckOutPrice", "", "starterpack90old", Untaken::Nothing, "expect ruby 0\nexpect userIapValue 0"},
+    {"APiggyBankWhileThePiggyIsOn", "set pbRuby 120", "piggy1", Untaken::Waits, "expect pbRuby 120"},
+    {"APiggyBankThatTheConfigurationSwitchedOff",
+     "remote piggy_bank {\"piggybank\":{\"piggyactive\":false,\"chapter\":1,\"level\":7}}\nset ruby 0\nset pbRuby 120",
+     "piggy1", Untaken::Given, "expect ruby 120\nexpect pbRuby 0"},
+    {"AWheelWhileItsWindowIsOpen", "progress 1_10", "luckyspin", Untaken::Waits, ""},
+    {"AWheelWhoseWindowHasClosed",
+     "remote lucky_spin {\"active\":true,\"timeStart\":\"2020/01/01\",\"timeEnd\":\"2021/01/01\",\"chapter\":1,"
+     "\"level\":7}\nprogress 1_10",
+     "luckyspin", Untaken::Given, "expect log The bought spin lands on"},
+    {"DiceWhileTheirEventIsOpen",
+     "clock 2026-06-15T10:00:00\nprogress 2_5\njoin event dice\npref FirstTimeStartDiceEvent 834832800",
+     "dice", Untaken::Given, "expect pref DiceEventNumberIAPDice 5"},
+    {"DiceBetweenTheirRuns", "progress 2_5", "dice", Untaken::Waits, "expect pref DiceEventNumberIAPDice 0"},
+    {"DiceWhoseEventTheConfigurationSwitchedOff", "remote dice_event_data {\"active\":false}\nprogress 2_5", "dice",
+     Untaken::Given, "expect pref DiceEventNumberIAPDice 5"},
 };
 
 class UntakenPayments : public Purchases, public testing::WithParamInterface<Untaken> {};
@@ -226,13 +241,32 @@ TEST_P(UntakenPayments, AreSettledAtTheStartUnlessAButtonMayYetTakeThem) {
         EXPECT_EQ(driver.HasLogged("buys nothing, since no offer sells it"), payment.end == Untaken::Nothing);
         driver.Restart();
     }
-    if (payment.end == Untaken::Waits || payment.end == Untaken::Nothing || payment.sku == std::string("vip")) return;
+    const UntakenRule* rule = PurchaseListener::Instance().UntakenRuleOf(product::Id(payment.sku));
+    if (payment.end == Untaken::Waits || payment.end == Untaken::Nothing || rule->consume) return;
     Enter();
     Play(fmt::format("wait 1.5\nstore pays {}\nwait 0.5\nexpect pending 0\nexpect label Failed", payment.sku));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UntakenPayments, testing::ValuesIn(UNTAKEN),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A payment that arrives with no button of its product showing waits, through a restart, for the next one.
+class WaitingPayment : public support::AppTest {};
+
+TEST_F(WaitingPayment, GoesToTheNextButtonOfItsProduct) {
+    const struct {
+        const char *sku, *setUp, *toTheButton, *given;
+    } payments[] = {
+        {"dice", "progress 2_5", "join event dice\nhome\ntap dice_event", "expect pref DiceEventNumberIAPDice 5"},
+        {"luckyspin", "progress 1_10\npref HasShowLuckySpin 1", "tap lucky_spin", "until visible reward_claim"},
+    };
+    for (const auto& payment : payments) {
+        SCOPED_TRACE(payment.sku);
+        Play(fmt::format("{}\nhome\nstore pays {}\nwait 0.5\nexpect pending 1", payment.setUp, payment.sku));
+        Play("kill\nhome\nwait 1.5\nexpect pending 1");
+        Play(fmt::format("{}\nwait 0.5\nexpect pending 0\n{}", payment.toTheButton, payment.given));
+    }
+}
 
 /// Whatever the store sells, a payment for it ends: the catalogue's goods are handed over at the start, or the feature
 /// that sells it has a rule, which settles it there or says that a button of it may yet take it.

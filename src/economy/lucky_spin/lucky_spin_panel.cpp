@@ -3,6 +3,7 @@
 #include "core/audio_controller.h"
 #include "economy/home_access.h"
 #include "economy/lucky_spin/lucky_spin_item.h"
+#include "engine/log.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "services/ads/ads_controller.h"
@@ -19,6 +20,10 @@ constexpr const char* NEXT_FREE_SPIN = "TimeLineResetFreeSpin";
 constexpr int FULL_TURNS = 7;
 constexpr float SECONDS_PER_TURN = 0.4f;
 constexpr float CLOSING_SECONDS = 0.3f;
+
+const LuckySpinItem& DrawSegment() {
+    return SegmentAt(WheelSegments(), Random().Range(0.f, 100.f));
+}
 
 }  // namespace
 
@@ -70,9 +75,16 @@ void LuckySpinPanel::OnSpinAds() {
         });
 }
 
+void LuckySpinPanel::GrantBoughtSpinUnseen() {
+    const LuckySpinItem& segment = DrawSegment();
+    segment.OnCollect(BOUGHT_MULTIPLE);
+    log::Info("The bought spin lands on item {} and gives {}", segment.prize.ItemID,
+              segment.prize.Quantity * BOUGHT_MULTIPLE);
+}
+
 void LuckySpinPanel::OnSpin(int multiple) {
     turn.Complete();  // a purchase can arrive at any time
-    const LuckySpinItem finalItem = SegmentAt(WheelSegments(), Random().Range(0.f, 100.f));
+    const LuckySpinItem finalItem = DrawSegment();
     finalItem.OnCollect(multiple);
     if (IsClosing()) return finalItem.OnOpenRewardPanel(multiple);
 

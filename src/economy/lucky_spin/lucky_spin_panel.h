@@ -17,6 +17,8 @@ public:
     void OnSpinFree();
     void OnSpinAds();
     void OnSpinIAP() { OnSpin(BOUGHT_MULTIPLE); }
+    /// For a bought spin that no wheel can take any more: the prize is drawn and granted tenfold, with nothing shown.
+    static void GrantBoughtSpinUnseen();
     void OnSpin(int multiple);
     /// Ignored while the wheel turns.
     void OnHide() override;

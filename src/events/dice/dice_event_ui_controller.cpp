@@ -1,6 +1,10 @@
 #include "events/dice/dice_event_ui_controller.h"
 
 #include "core/audio_controller.h"
+#include "core/data/player_classify_controller.h"
+#include "core/live/event_2day_data_manager.h"
+#include "core/tool_helper.h"
+#include "platform/clock.h"
 #include "engine/rig.h"
 #include "events/common/event_clock.h"
 #include "events/dice/dice_event_controller.h"
@@ -21,6 +25,13 @@ constexpr float PURCHASE_REFRESH_DELAY = 0.1f;
 
 const PrefCounter& Stock(Die die) {
     return die == Die::Normal ? dice::NumberDice : dice::NumberDiceIAP;
+}
+
+/// The rotation is on and the configuration keeps the dice board in it, so a run of it is yet to come.
+bool MayRunAgain() {
+    const core::PlayerClassifyController& configuration = core::PlayerClassifyController::Instance();
+    return configuration.event2Day.Value && configuration.diceEventData.active &&
+           platform::LocalNow() < core::ToolHelper::ToDateTime(configuration.diceEventData.timeEnd);
 }
 
 }  // namespace
@@ -77,9 +88,17 @@ void DiceEventUIController::ShowDiceCounts() {
     SetActive(view.iapDiceUseButton, bought > 0);
 }
 
+/// Bought dice belong to a run of the board: between runs the payment waits for the next one, whose start empties the
+/// counts and whose buy button then takes it. During a run, or with no run to come, the start counts them as the
+/// button would.
 void DiceEventUIController::SettleUntakenPayments() {
-    services::PurchaseListener::Instance().SettleUntaken(services::product::DICE,
-                                                         services::UntakenRule::ForItsButton());
+    services::PurchaseListener::Instance().SettleUntaken(services::product::DICE, {.settle = [] {
+        using services::Untaken;
+        const bool runs = core::Event2DayDataManager::Instance().IsAvailable(core::TypeEvent2Day::DiceEvent);
+        if (!runs && MayRunAgain()) return Untaken::Waits;
+        dice::NumberDiceIAP.Add(DICE_IN_A_PACK);
+        return Untaken::Given;
+    }});
 }
 
 void DiceEventUIController::BuyIAPDice() {

@@ -25,10 +25,6 @@ struct UntakenRule {
     /// Says whether a button may yet take the payment, and if none will, hands over what it still gives.
     std::function<Untaken()> settle;
 
-    /// For a product whose button comes back (the piggy bank fills again, the dice return with their event).
-    static UntakenRule ForItsButton() {
-        return {.settle = [] { return Untaken::Waits; }};
-    }
     /// For a product that no offer sells, whose price one shows struck out beside its own.
     static UntakenRule ForPriceOnly() {
         return {.settle = [] { return Untaken::Nothing; }};
