@@ -347,6 +347,21 @@ TEST_F(LevelEnd, ThePausePanelNamesTheTryAndItsButtonWaitsForTheConfiguredLevel)
     Play("wait 1\ntap pause\nexpect text 12-3");
 }
 
+// A quit in the second after the limit, while the level winds down, is still no end: the level stands still while the
+// home screen loads, and nothing counts it as won.
+TEST_F(LevelEnd, AQuitAsTheLevelWindsDownGivesItNoResult) {
+    Play("progress 2_4");
+    Open(R"("objectiveType":[3],"objective":[1],"limit":[4])", "2_5");
+    Inbox ends(CookingMessageType::OnGameEnd);
+    Play("until seated 1\nserve");
+    driver.WaitUntil([] { return !Game().IsPlaying(); }, "the limit");
+    const std::vector<int> results = Data().GetGameData().gameResultRecords;
+    Play("wait 0.9\ntap pause\ntap exit_level\ntap confirm_quit\nuntil scene MainMenu");
+    EXPECT_TRUE(ends.messages.empty());
+    EXPECT_EQ(Data().GetGameData().gameResultRecords, results);
+    EXPECT_FALSE(Levels().playedLevelData);
+}
+
 // With none owned, a tap on a booster sells three, and the next tap ticks one; a booster that this restaurant unlocks
 // later names its level, and one that is short of rubies leads to the ruby shop and spends nothing.
 TEST_F(Continues, TheBoosterBarSellsWhatIsMissingAndNamesTheLevelThatUnlocksTheRest) {
