@@ -1,6 +1,7 @@
 #include "core/data/player_classify_controller.h"
 #include "core/live/event_icon.h"
 #include "core/ui_controller.h"
+#include "level/boosters/pudding_item_controller.h"
 #include "level/collaborators.h"
 #include "level/level_test.h"
 #include "level/panels/end_game_item_panel.h"
@@ -304,6 +305,17 @@ TEST_F(Continues, APuddingBoughtInPlayIsUsedAtOnce) {
     TapTwice("buy_item");
     Play("wait 3\nexpect item.101000 2\nexpect patience 30 30");
     EXPECT_EQ(Data().Ruby(), 100 - Data().GetItemCost(Item::Pudding));
+}
+
+// Whatever freezes the game covers the pudding, so it is not tapped then; asked all the same, it still offers some, and
+// the offer's close lets the game run again.
+TEST_F(Continues, APuddingAskedForWhileTheGameStandsStillOffersSomeAllTheSame) {
+    Play("set item.101000 0");
+    Open();
+    Play("until seated 1\ntap pause\nexpect not tappable pudding\ntap resume\nwait 0.5");
+    engine::Time().scale = 0;
+    engine::Find<PuddingItemController>()->OnClickPudding();
+    Play("expect visible buy_item_panel\ntap close\nwait 0.5\nexpect not frozen");
 }
 
 // Beside its time it still says whether any are owned and whether the level recommends it.
