@@ -5,6 +5,7 @@
 #include "level/collaborators.h"
 #include "level/level_test.h"
 #include "level/panels/end_game_item_panel.h"
+#include "level/panels/game_play_buy_item_panel_controller.h"
 #include "level/panels/game_play_buy_ruby.h"
 #include "level/results/lose_panel_controller.h"
 #include "level/results/win_panel_controller.h"
@@ -384,6 +385,23 @@ TEST_F(Continues, TheBoosterBarSellsWhatIsMissingAndNamesTheLevelThatUnlocksTheR
     Play("tap booster_110000\ntap buy_item\nuntil visible ruby_shop\nexpect ruby 8\nexpect item.110000 0");
     Play("tap close\nuntil not visible ruby_shop\ntap close\nuntil not visible buy_item_panel");
     Play("tap booster_100000\ntap resume\nexpect item.100000 2\nuntil visible active_100000");
+}
+
+// A panel that has begun to close takes no more taps, so two in one frame buy once; each buy that is asked for sells three
+// more.
+TEST_F(Continues, TheBoosterShopSellsOnceForTwoTapsAndThreeMoreForEachBuy) {
+    const int price = Data().GetItemCost(Item::Double_Coin);
+    Play("set ruby 100\nset item.110000 0");
+    Open();
+    Play("wait 1\ntap pause\ntap booster_110000");
+    TapTwice("buy_item");
+    EXPECT_EQ(Data().Ruby(), 100 - price);
+    EXPECT_EQ(Data().GetItemQuantity(Item::Double_Coin), 3);
+
+    engine::Find<GamePlayBuyItemPanelController>()->OnClickBuy();
+    EXPECT_EQ(Data().Ruby(), 100 - 2 * price);
+    EXPECT_EQ(Data().GetItemQuantity(Item::Double_Coin), 6);
+    Play("until not visible buy_item_panel\nexpect tappable resume");
 }
 
 /// Six packs, each card labelled with its number.
