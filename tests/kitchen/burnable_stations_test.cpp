@@ -376,5 +376,23 @@ TEST_F(KitchenTest, APizzaToppedInItsOvenIsServedAsTheNewDishAndAPlatedOneCanBeT
     EXPECT_EQ(Tally().throwFoods.size(), 1u);
 }
 
+// The pizza plates and the ovens' shutters stand by for good, so a second chance passes them by (the pizza row of
+// `ASecondChanceSavesFoodThatBrokeANoBurnLevel`) and no holder feeds a shutter: what they were never made to do is not
+// implemented.
+TEST_F(KitchenTest, ThePizzaLinesPlatesAndOvenShuttersCookNothing) {
+    OpenLines(Line("PizzaMachineController"));
+    Machine& plate = Part("food_plate_1");
+    EXPECT_FALSE(plate.FillIngredent());
+    EXPECT_FALSE(plate.ServeFood());
+    EXPECT_THROW(plate.BackToWorkingStatus(), std::logic_error);
+
+    Machine& shutter = Part<PizzaMachineBase>("base");
+    EXPECT_THROW(shutter.FillIngredent(), std::logic_error);
+    EXPECT_THROW(shutter.ServeFood(), std::logic_error);
+    EXPECT_THROW(shutter.TossFood(), std::logic_error);
+    EXPECT_THROW(shutter.BackToWorkingStatus(), std::logic_error);
+    EXPECT_EQ(shutter.State(), Standby);
+}
+
 }  // namespace
 }  // namespace kitchen

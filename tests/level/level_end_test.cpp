@@ -1,9 +1,11 @@
 #include "core/data/player_classify_controller.h"
 #include "core/live/event_icon.h"
 #include "core/ui_controller.h"
+#include "level/boosters/pudding_item_controller.h"
 #include "level/collaborators.h"
 #include "level/level_test.h"
 #include "level/panels/end_game_item_panel.h"
+#include "level/panels/game_play_buy_item_panel_controller.h"
 #include "level/panels/game_play_buy_ruby.h"
 #include "level/results/lose_panel_controller.h"
 #include "level/results/win_panel_controller.h"
@@ -306,6 +308,17 @@ TEST_F(Continues, APuddingBoughtInPlayIsUsedAtOnce) {
     EXPECT_EQ(Data().Ruby(), 100 - Data().GetItemCost(Item::Pudding));
 }
 
+// Whatever freezes the game covers the pudding, so it is not tapped then; asked all the same, it still offers some, and
+// the offer's close lets the game run again.
+TEST_F(Continues, APuddingAskedForWhileTheGameStandsStillOffersSomeAllTheSame) {
+    Play("set item.101000 0");
+    Open();
+    Play("until seated 1\ntap pause\nexpect not tappable pudding\ntap resume\nwait 0.5");
+    engine::Time().scale = 0;
+    engine::Find<PuddingItemController>()->OnClickPudding();
+    Play("expect visible buy_item_panel\ntap close\nwait 0.5\nexpect not frozen");
+}
+
 // Beside its time it still says whether any are owned and whether the level recommends it.
 TEST_F(Continues, AnUnlimitedBoosterShowsItsTimeAndCannotBeTicked) {
     constexpr const char* NO_BURN_FOR_HEARTS = R"("objectiveType":[2,2,2],"conditionType":[1,1,1])";
@@ -347,6 +360,21 @@ TEST_F(LevelEnd, ThePausePanelNamesTheTryAndItsButtonWaitsForTheConfiguredLevel)
     Play("wait 1\ntap pause\nexpect text 12-3");
 }
 
+// A quit in the second after the limit, while the level winds down, is still no end: the level stands still while the
+// home screen loads, and nothing counts it as won.
+TEST_F(LevelEnd, AQuitAsTheLevelWindsDownGivesItNoResult) {
+    Play("progress 2_4");
+    Open(R"("objectiveType":[3],"objective":[1],"limit":[4])", "2_5");
+    Inbox ends(CookingMessageType::OnGameEnd);
+    Play("until seated 1\nserve");
+    driver.WaitUntil([] { return !Game().IsPlaying(); }, "the limit");
+    const std::vector<int> results = Data().GetGameData().gameResultRecords;
+    Play("wait 0.9\ntap pause\ntap exit_level\ntap confirm_quit\nuntil scene MainMenu");
+    EXPECT_TRUE(ends.messages.empty());
+    EXPECT_EQ(Data().GetGameData().gameResultRecords, results);
+    EXPECT_FALSE(Levels().playedLevelData);
+}
+
 // With none owned, a tap on a booster sells three, and the next tap ticks one; a booster that this restaurant unlocks
 // later names its level, and one that is short of rubies leads to the ruby shop and spends nothing.
 TEST_F(Continues, TheBoosterBarSellsWhatIsMissingAndNamesTheLevelThatUnlocksTheRest) {
@@ -357,6 +385,23 @@ TEST_F(Continues, TheBoosterBarSellsWhatIsMissingAndNamesTheLevelThatUnlocksTheR
     Play("tap booster_110000\ntap buy_item\nuntil visible ruby_shop\nexpect ruby 8\nexpect item.110000 0");
     Play("tap close\nuntil not visible ruby_shop\ntap close\nuntil not visible buy_item_panel");
     Play("tap booster_100000\ntap resume\nexpect item.100000 2\nuntil visible active_100000");
+}
+
+// A panel that has begun to close takes no more taps, so two in one frame buy once; each buy that is asked for sells three
+// more.
+TEST_F(Continues, TheBoosterShopSellsOnceForTwoTapsAndThreeMoreForEachBuy) {
+    const int price = Data().GetItemCost(Item::Double_Coin);
+    Play("set ruby 100\nset item.110000 0");
+    Open();
+    Play("wait 1\ntap pause\ntap booster_110000");
+    TapTwice("buy_item");
+    EXPECT_EQ(Data().Ruby(), 100 - price);
+    EXPECT_EQ(Data().GetItemQuantity(Item::Double_Coin), 3);
+
+    engine::Find<GamePlayBuyItemPanelController>()->OnClickBuy();
+    EXPECT_EQ(Data().Ruby(), 100 - 2 * price);
+    EXPECT_EQ(Data().GetItemQuantity(Item::Double_Coin), 6);
+    Play("until not visible buy_item_panel\nexpect tappable resume");
 }
 
 /// Six packs, each card labelled with its number.

@@ -1,6 +1,9 @@
 #include "kitchen/stations/pizza_assembly.h"
 
-#include "engine/log.h"
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 #include "kitchen/stations/dish_ovens.h"
 #include "kitchen/trash_bins.h"
 #include "level/dishes/food_factory.h"
@@ -19,7 +22,11 @@ StationSetup FixtureSetup(int id, engine::Ref<engine::Selectable> tapArea = {}) 
 }  // namespace
 
 void PizzaFixture::BackToWorkingStatus() {
-    engine::log::Error("{}: a second chance is not implemented here", GetObject().name);
+    NotImplemented("a second chance");
+}
+
+void PizzaFixture::NotImplemented(std::string_view what) const {
+    throw std::logic_error(fmt::format("{}: {} is not implemented here", GetObject().name, what));
 }
 
 PizzaPlateController::PizzaPlateController(const PlateSetup& setup)
@@ -81,5 +88,17 @@ void PizzaPlateController::TossFood() {
 
 PizzaMachineBase::PizzaMachineBase(int id, int countMachine, engine::Ref<engine::Object> locked)
     : PizzaFixture(FixtureSetup(id)), countMachine(countMachine), locked(std::move(locked)) {}
+
+bool PizzaMachineBase::FillIngredent() {
+    NotImplemented("filling");
+}
+
+bool PizzaMachineBase::ServeFood() {
+    NotImplemented("serving");
+}
+
+void PizzaMachineBase::TossFood() {
+    NotImplemented("throwing away");
+}
 
 }  // namespace kitchen

@@ -13,8 +13,11 @@ public:
     using UnburnableMachine::UnburnableMachine;
 
     bool FillIngredent() override { return false; }
-    /// A logged error: a second chance never picks a station that is standing by.
+    /// Not implemented: a second chance never picks a station that is standing by.
     void BackToWorkingStatus() override;
+
+protected:
+    [[noreturn]] void NotImplemented(std::string_view what) const;
 };
 
 /// Where a raw pizza gets its toppings. A tap sends it to the first free oven.
@@ -45,10 +48,15 @@ private:
     engine::Ref<level::Food> activeFood;
 };
 
-/// The shutter on a pizza oven that the player does not own yet.
+/// The shutter on a pizza oven that the player does not own yet. It cooks nothing, so none of a station's operations is
+/// implemented; nothing calls them.
 class PizzaMachineBase : public PizzaFixture {
 public:
     PizzaMachineBase(int id, int countMachine, engine::Ref<engine::Object> locked);
+
+    bool FillIngredent() override;
+    bool ServeFood() override;
+    void TossFood() override;
 
 private:
     void OnStart() override { locked->SetActive(countMachine >= upgrades.OpenSlots(id)); }

@@ -45,7 +45,6 @@ void PuddingItemController::OnClickPudding() {
         Start(DoPuddingEffect());
         return platform::GetAnalytics().LogEvent("use_pudding");
     }
-    if (engine::Time().scale == 0) return;
     engine::Time().scale = 0;
     GamePlayBuyItemPanelController::Spawn(Pudding, *overlayCanvas, Guarded([this] { OnReturnFromBuyPanel(); }));
 }

@@ -32,7 +32,6 @@ void GamePlayBuyItemPanelController::OnUpdate() {
 }
 
 void GamePlayBuyItemPanelController::OnClickBuy() {
-    if (IsClosing()) return;
     if (!BuyItem(itemId, PIECES, core::Data().GetItemCost(itemId), "gameplay_buy_item_panel")) return OnClickBuyRuby();
     core::Data().SaveData(true);
     core::PlaySfx("purchase");
