@@ -375,6 +375,15 @@ TEST_F(LevelEnd, AQuitAsTheLevelWindsDownGivesItNoResult) {
     EXPECT_FALSE(Levels().playedLevelData);
 }
 
+// While the orange harvest runs, the warning's Quit costs the tree one drop of water, however many fingers press it.
+TEST_F(LevelEnd, TheOrangeWarningsQuitCostsOneDropForTwoTaps) {
+    Play("progress 2_9\njoin event orange\npref oh_CountLevelLose 2");
+    Open("", "2_10");
+    Play("wait 1\ntap pause\ntap exit_level\ntap confirm_quit");
+    TapTwice("confirm_orange_quit");
+    Play("until scene MainMenu\nexpect pref oh_CountLevelLose 1");
+}
+
 // With none owned, a tap on a booster sells three, and the next tap ticks one; a booster that this restaurant unlocks
 // later names its level, and one that is short of rubies leads to the ruby shop and spends nothing.
 TEST_F(Continues, TheBoosterBarSellsWhatIsMissingAndNamesTheLevelThatUnlocksTheRest) {
