@@ -228,6 +228,13 @@ TEST_F(HomeScreenTest, TheLevelListKeepsItsRowsWhileItScrollsAndReturnsForAnOpen
     EXPECT_TRUE(list.Board().GetLevelBtn(8)) << "the next segment is listed";
 }
 
+TEST_F(HomeScreenTest, TheLevelsTabListsTheRestaurantAnewEvenWhenItIsOn) {
+    Play("progress 1_6\nhome\nopen 1\nwait 1\ntap level_3");
+    ASSERT_EQ(Levels().currentLevel->id, 3);
+    Play("tap tab_levels\nwait 1");
+    EXPECT_EQ(Levels().currentLevel->id, 7) << "the level to play next is chosen again";
+}
+
 TEST_F(HomeScreenTest, TheLastBoxPaysOnceEvenIfThePlayerQuitsWhileItIsCelebrated) {
     Play(
         "progress 1_14\nset stars.1_15 3\nhome\nopen 1\ntap key_box\nexpect not tappable tab_machines\nwait "

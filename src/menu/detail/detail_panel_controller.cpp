@@ -45,10 +45,7 @@ void DetailPanelController::OnCreate() {
 
     view.close->onClick.Connect(*this, [this] { CloseWindow(); });
     view.btnCheat->onClick.Connect(*this, [this] { CheatKey(); });
-    view.levels.button->onClick.Connect(*this, [this] {
-        // Listing anew would forfeit a full box that is on show.
-        if (!view.levelPage->IsActive()) OnClickLevelSelect();
-    });
+    view.levels.button->onClick.Connect(*this, [this] { OnClickLevelSelect(); });
     view.ingredients.button->onClick.Connect(*this, [this] { OnClickIngredientUpgrade(); });
     view.machines.button->onClick.Connect(*this, [this] { OnClickMachineUpgrade(); });
 }
