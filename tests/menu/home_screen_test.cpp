@@ -377,6 +377,13 @@ TEST_F(HomeScreenTest, TheUpgradeTabsUnlockCoverFirstThenCaption) {
     EXPECT_EQ(covers(), 0);
 }
 
+// A dot tells what could be afforded when the window opened.
+TEST_F(HomeScreenTest, TheUpgradeTabsDotsAreSetAsTheWindowOpens) {
+    Play("progress 1_4\nset machine.1500 1\nset gold 55\nset ruby 0\nhome\nopen 1\nwait 1");
+    Play("expect visible tab_machines/Alert\nset gold 0\ntap tab_machines\ntap tab_levels\nwait 1");
+    Play("expect visible tab_machines/Alert\nhome\nopen 1\nwait 1\nexpect not visible tab_machines/Alert");
+}
+
 TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
     Play("progress 1_8\nhome\nopen 1\ntap tab_ingredients");
     platform::Prefs().SetString(core::pref::AB_TESTING, "1");

@@ -77,6 +77,10 @@ void DetailPanelController::RunReplayTutorial() {
 Sequence DetailPanelController::IEOpen(int panelIndex) {
     co_await Seconds(0.1);
     view.restaurantName->Set(NameOf(Data().currentChapter));
+    // The dots tell what could be afforded as the window opened.
+    view.ingredients.notice->SetActive(CanClickTab() &&
+                                       economy::IngredientUpgradeController::IsIngredientUpgradeAvailable());
+    view.machines.notice->SetActive(CanClickTab() && economy::MachineUpgradeController::IsMachineUpgradeAvailable());
     levelSelectorController->HidePanel();
     panel->Open();
     if (panelIndex == home_tab::LEVELS || !CanClickTab()) {
@@ -122,9 +126,6 @@ void DetailPanelController::SelectTab(int tab) {
     view.levels.selected->SetActive(tab == home_tab::LEVELS);
     view.ingredients.selected->SetActive(tab == home_tab::INGREDIENTS);
     view.machines.selected->SetActive(tab == home_tab::MACHINES);
-    view.ingredients.notice->SetActive(CanClickTab() &&
-                                       economy::IngredientUpgradeController::IsIngredientUpgradeAvailable());
-    view.machines.notice->SetActive(CanClickTab() && economy::MachineUpgradeController::IsMachineUpgradeAvailable());
     view.upgradePage->DestroyChildren();
     SetActiveGold(tab != home_tab::LEVELS);
 }
