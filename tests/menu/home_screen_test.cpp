@@ -9,6 +9,7 @@
 #include "engine/scroll_view.h"
 #include "menu/account/login_panel_controller.h"
 #include "menu/home/button_rails.h"
+#include "menu/home/level_result_collector.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_selector_controller.h"
 #include "menu/settings/rate_us_controller.h"
@@ -226,6 +227,16 @@ TEST_F(HomeScreenTest, TheLevelListKeepsItsRowsWhileItScrollsAndReturnsForAnOpen
     list.OnClickOpenLevelBox();
     Play("expect visible level_list");
     EXPECT_TRUE(list.Board().GetLevelBtn(8)) << "the next segment is listed";
+}
+
+// After a second loss in a row the window opens on an upgrade that the player can afford, but a locked tab would
+// show nothing.
+TEST_F(HomeScreenTest, AWindowAskedToOpenOnALockedTabOpensOnTheList) {
+    Play("progress 1_2\nset gold 100000\npref CanShowUpgrade 1\nhome");
+    Data().currentChapter = 1;
+    Levels().LoadLevel(1, 3);
+    ASSERT_EQ(GetDetailPanelIndex(), core::home_tab::MACHINES);
+    Play("scene MainMenu\nuntil visible level_list\nexpect tappable level_3");
 }
 
 TEST_F(HomeScreenTest, TheLevelsTabListsTheRestaurantAnewEvenWhenItIsOn) {
