@@ -424,6 +424,14 @@ TEST_F(HomeScreenTest, TheLoginScreenStoresTheDevicesLanguageOnce) {
     }
 }
 
+// The login screen is still in sight for a frame after the tap that loads the game; a second tap then lands on the
+// loading screen, and a newcomer still starts on the first lesson.
+TEST_F(HomeScreenTest, ASecondTapOnPlayWhileTheGameLoadsChangesNothing) {
+    Play("until scene Login\ntap play");
+    driver.Step();
+    Play("expect tappable play\ntap play\nwait 2\nexpect scene Restaurant19_1\nexpect tappable tutorial_tap");
+}
+
 TEST_F(HomeScreenTest, ChoosingTheLanguageThatIsOnStoresItsCodeAgain) {
     Play("progress 1_3\nhome\npref language_code FR\ntap side_menu_button\ntap settings\nuntil tappable language");
     Play("expect label FR\ntap language\ntap English\nexpect pref language_code EN\nexpect label EN");
