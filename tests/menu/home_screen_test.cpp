@@ -9,6 +9,7 @@
 #include "engine/scroll_view.h"
 #include "menu/account/login_panel_controller.h"
 #include "menu/home/button_rails.h"
+#include "menu/home/level_result_collector.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_selector_controller.h"
 #include "menu/settings/rate_us_controller.h"
@@ -228,6 +229,23 @@ TEST_F(HomeScreenTest, TheLevelListKeepsItsRowsWhileItScrollsAndReturnsForAnOpen
     EXPECT_TRUE(list.Board().GetLevelBtn(8)) << "the next segment is listed";
 }
 
+// After a second loss in a row the window opens on an upgrade that the player can afford, but a locked tab would
+// show nothing.
+TEST_F(HomeScreenTest, AWindowAskedToOpenOnALockedTabOpensOnTheList) {
+    Play("progress 1_2\nset gold 100000\npref CanShowUpgrade 1\nhome");
+    Data().currentChapter = 1;
+    Levels().LoadLevel(1, 3);
+    ASSERT_EQ(GetDetailPanelIndex(), core::home_tab::MACHINES);
+    Play("scene MainMenu\nuntil visible level_list\nexpect tappable level_3");
+}
+
+TEST_F(HomeScreenTest, TheLevelsTabListsTheRestaurantAnewEvenWhenItIsOn) {
+    Play("progress 1_6\nhome\nopen 1\nwait 1\ntap level_3");
+    ASSERT_EQ(Levels().currentLevel->id, 3);
+    Play("tap tab_levels\nwait 1");
+    EXPECT_EQ(Levels().currentLevel->id, 7) << "the level to play next is chosen again";
+}
+
 TEST_F(HomeScreenTest, TheLastBoxPaysOnceEvenIfThePlayerQuitsWhileItIsCelebrated) {
     Play(
         "progress 1_14\nset stars.1_15 3\nhome\nopen 1\ntap key_box\nexpect not tappable tab_machines\nwait "
@@ -370,6 +388,13 @@ TEST_F(HomeScreenTest, TheUpgradeTabsUnlockCoverFirstThenCaption) {
     EXPECT_EQ(covers(), 0);
 }
 
+// A dot tells what could be afforded when the window opened.
+TEST_F(HomeScreenTest, TheUpgradeTabsDotsAreSetAsTheWindowOpens) {
+    Play("progress 1_4\nset machine.1500 1\nset gold 55\nset ruby 0\nhome\nopen 1\nwait 1");
+    Play("expect visible tab_machines/Alert\nset gold 0\ntap tab_machines\ntap tab_levels\nwait 1");
+    Play("expect visible tab_machines/Alert\nhome\nopen 1\nwait 1\nexpect not visible tab_machines/Alert");
+}
+
 TEST_F(HomeScreenTest, AnIdlePlayerOnAnUpgradeTabIsPointedOn) {
     Play("progress 1_8\nhome\nopen 1\ntap tab_ingredients");
     platform::Prefs().SetString(core::pref::AB_TESTING, "1");
@@ -397,6 +422,14 @@ TEST_F(HomeScreenTest, TheLoginScreenStoresTheDevicesLanguageOnce) {
         driver.Restart();
         Play("until scene Login\nexpect pref language_code DE");
     }
+}
+
+// The login screen is still in sight for a frame after the tap that loads the game; a second tap then lands on the
+// loading screen, and a newcomer still starts on the first lesson.
+TEST_F(HomeScreenTest, ASecondTapOnPlayWhileTheGameLoadsChangesNothing) {
+    Play("until scene Login\ntap play");
+    driver.Step();
+    Play("expect tappable play\ntap play\nwait 2\nexpect scene Restaurant19_1\nexpect tappable tutorial_tap");
 }
 
 TEST_F(HomeScreenTest, ChoosingTheLanguageThatIsOnStoresItsCodeAgain) {

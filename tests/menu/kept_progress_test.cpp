@@ -1,6 +1,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/level_data_controller.h"
 #include "core/data/player_classify_controller.h"
+#include "level/game_controller.h"
 #include "support/fixtures.h"
 
 namespace menu {
@@ -96,10 +97,18 @@ TEST_F(KeptProgress, AnEarlyReplayKilledBeforeItLoadsRaisesTheStarsOnce) {
 }
 
 TEST_F(KeptProgress, ABoosterIsUsedUpOnlyByALevelThatStarts) {
-    Play("progress 3_5\nset item.110000 2\nhome\nopen 3\ntap level_5\ntap booster_110000\ntap level_play");
-    Play("wait 0.6\nif visible helper_play: tap helper_play\nuntil scene Loading\nrestart\nexpect item.110000 2");
-    Play("home\nopen 3\ntap level_5\ntap booster_110000\ninclude start_selected_level\nexpect item.110000 1");
-    Play("wait 0.2\nkill\nexpect item.110000 1");
+    Play("progress 3_5\nset item.110000 2");
+    // From Play through the loading, a kill or a quit leaves the player the booster that no level has used yet.
+    for (int frames = 0;; ++frames) {
+        ASSERT_LT(frames, 120) << "the level never started";
+        Play("set energy 5\nhome\nopen 3\ntap level_5\ntap booster_110000");
+        Play("tap level_play\nif visible helper_play: tap helper_play");
+        driver.Step(frames);
+        if (engine::Find<level::GameController>()) break;
+        ASSERT_NO_THROW(Play(frames % 2 ? "restart\nexpect item.110000 2" : "kill\nexpect item.110000 2"))
+            << frames << " frames after Play";
+    }
+    Play("expect item.110000 1\nwait 0.2\nkill\nexpect item.110000 1");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "menu/home/top_bar_counters.h"
 #include "menu/levels/key_panel_controller.h"
 #include "menu/levels/level_range.h"
+#include "menu/levels/level_select_helper.h"
 #include "menu/levels/tutorial_scenes.h"
 #include "menu/progress.h"
 #include "menu/settings/links.h"
@@ -57,6 +58,31 @@ TEST_F(MenuRules, RepeatedLossesLeadToAnUpgradeThatCostsLessThanTheBudget) {
     EXPECT_NE(GetDetailPanelIndex(), core::home_tab::MACHINES);
     Data().AddGold(1);
     EXPECT_EQ(GetDetailPanelIndex(), core::home_tab::MACHINES);
+}
+
+// A rich player's balance passes the price that stands for "no further upgrade", so only the level tells.
+TEST_F(MenuRules, TheAdviceBeforeALevelOffersNoUpgradeOfAnythingAtTheTop) {
+    Play("progress 1_8");
+    Data().currentChapter = 1;
+    Data().SetGold(core::MachineData::TOP_PRICE + 1);
+    const auto& restaurant = *Data().GetRestaurantById(1);
+    for (const auto& machine : restaurant.machines) Play(fmt::format("set machine.{} 3", machine.id));
+    for (const auto& ingredient : restaurant.ingredients) Play(fmt::format("set ingredient.{} 3", ingredient.id));
+    EXPECT_FALSE(LevelSelectHelper::CanUpgradeMachine());
+    EXPECT_FALSE(LevelSelectHelper::CanUpgradeIngredients());
+    EXPECT_FALSE(LevelSelectHelper::CanShowHelper());
+
+    const auto machine = std::ranges::find_if(
+        restaurant.machines, [](const core::MachineData& each) { return Data().IsMachineUnlocked(each.id, -1); });
+    ASSERT_NE(machine, restaurant.machines.end());
+    Play(fmt::format("set machine.{} 2", machine->id));
+    EXPECT_TRUE(LevelSelectHelper::CanUpgradeMachine());
+    const auto ingredient = std::ranges::find_if(restaurant.ingredients, [](const core::IngredientData& each) {
+        return Data().IsIngredientUnlocked(each.id, -1);
+    });
+    ASSERT_NE(ingredient, restaurant.ingredients.end());
+    Play(fmt::format("set ingredient.{} 2", ingredient->id));
+    EXPECT_TRUE(LevelSelectHelper::CanUpgradeIngredients());
 }
 
 TEST_F(MenuRules, EveryLessonPlaysOnce) {

@@ -45,10 +45,7 @@ void DetailPanelController::OnCreate() {
 
     view.close->onClick.Connect(*this, [this] { CloseWindow(); });
     view.btnCheat->onClick.Connect(*this, [this] { CheatKey(); });
-    view.levels.button->onClick.Connect(*this, [this] {
-        // Listing anew would forfeit a full box that is on show.
-        if (!view.levelPage->IsActive()) OnClickLevelSelect();
-    });
+    view.levels.button->onClick.Connect(*this, [this] { OnClickLevelSelect(); });
     view.ingredients.button->onClick.Connect(*this, [this] { OnClickIngredientUpgrade(); });
     view.machines.button->onClick.Connect(*this, [this] { OnClickMachineUpgrade(); });
 }
@@ -80,6 +77,10 @@ void DetailPanelController::RunReplayTutorial() {
 Sequence DetailPanelController::IEOpen(int panelIndex) {
     co_await Seconds(0.1);
     view.restaurantName->Set(NameOf(Data().currentChapter));
+    // The dots tell what could be afforded as the window opened.
+    view.ingredients.notice->SetActive(CanClickTab() &&
+                                       economy::IngredientUpgradeController::IsIngredientUpgradeAvailable());
+    view.machines.notice->SetActive(CanClickTab() && economy::MachineUpgradeController::IsMachineUpgradeAvailable());
     levelSelectorController->HidePanel();
     panel->Open();
     if (panelIndex == home_tab::LEVELS || !CanClickTab()) {
@@ -125,9 +126,6 @@ void DetailPanelController::SelectTab(int tab) {
     view.levels.selected->SetActive(tab == home_tab::LEVELS);
     view.ingredients.selected->SetActive(tab == home_tab::INGREDIENTS);
     view.machines.selected->SetActive(tab == home_tab::MACHINES);
-    view.ingredients.notice->SetActive(CanClickTab() &&
-                                       economy::IngredientUpgradeController::IsIngredientUpgradeAvailable());
-    view.machines.notice->SetActive(CanClickTab() && economy::MachineUpgradeController::IsMachineUpgradeAvailable());
     view.upgradePage->DestroyChildren();
     SetActiveGold(tab != home_tab::LEVELS);
 }
