@@ -249,6 +249,23 @@ TEST_F(Offers, AHolidayCardShowsAndRecordsNoRubiesAsZero) {
     EXPECT_THAT(ResourcesOf("event_year"), ElementsAre("ruby 0", "unlimit energy 30"));
 }
 
+// The card is paid for as it was shown, though a newer catalogue arrives while it is open.
+TEST_F(Offers, AHolidayCardGrantsTheGoodsThatItShowed) {
+    Play(R"(clock 2026-12-27T10:00:00
+            progress 1_4
+            remote iap_packs {"packs":[{"id":"com.griddlerush.es2","price":4.99,"itemIds":[110000],"itemAmounts":[3]}]}
+            restart
+            home
+            set item.110000 0
+            set item.120000 0)");
+    ASSERT_TRUE(IntroduceSeasonalPack());
+    Play(R"(until visible season_pack_2
+            remote iap_packs {"packs":[{"id":"com.griddlerush.es2","price":4.99,"itemIds":[120000],"itemAmounts":[5]}]}
+            buy buy_season_pack_2
+            expect item.110000 3
+            expect item.120000 0)");
+}
+
 TEST_F(Offers, OverlappingHolidaysShowInOrderAndOnlyWhenUnlocked) {
     Play(
         R"(remote event_data {"easterday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"womenday":{"timeStart":"bad","timeEnd":"2026/7/1"},"valentine":{"eventPack":false,"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"earthday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1","level":9},"usday":{"timeStart":"2026/6/1","timeEnd":"2026/6/15"}}
