@@ -294,6 +294,15 @@ TEST_F(Offers, AHolidaysPanelClosesOnceWhenItsTimeIsUpAndItsButtonGoesWhenSoldOu
     Play("expect not visible ne_pack");
 }
 
+// Only a close goes on with the greeting: a panel whose time runs out in it just goes, and the HUD comes back.
+TEST_F(Offers, AHolidaysPanelThatRunsOutInAGreetingOpensNothingMore) {
+    Play("clock 2026-12-27T10:00:00\nprogress 1_5\npref HasShowNoelDay 1\nhome");
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
+    Play("restart\ntap play\nreach buy_season_pack_1\nclock +3700\nwait 1\nexpect not visible season_panel");
+    EXPECT_EQ(Stacked(), 0);
+    Play("until tappable zones\nwait 2\nexpect not visible level_list");
+}
+
 TEST_F(Offers, AHolidaysButtonCanBePutAwayAndBroughtBack) {
     Play("clock 2026-12-27T10:00:00\nprogress 1_4\nhome");
     Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
