@@ -398,6 +398,30 @@ TEST_F(HomeEventsTest, ThePuzzlesPlayButtonGoesOnlyWhileABoxOpens) {
     }
 }
 
+// A box tooltip pictures the game's nine items; any other prize keeps the tooltip's own picture, a plain gift.
+TEST_F(HomeEventsTest, ABoxTooltipPicturesOnlyTheItemsOfItsList) {
+    Play(
+        R"(remote item_collect_puzzle_datas {"active":true,"level":"2_4","dayStart":"2020/01/01","dayEnd":"2060/01/01","timeActive":172800,"ItemCollectPuzzle":[{"levelCount":4,"rubyMin":2,"rubyMax":4,"itemId":100700,"itemQuantity":30},{"levelCount":8,"rubyMin":4,"rubyMax":7,"itemId":101000,"itemQuantity":1},{"levelCount":12,"rubyMin":6,"rubyMax":10,"itemId":999999,"itemQuantity":2},{"levelCount":16,"rubyMin":12,"rubyMax":18,"itemId":130000,"itemQuantity":2}]}
+            restart
+            join event puzzle
+            home
+            tap puzzle_event
+            wait 6)");
+    const char* pictures[] = {"icons/gift", "items/101000", "icons/gift", "items/130000"};
+    for (int box = 0; box < 4; ++box) {
+        Play(fmt::format("tap reward_box_{}\nwait 0.5", box));
+        const auto bubbles = driver.Named("prize_bubble");
+        const auto shown = std::ranges::find_if(bubbles, [](const engine::Object* each) { return each->IsActive(); });
+        ASSERT_NE(shown, bubbles.end()) << box;
+        std::vector<const engine::Object*> prizes;
+        for (const engine::Object* child : (*shown)->Children()) {
+            if (child->name == "prize") prizes.push_back(child);
+        }
+        ASSERT_EQ(prizes.size(), 3u);
+        EXPECT_EQ(prizes[2]->GetInChildren<engine::Image>()->picture, pictures[box]) << box;
+    }
+}
+
 TEST_F(HomeEventsTest, PanelsCloseOnceAtThePersonalEnd) {
     for (const std::string event : {"chef", "dice", "orange", "heart", "puzzle"}) {
         Play("join event " + event + "\npref FirstTimeStartDiceEvent 0\nrestart\nhome");

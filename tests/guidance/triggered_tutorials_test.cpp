@@ -48,12 +48,15 @@ TEST_F(TriggeredTutorial, OverlaysThatComeTogetherTakeTurnsAndHoldTheGameUntilTh
     EXPECT_TRUE(CanBack());
 }
 
+// The game stops as the first customer sits down, before the order comes, and goes on after the second sentence.
 TEST_F(TriggeredTutorial, HeartsTakeTwoSentences) {
     Open("1_1", R"("objectiveType":[2])");
     Play("until text collect hearts");
-    EXPECT_TRUE(engine::Find<level::Product>()) << "the order bubble is still empty";
+    EXPECT_FALSE(engine::Find<level::Product>()) << "the game went on after the customer sat down";
     Play("wait 0.4\ntap tutorial_tap\nexpect text still green\nexpect frozen");
+    EXPECT_FALSE(engine::Find<level::Product>());
     Play("tap tutorial_tap\nexpect not frozen\nuntil seated 2\nexpect not frozen");
+    EXPECT_TRUE(engine::Find<level::Product>());
 }
 
 TEST_F(TriggeredTutorial, AViolationIsShownEveryTimeAndThenLeadsToTheSecondChance) {

@@ -10,6 +10,7 @@
 #include "passes/gold/shop_tiles.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "ui/panel.h"
 
 namespace passes {
 namespace {
@@ -327,6 +328,33 @@ TEST_F(PassScreens, ABarbecueCardThatTheCatalogueLeavesEmptySellsNothingAndItsPa
             home
             until item.110000 2
             expect pending 0)");
+}
+
+// An introduction that was never closed greets the player again while their fifteen days last, and not after them,
+// though the event's own dates still run: its close would open the restaurant of an event that is over.
+TEST_F(PassScreens, TheBarbecueIntroductionGreetsOnlyWhileThePlayersDaysLast) {
+    Play(R"(remote bbq_event_data {"timeStart":"2026/06/01","timeEnd":"2026/07/31"}
+            clock 2026-06-02T10:00:00
+            restart
+            progress 1_7
+            home
+            pref HasShowBBQEventIntroPopup 0
+            clock +1209600
+            restart
+            tap play
+            reach event_intro_play
+            kill
+            clock +172800
+            tap play
+            until scene MainMenu)");
+    for (double waited = 0; waited < 10; waited += playtest::Driver::FRAME) {
+        ASSERT_FALSE(driver.IsVisible("event_intro")) << waited;
+        ASSERT_FALSE(driver.IsVisible("event_map")) << waited;
+        const auto panels = engine::FindAll<ui::Panel>();
+        if (!panels.empty() && !panels.back()->IsClosing()) driver.Back();
+        driver.Step(1);
+    }
+    Play("expect not visible barbecue_event\nexpect pref HasShowBBQEventIntroPopup 0");
 }
 
 TEST_F(PassScreens, TheBarbecuesEndClosesItsOpenPackPanelOnce) {

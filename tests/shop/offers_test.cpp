@@ -249,6 +249,23 @@ TEST_F(Offers, AHolidayCardShowsAndRecordsNoRubiesAsZero) {
     EXPECT_THAT(ResourcesOf("event_year"), ElementsAre("ruby 0", "unlimit energy 30"));
 }
 
+// The card is paid for as it was shown, though a newer catalogue arrives while it is open.
+TEST_F(Offers, AHolidayCardGrantsTheGoodsThatItShowed) {
+    Play(R"(clock 2026-12-27T10:00:00
+            progress 1_4
+            remote iap_packs {"packs":[{"id":"com.griddlerush.es2","price":4.99,"itemIds":[110000],"itemAmounts":[3]}]}
+            restart
+            home
+            set item.110000 0
+            set item.120000 0)");
+    ASSERT_TRUE(IntroduceSeasonalPack());
+    Play(R"(until visible season_pack_2
+            remote iap_packs {"packs":[{"id":"com.griddlerush.es2","price":4.99,"itemIds":[120000],"itemAmounts":[5]}]}
+            buy buy_season_pack_2
+            expect item.110000 3
+            expect item.120000 0)");
+}
+
 TEST_F(Offers, OverlappingHolidaysShowInOrderAndOnlyWhenUnlocked) {
     Play(
         R"(remote event_data {"easterday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"womenday":{"timeStart":"bad","timeEnd":"2026/7/1"},"valentine":{"eventPack":false,"timeStart":"2026/6/1","timeEnd":"2026/7/1"},"earthday":{"timeStart":"2026/6/1","timeEnd":"2026/7/1","level":9},"usday":{"timeStart":"2026/6/1","timeEnd":"2026/6/15"}}
@@ -275,6 +292,15 @@ TEST_F(Offers, AHolidaysPanelClosesOnceWhenItsTimeIsUpAndItsButtonGoesWhenSoldOu
     Play("pref ne1 1\npref ne2 1\npref ne3 1\nrestart\nhome\ntap ne_pack\nexpect not visible season_pack_3");
     Play("buy buy_season_pack_4\nexpect pref ne4 1\nexpect event event_year NoelDay_4\ntap reward_claim\nwait 1");
     Play("expect not visible ne_pack");
+}
+
+// Only a close goes on with the greeting: a panel whose time runs out in it just goes, and the HUD comes back.
+TEST_F(Offers, AHolidaysPanelThatRunsOutInAGreetingOpensNothingMore) {
+    Play("clock 2026-12-27T10:00:00\nprogress 1_5\npref HasShowNoelDay 1\nhome");
+    Prefs().SetFloat("ne_pack", LocalStamp() + HOUR);
+    Play("restart\ntap play\nreach buy_season_pack_1\nclock +3700\nwait 1\nexpect not visible season_panel");
+    EXPECT_EQ(Stacked(), 0);
+    Play("until tappable zones\nwait 2\nexpect not visible level_list");
 }
 
 TEST_F(Offers, AHolidaysButtonCanBePutAwayAndBroughtBack) {

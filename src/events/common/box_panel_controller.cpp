@@ -14,6 +14,14 @@ constexpr float FILL_RATE = 0.35f, CLAIM_DELAY = 1;
 constexpr float LAST_STRETCH = 0.9375f;
 constexpr float OPENS_AFTER = 4, PAYS_AFTER = 0.5f;
 constexpr float PULSE_SCALE = 1.2f, PULSE_SECONDS = 0.5f;
+/// The tooltip's lines: the rubies, the unlimited energy and the item.
+constexpr int RUBY_LINE = 0, ENERGY_LINE = 1, ITEM_LINE = 2;
+/// What the item line shows until it is given one of the items of the game.
+constexpr const char* UNLISTED_ITEM_PICTURE = "icons/gift";
+
+bool IsListedItem(int id) {
+    return std::ranges::find(core::ItemType::ALL, id) != core::ItemType::ALL.end();
+}
 
 }  // namespace
 
@@ -26,6 +34,7 @@ void BoxPanelController::BindBar(const BoxBarView& built, int fullCount) {
         bar.boxes[i].button->onClick.Connect(*this, [this, i] { BTN_Click_Tooltips(i); });
         bar.Place(i, float(event->Box(i).levelCount) / maxCount);
         bar.ShowOpen(i, i < event->Claims());
+        bar.boxes[i].tooltip.prizes[ITEM_LINE].picture->picture = UNLISTED_ITEM_PICTURE;
     }
     GetInput().onAnyPress.Connect(*this, [this](Vec2) { BTN_Click_CloseToolTips(); });
 }
@@ -35,12 +44,15 @@ void BoxPanelController::BTN_Click_Tooltips(int box) {
     const core::RewardBoxData& data = event->Box(box);
     const PrizeBubble& tooltip = bar.boxes[box].tooltip;
     const auto line = [&](int index, int id, const std::string& amount, bool shown) {
-        tooltip.prizes[index].Show(economy::RewardPicture(id), amount);
-        tooltip.prizes[index].root->SetActive(shown);
+        const PrizeView& prize = tooltip.prizes[index];
+        // A prize that is none of the game's items keeps the picture that the line has.
+        const bool isPictured = index != ITEM_LINE || IsListedItem(id);
+        prize.Show(isPictured ? economy::RewardPicture(id) : prize.picture->picture, amount);
+        prize.root->SetActive(shown);
     };
-    line(0, core::RewardId::Ruby, RubyText(data), data.rubyMin > 0 && data.rubyMax > 0);
-    line(1, core::RewardId::UnlimitedEnergy, fmt::format("x{}", data.energyTime), data.energyTime > 0);
-    line(2, data.itemId, fmt::format("x{}", data.itemQuantity), data.itemQuantity > 0);
+    line(RUBY_LINE, core::RewardId::Ruby, RubyText(data), data.rubyMin > 0 && data.rubyMax > 0);
+    line(ENERGY_LINE, core::RewardId::UnlimitedEnergy, fmt::format("x{}", data.energyTime), data.energyTime > 0);
+    line(ITEM_LINE, data.itemId, fmt::format("x{}", data.itemQuantity), data.itemQuantity > 0);
     tooltip.PopUp();
 }
 

@@ -19,8 +19,6 @@ constexpr Vec2 VIOLATION_HOLE{300, 340}, ORDER_HOLE{130, 130};
 /// The heart with the bubble and the patience bar below it, from the heart.
 constexpr Rect HEART_HOLE{{-165, -155}, {40, 40}};
 constexpr float SERVE_DELAY = 0.1f;
-/// The heart comes with a bubble that is still empty; this is how long the order takes to appear in it.
-constexpr float ORDER_DELAY = 0.6f;
 
 template <class Overlay, class... Args>
 Overlay& Interrupt(const char* name, Args&&... arguments) {
@@ -146,7 +144,7 @@ void HeartTutorialPanel::Spawn(Vec2 heartPos) {
     auto& panel = Create<HeartTutorialPanel>("heart_tutorial", LEVEL_OVERLAY_LAYER);
     panel.BlockBackKey();
     panel.maskPos = heartPos;
-    panel.After(ORDER_DELAY, [&panel] { panel.Init(); });
+    panel.Init();
 }
 
 void HeartTutorialPanel::Init() {

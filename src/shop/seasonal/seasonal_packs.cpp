@@ -126,7 +126,8 @@ void SeasonalPackPanelController::OnCreate() {
 }
 
 void SeasonalPackPanelController::OnUpdate() {
-    if (packTimeStamp <= LocalStamp() && DelayClosePanel()) ResumeGreeting();
+    // Running out is not a close: the greeting stops here, and the home screen brings its HUD back once it is bare.
+    if (packTimeStamp <= LocalStamp()) DelayClosePanel();
 }
 
 void SeasonalPackPanelController::OnHide() {
