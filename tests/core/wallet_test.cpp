@@ -1,3 +1,5 @@
+#include <random>
+
 #include "core/message_manager.h"
 #include "core/pref_keys.h"
 #include "core_test.h"
@@ -88,6 +90,28 @@ TEST_F(Wallet, UnlimitedBoosterIsFreeAndCountsDownAcrossARestart) {
     Play("clock +32");
     Data().UseItem(ItemType::Anti_OverCook, 1);
     Play("expect item.100000 1");
+}
+
+// A frame is timed from its start, but the calendar clock is read some way into it, after the input and the updates,
+// and not always as far in: on a display a little slower than 60 Hz, a second of frames can read a hair under a
+// second on the calendar.
+TEST_F(Wallet, UnlimitedBoosterRunsOutOnTimeWhenTheClockIsReadUnevenlyWithinFrames) {
+    constexpr double FRAME = 1 / 59.94;
+    std::minstd_rand random(1);
+    std::uniform_real_distribution<double> readLate(0, 0.002);
+    double late = 0;
+    const auto play = [&](double seconds) {
+        for (int frame = 0; frame < int(seconds / FRAME); ++frame) {
+            const double next = readLate(random);
+            driver.clock.Advance(FRAME + next - std::exchange(late, next));
+            driver.Game().Step(FRAME);
+        }
+    };
+    Data().AddUnlimitedAntiOvercook(1);
+    play(58);
+    EXPECT_TRUE(Data().IsUnlimitedAntiOverCook());
+    play(4);
+    EXPECT_FALSE(Data().IsUnlimitedAntiOverCook()) << Data().UnlimitedSecondsLeft(ItemType::Anti_OverCook);
 }
 
 TEST_F(Wallet, ExpiredPeriodDoesNotSwallowANewGrant) {

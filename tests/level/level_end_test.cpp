@@ -283,6 +283,15 @@ TEST_F(Continues, TheOfferFollowsWhatIsOwnedAndTheVideosLeft) {
     }
 }
 
+// Between the gift's page and the offer that follows it the game stands frozen with no panel up; a pause taken then
+// would thaw the game under the offer.
+TEST_F(Continues, APauseWhileTheGameStandsFrozenBeforeAnOfferLeavesItFrozen) {
+    for (auto& state : Data().GetGameData().itemStates) state.hasClaimFree = state.id != Item::Add_Seconds;
+    Open(ONE_SECOND);
+    Play("until visible free_item_panel\ntap claim_gift\nback\nwait 0.1\nback");
+    Play("until visible use_item_panel\nwait 1\nexpect frozen");
+}
+
 TEST_F(Continues, AVideoGivesTenSecondsButOnlyWhenWatchedToTheEnd) {
     Open(ONE_SECOND);
     Play("tap watch_ad\ntap ad_close\nwait 1\nexpect frozen");
