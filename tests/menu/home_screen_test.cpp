@@ -300,6 +300,9 @@ TEST_F(HomeScreenTest, BoostersAreChosenForOneLevel) {
     int goldLevel = 1;
     while (Levels().GetLevelData(3, goldLevel)->ObjectiveType() != core::ObjectiveKind::Gold) ++goldLevel;
     Play(fmt::format("tap level_{}\ntap booster_110000\ntap level_play\ntap helper_equip", goldLevel));
+    // A start refused for lack of energy chooses nothing by itself.
+    Play("set energy 0\ntap level_play\nuntil visible energy_panel\nback\nset energy 5");
+    EXPECT_THAT(Levels().Items(), testing::ElementsAre(Double_Coin));
     Play("tap level_play\nuntil scene Loading\nexpect item.110000 2\nuntil not scene Loading\nexpect item.110000 1");
     Play("expect item.130000 1");
     EXPECT_THAT(Levels().Items(), testing::ElementsAre(Double_Coin, AutoServe));
