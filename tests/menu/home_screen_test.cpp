@@ -360,6 +360,11 @@ TEST_F(HomeScreenTest, FeedbackAndTheSlidingRatingLeaveNothingOnTheStack) {
     Find<RateUsController>()->ShowFeedBack();
     Play("until not visible rate_us\nexpect visible feedback_panel\nback\nuntil tappable zones");
     EXPECT_EQ(OpenPanels(), 0);
+
+    // Stars below five lead on to the feedback in the same way.
+    Home().ShowRateUs(Home().CameraCanvas(), true);
+    Play("tap rate_star_3\ntap rate_continue\nuntil visible feedback_panel\nback\nuntil tappable zones");
+    EXPECT_EQ(OpenPanels(), 0);
 }
 
 // The first opening after 1-3 unlocks the upgrade tabs: the covers fade from the first second, and then, over the tabs'
