@@ -285,7 +285,18 @@ TEST_F(HomeScreenTest, FindOpensTheHighestRestaurantAndADamagedZoneIsDerivedAgai
     EXPECT_EQ(Data().currentChapter, 12);
     Play("expect pref CurrentChapter 4\nhome");
     Home().OnSelectRestaurant(18, true, core::home_tab::LEVELS);
-    Play("until label Coming soon");
+    Play("until label Coming soon\nback\nuntil not visible restaurant_locked");
+
+    // Each locked restaurant shows its own building.
+    for (const int chapter : {13, 14, 15}) {
+        Home().OnSelectRestaurant(chapter, true, core::home_tab::LEVELS);
+        Play("until visible restaurant_locked");
+        std::vector<std::string> pictures;
+        for (const auto* image : driver.Named("restaurant_locked").front()->GetAllInChildren<engine::Image>())
+            pictures.push_back(image->picture);
+        EXPECT_THAT(pictures, testing::Contains(fmt::format("restaurants/{}/building", chapter)));
+        Play("back\nuntil not visible restaurant_locked");
+    }
 }
 
 TEST_F(HomeScreenTest, BoostersAreChosenForOneLevel) {
@@ -443,6 +454,10 @@ TEST_F(HomeScreenTest, ASecondTapOnPlayWhileTheGameLoadsChangesNothing) {
 TEST_F(HomeScreenTest, ChoosingTheLanguageThatIsOnStoresItsCodeAgain) {
     Play("progress 1_3\nhome\npref language_code FR\ntap side_menu_button\ntap settings\nuntil tappable language");
     Play("expect label FR\ntap language\ntap English\nexpect pref language_code EN\nexpect label EN");
+    EXPECT_EQ(engine::GetLocalization().Current().code, "EN");
+    // The toggle's name is the one the texts know the language by.
+    Play("tap Indonesian\nexpect label ID");
+    EXPECT_EQ(engine::GetLocalization().Current().code, "ID");
 }
 
 TEST_F(HomeScreenTest, TheLanguageListScrollsToTheLanguageThatIsOn) {
