@@ -219,9 +219,12 @@ TEST_F(GiftCodes, EachThingIsCappedOverTheWholeAnswerAndUnknownIdsAreLeftOut) {
     EXPECT_TRUE(Data().HasUnlockCustomerSkin(core::RewardId::DecemberSkin));
     EXPECT_EQ(Data().RemoveAds(), 1);
 
-    // Repeats of an item within its cap add up, and a negative entry takes nothing away.
-    Redeem(R"({"ItemId":[100000,100000,100000],"ItemAmount":[2,3,-4]})");
+    // Repeats of an item within its cap add up, a negative entry takes nothing away, and an id without an amount
+    // gives nothing.
+    const int instantCooks = Data().GetItemQuantity(core::ItemType::Instant_Cook);
+    Redeem(R"({"ItemId":[100000,100000,100000,120000],"ItemAmount":[2,3,-4]})");
     EXPECT_EQ(Data().GetItemQuantity(core::ItemType::Anti_OverCook), 5);
+    EXPECT_EQ(Data().GetItemQuantity(core::ItemType::Instant_Cook), instantCooks);
 }
 
 TEST_F(Offers, TheFifthRefusedCodeClosesThePanel) {

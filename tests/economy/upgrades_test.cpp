@@ -56,9 +56,10 @@ TEST_F(Upgrades, TheRubyTopUpCostsARubyForEachTwentyGoldShortAndAtLeastOne) {
         EXPECT_EQ(core::Data().Ruby(), rubies - 1) << price;
         EXPECT_EQ(core::Data().GetMachineLevel(1540), 2) << price;
 
-        Play(fmt::format("back\nwait 0.5\nset ruby {}\ntap top_up_pay\nwait 0.5", rubies));
+        // Gold bought in the shop meanwhile is not spent on the upgrade.
+        Play(fmt::format("back\nwait 0.5\nset ruby {}\nset gold {}\ntap top_up_pay\nwait 0.5", rubies, gold + 50));
         EXPECT_EQ(core::Data().Ruby(), 0) << price;
-        EXPECT_EQ(core::Data().Gold(), 0) << price;
+        EXPECT_EQ(core::Data().Gold(), 50) << price;
         EXPECT_EQ(core::Data().GetMachineLevel(1540), 3) << price;
         Play("home");
     }

@@ -144,6 +144,18 @@ TEST_F(ScriptedTutorialTest, AnotherOverlayLeavesTheBackKeyWithTheLesson) {
     EXPECT_TRUE(core::UIController::Instance().CanBack);
 }
 
+// The second restaurant's machine lesson can teach a dish with a topping too: a step for it, and the plate after it.
+TEST_F(ScriptedTutorialTest, TheMachineLessonTeachesAToppingWhenItsDishHasOne) {
+    Play("fixture topped_lesson");
+    Enter();
+    Open({2, 1}, {"", 0, 1});
+    ASSERT_EQ(driver.SceneName(), "Restaurant16_1");
+    const std::vector<int> ordered = ScriptedOrders();
+    ASSERT_NO_FATAL_FAILURE(TapThrough());
+    EXPECT_EQ(engine::Time().scale, 1);
+    EXPECT_THAT(GameController::Instance().Tally().servedFoods, testing::UnorderedElementsAreArray(ordered));
+}
+
 TEST_F(ScriptedTutorialTest, AMistakeInItsFileCostsOnlyTheLesson) {
     driver.AllowError("tutorials/Restaurant19_");
     Play("fixture broken_tutorials");

@@ -285,7 +285,18 @@ TEST_F(HomeScreenTest, FindOpensTheHighestRestaurantAndADamagedZoneIsDerivedAgai
     EXPECT_EQ(Data().currentChapter, 12);
     Play("expect pref CurrentChapter 4\nhome");
     Home().OnSelectRestaurant(18, true, core::home_tab::LEVELS);
-    Play("until label Coming soon");
+    Play("until label Coming soon\nback\nuntil not visible restaurant_locked");
+
+    // Each locked restaurant shows its own building.
+    for (const int chapter : {13, 14, 15}) {
+        Home().OnSelectRestaurant(chapter, true, core::home_tab::LEVELS);
+        Play("until visible restaurant_locked");
+        std::vector<std::string> pictures;
+        for (const auto* image : driver.Named("restaurant_locked").front()->GetAllInChildren<engine::Image>())
+            pictures.push_back(image->picture);
+        EXPECT_THAT(pictures, testing::Contains(fmt::format("restaurants/{}/building", chapter)));
+        Play("back\nuntil not visible restaurant_locked");
+    }
 }
 
 TEST_F(HomeScreenTest, BoostersAreChosenForOneLevel) {
@@ -300,6 +311,9 @@ TEST_F(HomeScreenTest, BoostersAreChosenForOneLevel) {
     int goldLevel = 1;
     while (Levels().GetLevelData(3, goldLevel)->ObjectiveType() != core::ObjectiveKind::Gold) ++goldLevel;
     Play(fmt::format("tap level_{}\ntap booster_110000\ntap level_play\ntap helper_equip", goldLevel));
+    // A start refused for lack of energy chooses nothing by itself.
+    Play("set energy 0\ntap level_play\nuntil visible energy_panel\nback\nset energy 5");
+    EXPECT_THAT(Levels().Items(), testing::ElementsAre(Double_Coin));
     Play("tap level_play\nuntil scene Loading\nexpect item.110000 2\nuntil not scene Loading\nexpect item.110000 1");
     Play("expect item.130000 1");
     EXPECT_THAT(Levels().Items(), testing::ElementsAre(Double_Coin, AutoServe));
@@ -356,6 +370,11 @@ TEST_F(HomeScreenTest, FeedbackAndTheSlidingRatingLeaveNothingOnTheStack) {
     Home().ShowRateUs(Home().CameraCanvas(), true);
     Find<RateUsController>()->ShowFeedBack();
     Play("until not visible rate_us\nexpect visible feedback_panel\nback\nuntil tappable zones");
+    EXPECT_EQ(OpenPanels(), 0);
+
+    // Stars below five lead on to the feedback in the same way.
+    Home().ShowRateUs(Home().CameraCanvas(), true);
+    Play("tap rate_star_3\ntap rate_continue\nuntil visible feedback_panel\nback\nuntil tappable zones");
     EXPECT_EQ(OpenPanels(), 0);
 }
 
@@ -435,6 +454,10 @@ TEST_F(HomeScreenTest, ASecondTapOnPlayWhileTheGameLoadsChangesNothing) {
 TEST_F(HomeScreenTest, ChoosingTheLanguageThatIsOnStoresItsCodeAgain) {
     Play("progress 1_3\nhome\npref language_code FR\ntap side_menu_button\ntap settings\nuntil tappable language");
     Play("expect label FR\ntap language\ntap English\nexpect pref language_code EN\nexpect label EN");
+    EXPECT_EQ(engine::GetLocalization().Current().code, "EN");
+    // The toggle's name is the one the texts know the language by.
+    Play("tap Indonesian\nexpect label ID");
+    EXPECT_EQ(engine::GetLocalization().Current().code, "ID");
 }
 
 TEST_F(HomeScreenTest, TheLanguageListScrollsToTheLanguageThatIsOn) {

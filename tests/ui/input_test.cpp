@@ -115,6 +115,10 @@ TEST_F(Taps, ControlsHoldTheirValues) {
     const TextInput& field = ui::TextField(canvas, "field", "Code", {0, -200}, {400, 80});
     driver.Type("café\b\tE");
     EXPECT_EQ(field.Value(), "cafE");
+
+    ui::ProgressBar& bar = ui::Bar(canvas, {0, -350}, {400, 40});
+    bar.Show(7, 5);
+    EXPECT_FLOAT_EQ(bar.Fill(), 1) << "a count past its goal fills the bar and no more";
 }
 
 TEST_F(Taps, TheBackKeyGoesToTheHighestRunningHandlerOnly) {
