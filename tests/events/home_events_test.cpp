@@ -123,6 +123,19 @@ TEST_F(HomeEventsTest, LeavingDuringAClaimKeepsTheBoxDue) {
     EXPECT_EQ(OpenPanels(), 0);
 }
 
+// A box is marked as paid together with its goods, so a kill on the reward popup cannot pay it again. The heart
+// track's journey does the same for its rows.
+TEST_F(HomeEventsTest, ABoxThatPaysBeforeAKillStaysPaid) {
+    for (const auto& [event, progress, paid] :
+         {std::tuple{"puzzle", "pz_CountLevelPlay 4", "pz_claimReward 1"},
+          {"orange", "oh_CountLevelPlay 60\npref FirstLoseOrangeHarvest 1", "of_claimReward 1"}}) {
+        SCOPED_TRACE(event);
+        Play(fmt::format("join event {}\nhome\npref {}\nscene MainMenu\nuntil visible reward_claim\nwait 0.5\nkill",
+                         event, progress));
+        Play(fmt::format("home\nexpect pref {}\nkill", paid));
+    }
+}
+
 TEST_F(HomeEventsTest, ABoxPanelLeavesTheScreenToLandAsUsual) {
     Play("join event puzzle\nhome\npref pz_CountLevelPlay 4");
     core::Data().currentChapter = 2;
