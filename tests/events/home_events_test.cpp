@@ -319,6 +319,15 @@ TEST_F(HomeEventsTest, TheRankingClosesAtOnceAfterTheEndWhenItHasNothingToPay) {
     EXPECT_EQ(OpenPanels(), 0);
 }
 
+TEST_F(HomeEventsTest, TheRankingsRewardGoesOutAsItClosesAndLeavesThePopupTheBackKey) {
+    Play("join event chef\nhome\npref RankUser 3\nclock +173000");
+    SuperChefController::Instance().OpenPackPanel();
+    Play("wait 1\ntap chef_reward\nuntil visible reward_claim\nwait 1");
+    EXPECT_EQ(OpenPanels(), 1);
+    Play("back\nwait 1\nexpect not visible reward_claim\nexpect not visible chef_panel");
+    EXPECT_EQ(OpenPanels(), 0);
+}
+
 // The introduction starts the harvest afresh, and a day is the most that it ever gives.
 TEST_F(HomeEventsTest, TheOrangeIntroductionRestartsTheHarvestForADayAtMost) {
     const std::string boxes =
