@@ -4,6 +4,7 @@
 #include "core/data/player_classify_controller.h"
 #include "core/pref_keys.h"
 #include "core/ui_controller.h"
+#include "engine/rig.h"
 #include "engine/scroll_view.h"
 #include "events/common/event_clock.h"
 #include "events/event_2day_manager.h"
@@ -204,6 +205,22 @@ TEST_F(HomeEventsTest, TheOrangeHarvestFillsASecondAfterItsPanelOpens) {
     EXPECT_NEAR(*moves - *full, 1, 0.05);
     EXPECT_NEAR(*pays - *moves, 4.5, 0.1);
     EXPECT_EQ(can.position, (engine::Vec2{-292, -136}));
+}
+
+// Once its last box is paid, the orchard opens one more time, its trees grown as far as they go.
+TEST_F(HomeEventsTest, TheOrchardOpensOnceMoreAfterItsLastBox) {
+    Play("join event orange\nhome\npref oh_CountLevelPlay 330\npref of_claimReward 2\ntap orange_event");
+    Play("until visible reward_claim\nwait 1\ntap reward_claim\nuntil visible orange_panel\nwait 3");
+    EXPECT_EQ(Prefs().GetInt("of_claimReward"), 4);
+    const auto orchards = driver.Named("orchard");
+    ASSERT_EQ(orchards.size(), 1u);
+    int trees = 0;
+    for (const engine::Object* child : orchards.front()->Children()) {
+        if (child->name == "watering_can" || !child->Get<engine::Rig>()) continue;
+        EXPECT_EQ(child->Get<engine::Rig>()->Playing(), "idle_lv4");
+        ++trees;
+    }
+    EXPECT_EQ(trees, 3);
 }
 
 // The heart track fills each row reached since the last visit, three seconds a row, then fills the current row up to
