@@ -200,6 +200,7 @@ TEST_F(PassScreens, ATrackThatEndedLongAgoOpensAtLaunchAndShutsAtOnce) {
     Play("wait 1\nexpect not visible event_pass_panel\nback\nuntil visible quit_panel");
 }
 
+// Reverted once, the cap stays as later play leaves it.
 TEST_F(PassScreens, AnEnergyCapClaimedInTheGraceLastsUntilTheGraceEnds) {
     Play(R"(progress 2_5
             join event_pass 3
@@ -218,7 +219,11 @@ TEST_F(PassScreens, AnEnergyCapClaimedInTheGraceLastsUntilTheGraceEnds) {
             expect pref MAX_ENERGY 8
             clock +180000
             wait 0.5
-            expect pref MAX_ENERGY 5)");
+            expect pref MAX_ENERGY 5
+            pref MAX_ENERGY 8
+            restart
+            home
+            expect pref MAX_ENERGY 8)");
 }
 
 TEST_F(PassScreens, TheEndOfAnotherEventLeavesThePassItsEnergyCap) {
