@@ -1,6 +1,7 @@
 #include "passes/pass.h"
 
 #include "core/data/data_controller.h"
+#include "core/ui_controller.h"
 #include "economy/countdown.h"
 #include "engine/random.h"
 #include "engine/rig.h"
@@ -163,6 +164,23 @@ TEST_F(PassScreens, TheBackKeyClosesTheTrackWithItsInformation) {
             wait 0.5
             expect not visible event_pass_panel
             expect pref level_reward 2)");
+}
+
+TEST_F(PassScreens, TheBackKeyClosesTheGoldPassBeforeTheTrackUnderIt) {
+    Play(R"(progress 2_5
+            join event_pass 7
+            home
+            tap event_pass
+            tap pass_activate
+            until visible gold_pass_panel
+            back
+            wait 0.5
+            expect not visible gold_pass_panel
+            expect visible event_pass_panel
+            back
+            wait 0.5
+            expect not visible event_pass_panel)");
+    EXPECT_EQ(core::UIController::Instance().StackLenght(), 0);
 }
 
 TEST_F(PassScreens, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
