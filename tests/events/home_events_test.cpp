@@ -4,6 +4,7 @@
 #include "core/data/player_classify_controller.h"
 #include "core/pref_keys.h"
 #include "core/ui_controller.h"
+#include "engine/rig.h"
 #include "engine/scroll_view.h"
 #include "events/common/event_clock.h"
 #include "events/event_2day_manager.h"
@@ -123,6 +124,19 @@ TEST_F(HomeEventsTest, LeavingDuringAClaimKeepsTheBoxDue) {
     EXPECT_EQ(OpenPanels(), 0);
 }
 
+// A box is marked as paid together with its goods, so a kill on the reward popup cannot pay it again. The heart
+// track's journey does the same for its rows.
+TEST_F(HomeEventsTest, ABoxThatPaysBeforeAKillStaysPaid) {
+    for (const auto& [event, progress, paid] :
+         {std::tuple{"puzzle", "pz_CountLevelPlay 4", "pz_claimReward 1"},
+          {"orange", "oh_CountLevelPlay 60\npref FirstLoseOrangeHarvest 1", "of_claimReward 1"}}) {
+        SCOPED_TRACE(event);
+        Play(fmt::format("join event {}\nhome\npref {}\nscene MainMenu\nuntil visible reward_claim\nwait 0.5\nkill",
+                         event, progress));
+        Play(fmt::format("home\nexpect pref {}\nkill", paid));
+    }
+}
+
 TEST_F(HomeEventsTest, ABoxPanelLeavesTheScreenToLandAsUsual) {
     Play("join event puzzle\nhome\npref pz_CountLevelPlay 4");
     core::Data().currentChapter = 2;
@@ -191,6 +205,22 @@ TEST_F(HomeEventsTest, TheOrangeHarvestFillsASecondAfterItsPanelOpens) {
     EXPECT_NEAR(*moves - *full, 1, 0.05);
     EXPECT_NEAR(*pays - *moves, 4.5, 0.1);
     EXPECT_EQ(can.position, (engine::Vec2{-292, -136}));
+}
+
+// Once its last box is paid, the orchard opens one more time, its trees grown as far as they go.
+TEST_F(HomeEventsTest, TheOrchardOpensOnceMoreAfterItsLastBox) {
+    Play("join event orange\nhome\npref oh_CountLevelPlay 330\npref of_claimReward 2\ntap orange_event");
+    Play("until visible reward_claim\nwait 1\ntap reward_claim\nuntil visible orange_panel\nwait 3");
+    EXPECT_EQ(Prefs().GetInt("of_claimReward"), 4);
+    const auto orchards = driver.Named("orchard");
+    ASSERT_EQ(orchards.size(), 1u);
+    int trees = 0;
+    for (const engine::Object* child : orchards.front()->Children()) {
+        if (child->name == "watering_can" || !child->Get<engine::Rig>()) continue;
+        EXPECT_EQ(child->Get<engine::Rig>()->Playing(), "idle_lv4");
+        ++trees;
+    }
+    EXPECT_EQ(trees, 3);
 }
 
 // The heart track fills each row reached since the last visit, three seconds a row, then fills the current row up to
@@ -303,6 +333,15 @@ TEST_F(HomeEventsTest, TheRankingClosesAtOnceAfterTheEndWhenItHasNothingToPay) {
     Play("join event chef\nhome\npref RankUser 60\nclock +173000");
     SuperChefController::Instance().OpenPackPanel();
     Play("wait 1\nexpect not visible chef_panel");
+    EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(HomeEventsTest, TheRankingsRewardGoesOutAsItClosesAndLeavesThePopupTheBackKey) {
+    Play("join event chef\nhome\npref RankUser 3\nclock +173000");
+    SuperChefController::Instance().OpenPackPanel();
+    Play("wait 1\ntap chef_reward\nuntil visible reward_claim\nwait 1");
+    EXPECT_EQ(OpenPanels(), 1);
+    Play("back\nwait 1\nexpect not visible reward_claim\nexpect not visible chef_panel");
     EXPECT_EQ(OpenPanels(), 0);
 }
 

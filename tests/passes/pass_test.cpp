@@ -1,6 +1,7 @@
 #include "passes/pass.h"
 
 #include "core/data/data_controller.h"
+#include "core/ui_controller.h"
 #include "economy/countdown.h"
 #include "engine/random.h"
 #include "engine/rig.h"
@@ -165,6 +166,23 @@ TEST_F(PassScreens, TheBackKeyClosesTheTrackWithItsInformation) {
             expect pref level_reward 2)");
 }
 
+TEST_F(PassScreens, TheBackKeyClosesTheGoldPassBeforeTheTrackUnderIt) {
+    Play(R"(progress 2_5
+            join event_pass 7
+            home
+            tap event_pass
+            tap pass_activate
+            until visible gold_pass_panel
+            back
+            wait 0.5
+            expect not visible gold_pass_panel
+            expect visible event_pass_panel
+            back
+            wait 0.5
+            expect not visible event_pass_panel)");
+    EXPECT_EQ(core::UIController::Instance().StackLenght(), 0);
+}
+
 TEST_F(PassScreens, AnExpiredTrackClosesAndComesBackAtLaunchForTwoDaysOfGrace) {
     Play(R"(progress 2_5
             join event_pass 20
@@ -200,6 +218,7 @@ TEST_F(PassScreens, ATrackThatEndedLongAgoOpensAtLaunchAndShutsAtOnce) {
     Play("wait 1\nexpect not visible event_pass_panel\nback\nuntil visible quit_panel");
 }
 
+// Reverted once, the cap stays as later play leaves it.
 TEST_F(PassScreens, AnEnergyCapClaimedInTheGraceLastsUntilTheGraceEnds) {
     Play(R"(progress 2_5
             join event_pass 3
@@ -218,7 +237,11 @@ TEST_F(PassScreens, AnEnergyCapClaimedInTheGraceLastsUntilTheGraceEnds) {
             expect pref MAX_ENERGY 8
             clock +180000
             wait 0.5
-            expect pref MAX_ENERGY 5)");
+            expect pref MAX_ENERGY 5
+            pref MAX_ENERGY 8
+            restart
+            home
+            expect pref MAX_ENERGY 8)");
 }
 
 TEST_F(PassScreens, TheEndOfAnotherEventLeavesThePassItsEnergyCap) {

@@ -89,6 +89,23 @@ TEST_F(Offers, TheSaleButtonSellsTheNextTiersPackWhenItAdvertisesIt) {
     EXPECT_EQ(Stacked(), 0);
 }
 
+// Whatever panel pays it, an offer's reward popup is what the back key closes next.
+TEST_F(Offers, ThePopupOfAnOfferTakesTheBackKey) {
+    for (const char* purchase : {
+             // before any payment, which takes the video out of the shop
+             "progress 1_5\nhome\ntap ruby_counter\ntap watch_free_rubies\nwatch ad",
+             "progress 1_5\nhome\ntap ruby_counter\nbuy buy_rubies_2",
+             "progress 1_6\nhome\noffer appreciation\nbuy offer_buy",
+             "progress 1_7\nhome\ntap daily_offer\nbuy buy_daily_card_0",
+             "clock 2026-12-27T10:00:00\nprogress 1_4\nrestart\nhome\noffer season hld\nuntil visible "
+             "season_pack_1\nbuy buy_season_pack_1",
+         }) {
+        SCOPED_TRACE(purchase);
+        Play(purchase);
+        Play("until visible reward_claim\nwait 0.5\nback\nwait 0.5\nexpect not visible reward_claim\nkill");
+    }
+}
+
 TEST_F(Offers, AfterALevelTheStarterOfferComesBeforeTheSalePack) {
     struct Case {
         float starterHours, saleHours;
