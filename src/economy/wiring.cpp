@@ -31,10 +31,12 @@ class LevelEnergySeller : public core::Service<LevelEnergySeller, core::LaterCop
 
 using services::Untaken;
 
-/// While the piggy is on, its button takes the payment once the bank holds enough to be bought: the bank fills with
-/// play, and a full one past its time starts again. Switched off, the bank is broken at the start as the button would.
+/// While the piggy is on and its time runs, its button takes the payment once the bank holds enough to be bought (the
+/// bank fills with play). Switched off, or past its time, when it would start again empty, the bank is broken at the
+/// start as the button would.
 Untaken SettlePiggyBank() {
-    if (core::PlayerClassifyController::Instance().piggyBankData.piggybank.piggyactive) return Untaken::Waits;
+    const bool isOn = core::PlayerClassifyController::Instance().piggyBankData.piggybank.piggyactive;
+    if (isOn && piggy_bank::CatchUp() > 0) return Untaken::Waits;
     piggy_bank::PayOut();
     return Untaken::Given;
 }

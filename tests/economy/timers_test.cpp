@@ -185,6 +185,14 @@ TEST_F(Piggy, AFullOnePastItsTimeHidesUntilTheNextRunEmptiesIt) {
     Play("restart\nhome\nexpect pbRuby 0\nexpect pref open_full_piggy 0\nexpect pbTimeDuration 86400");
 }
 
+// A bank that has been paid for stays full past its time until the payment has gone out.
+TEST_F(Piggy, APaidBankIsNotEmptiedByTheEndOfItsTime) {
+    Play("set pbRuby 120\nstore pays piggy1\nwait 0.5\nexpect pending 1\nclock +172800");
+    Data().isFirstOpenPB = true;
+    piggy_bank::UpdatePeriod();
+    Play("expect pbRuby 120");
+}
+
 /// A clock set back can leave more than a day in the period; the panel counts it down in whole hours.
 TEST_F(Piggy, ThePanelCountsDownAPeriodThatAClockSetBackMadeLongerThanADay) {
     Play("set pbRuby 60");

@@ -209,7 +209,11 @@ const Untaken UNTAKEN[] = {
      "remote event_pass_data {\"active\":false}\npref HasShowEventPass 1", "goldpass", Untaken::Given,
      "expect pref ep_BuyPack 1"},
     {"AStruckOutPrice", "", "starterpack90old", Untaken::Nothing, "expect ruby 0\nexpect userIapValue 0"},
-    {"APiggyBankWhileThePiggyIsOn", "set pbRuby 120", "piggy1", Untaken::Waits, "expect pbRuby 120"},
+    {"APiggyBankWhileThePiggyIsOn",
+     "clock 2026-06-15T10:00:00\nset pbRuby 120\nset pbTimeDuration 86400\nset pbTimeStamp 834832800", "piggy1",
+     Untaken::Waits, "expect pbRuby 120"},
+    {"APiggyBankPastItsTime", "set ruby 0\nset pbRuby 120", "piggy1", Untaken::Given,
+     "expect ruby 120\nexpect pbRuby 0"},
     {"APiggyBankThatTheConfigurationSwitchedOff",
      "remote piggy_bank {\"piggybank\":{\"piggyactive\":false,\"chapter\":1,\"level\":7}}\nset ruby 0\nset pbRuby 120",
      "piggy1", Untaken::Given, "expect ruby 120\nexpect pbRuby 0"},
@@ -266,6 +270,11 @@ TEST_F(WaitingPayment, GoesToTheNextButtonOfItsProduct) {
         Play("kill\nhome\nwait 1.5\nexpect pending 1");
         Play(fmt::format("{}\nwait 0.5\nexpect pending 0\n{}", payment.toTheButton, payment.given));
     }
+}
+
+TEST_F(WaitingPayment, ForThePiggyBankGivesTheBankThatWasPaidForThoughItsTimeRunsOutBeforeTheNextStart) {
+    Play("progress 1_8\nset ruby 0\nhome\nset pbRuby 120\nstore pays piggy1\nwait 0.5\nexpect pending 1\nkill");
+    Play("clock +172800\nhome\nwait 1.5\nexpect pending 0\nexpect ruby 120\nexpect pbRuby 0");
 }
 
 /// Whatever the store sells, a payment for it ends: the catalogue's goods are handed over at the start, or the feature

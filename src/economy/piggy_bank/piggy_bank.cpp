@@ -6,6 +6,8 @@
 #include "platform/preferences.h"
 #include "services/analytics/api_controller.h"
 #include "services/analytics/resource_log.h"
+#include "services/purchases/products.h"
+#include "services/purchases/purchase_listener.h"
 
 namespace economy::piggy_bank {
 
@@ -36,8 +38,10 @@ int CatchUp() {
     return period.seconds;
 }
 
+/// A bank that has been paid for is not emptied: the start pays it out first.
 void UpdatePeriod() {
-    if (CatchUp() <= 0 && Data().isFirstOpenPB) StartPeriod();
+    if (CatchUp() <= 0 && Data().isFirstOpenPB && !services::PurchaseListener::IsAnyOwed(services::product::PIGGY_BANK))
+        StartPeriod();
 }
 
 float Fill() {

@@ -105,6 +105,12 @@ bool PurchaseListener::IsOwed(const StorePurchase& purchase) {
     return std::ranges::count(GetStore().Pending(), purchase) > 0 && !Prefs().HasKey(GrantedKey(purchase));
 }
 
+bool PurchaseListener::IsAnyOwed(const std::string& productId) {
+    return std::ranges::any_of(GetStore().Pending(), [&productId](const StorePurchase& purchase) {
+        return purchase.productId == productId && IsOwed(purchase);
+    });
+}
+
 const UntakenRule* PurchaseListener::UntakenRuleOf(const std::string& productId) const {
     const auto found = untaken.find(productId);
     return found == untaken.end() ? nullptr : &found->second;

@@ -42,6 +42,8 @@ public:
 
     /// Whether its goods are still owed.
     static bool IsOwed(const platform::StorePurchase& purchase);
+    /// Whether the goods of any payment for the product are still owed.
+    static bool IsAnyOwed(const std::string& productId);
     /// Saves the game with the goods of these payments in it, then confirms them.
     static void Settle(const std::vector<platform::StorePurchase>& purchases, bool consume = true);
 
