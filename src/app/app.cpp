@@ -17,6 +17,8 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/cloud.h"
+#include "platform/local/local_cloud.h"
 #include "platform/sound.h"
 
 namespace app {
@@ -27,19 +29,17 @@ constexpr std::string_view LANGUAGE_KEY = "interface_language";
 
 }  // namespace
 
-void GroupTheSaves(platform::Files& files, const engine::Assets& assets) {
-    /// Made at the first copy that is asked about, and only then.
+void GroupTheSaves(platform::Files& files, const engine::Assets& assets, const platform::RemoteConfig* remote) {
+    /// Each made at the first copy of its file that is asked about, and only then; the saves' with the catalogues of
+    /// the remote configuration that is active by then.
     struct Tables {
-        engine::json::Table save, eventSave, preferences;
-        guidance::QuestFiles quests;
+        std::optional<engine::json::Table> save, eventSave, preferences;
+        std::optional<guidance::QuestFiles> quests;
     };
-    auto tables = std::make_shared<std::optional<Tables>>();
-    const auto tablesOf = [tables, &assets]() -> const Tables& {
-        if (!*tables) {
-            tables->emplace(Tables{core::SaveTable(assets, false), core::SaveTable(assets, true),
-                                   core::PreferenceTable(), guidance::QuestFiles::BuiltIn(assets)});
-        }
-        return **tables;
+    auto tables = std::make_shared<Tables>();
+    const auto once = [](auto& table, const auto& make) -> const auto& {
+        if (!table) table.emplace(make());
+        return *table;
     };
     const auto isSave = [](const std::string& name) {
         return name == core::DataController::FILE_NAME || name == core::EventDataController::FILE_NAME;
@@ -50,20 +50,22 @@ void GroupTheSaves(platform::Files& files, const engine::Assets& assets) {
         {core::DataController::FILE_NAME, core::EventDataController::FILE_NAME, platform::Preferences::FILE_NAME},
         {guidance::Quest::SAVE_FOLDER},
         {.isWhole =
-             [=](const std::string& name, const std::string& bytes) {
+             [=, &assets](const std::string& name, const std::string& bytes) {
                  // One rule for every file of the saves: a copy is whole when it is what the game could have written.
                  // A player may copy one in from another computer, and means it to be played; and a copy that a tool
                  // left otherwise gives way to its second copy.
-                 const Tables& table = tablesOf();
                  std::string why = "it is none of the saves";
                  bool isWhole = false;
                  if (isPreferences(name)) {
-                     isWhole = platform::IsWholePreferences(bytes, table.preferences, &why);
+                     isWhole = platform::IsWholePreferences(bytes, once(tables->preferences, core::PreferenceTable),
+                                                            &why);
                  } else if (isQuest(name)) {
-                     isWhole = guidance::Quest::IsWholeFile(name, bytes, table.quests, &why);
+                     const auto builtIn = [&assets] { return guidance::QuestFiles::BuiltIn(assets); };
+                     isWhole = guidance::Quest::IsWholeFile(name, bytes, once(tables->quests, builtIn), &why);
                  } else if (isSave(name)) {
                      const bool isEvent = name == core::EventDataController::FILE_NAME;
-                     isWhole = core::IsWholeSave(bytes, isEvent ? table.eventSave : table.save, &why);
+                     const auto make = [&assets, remote, isEvent] { return core::SaveTable(assets, remote, isEvent); };
+                     isWhole = core::IsWholeSave(bytes, once(isEvent ? tables->eventSave : tables->save, make), &why);
                  }
                  if (!isWhole) engine::log::Warning("A copy of \"{}\" is not as the game writes it: {}", name, why);
                  return isWhole;
@@ -89,10 +91,12 @@ App::App(Host givenHost, Start start) : host(std::move(givenHost)) {
     world.Provide<platform::Device>(host.device);
     world.Provide<platform::Sound>(host.sound);
     Plug<engine::RandomSource>(host.seed);
-    // What a grant changes lands in one commit: a kill never leaves a reward without its "claimed" flag.
-    GroupTheSaves(host.files, host.assets);
-    Plug<platform::Preferences>(host.files, core::PreferenceTable());
     LoadSettings();
+    // Before the saves are grouped, which judges their copies: what the remote catalogues add, a save may hold.
+    if (start != Start::EngineOnly) Plug<platform::RemoteConfig, platform::LocalRemoteConfig>();
+    // What a grant changes lands in one commit: a kill never leaves a reward without its "claimed" flag.
+    GroupTheSaves(host.files, host.assets, engine::TryUse<platform::RemoteConfig>());
+    Plug<platform::Preferences>(host.files, core::PreferenceTable());
     LoadLanguage();
     if (start == Start::EngineOnly) return;
 

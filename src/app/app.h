@@ -16,6 +16,7 @@ namespace platform {
 class Clock;
 class Device;
 class Files;
+class RemoteConfig;
 class Sound;
 }  // namespace platform
 
@@ -35,8 +36,9 @@ struct Host {
 };
 
 /// Binds the files that a grant changes into the data folder's group, so that they land in one commit. Whether a copy
-/// of one is whole is judged by the tables of what play writes, made from the built-in files of `assets`.
-void GroupTheSaves(platform::Files& files, const engine::Assets& assets);
+/// of one is whole is judged by the tables of what play writes, made from the built-in files of `assets` and what the
+/// active texts of `remote`, when there is one, add to their catalogues.
+void GroupTheSaves(platform::Files& files, const engine::Assets& assets, const platform::RemoteConfig* remote);
 
 /// One run of the whole game, without a window: whoever makes it feeds it input, steps it and draws its world.
 class App {

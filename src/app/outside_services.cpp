@@ -9,7 +9,6 @@ namespace app {
 
 void PlugOutsideServices(App& app) {
     PlugPartners(app);
-    app.Plug<platform::RemoteConfig, platform::LocalRemoteConfig>();
     const auto& auth = app.Plug<platform::CloudAuth, platform::LocalCloudAuth>();
     app.Plug<platform::CloudDatabase, platform::LocalCloudDatabase>(auth);
     app.Plug<platform::SocialLogin, platform::LocalSocialLogin>();

@@ -171,7 +171,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 bool IsWholeCopy(std::string name, const std::string& bytes, std::string* why = nullptr) {
     struct Tables {
         platform::AssetFolder assets{app::SourceFolder() / "assets"};
-        engine::json::Table save = core::SaveTable(assets, false), eventSave = core::SaveTable(assets, true);
+        engine::json::Table save = core::SaveTable(assets, nullptr, false), eventSave = core::SaveTable(assets, nullptr, true);
         engine::json::Table preferences = core::PreferenceTable();
         guidance::QuestFiles quests = guidance::QuestFiles::BuiltIn(assets);
     };

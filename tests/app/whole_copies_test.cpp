@@ -9,10 +9,12 @@
 #include "core/data/save_table.h"
 #include "core/pref_table.h"
 #include "engine/json.h"
+#include "engine/log.h"
 #include "guidance/quests/quest.h"
 #include "platform/desktop/asset_folder.h"
 #include "platform/preferences.h"
 #include "platform/string_record.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ int FirstMachine() {
 /// The rule for a save, held at the edges of what play reaches: a copy of each record that play can write is whole,
 /// and one step beyond is not.
 TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
-    const auto table = core::SaveTable(BuiltIn(), false);
+    const auto table = core::SaveTable(BuiltIn(), nullptr, false);
     const int machine = FirstMachine();
     const struct {
         const char* what;
@@ -114,7 +116,7 @@ TEST(WholeCopies, ASaveIsWholeUpToTheEdgesOfWhatPlayReaches) {
 
 /// The same rows bring a record to the nearest that play writes, and what they leave is whole.
 TEST(WholeCopies, ASaveIsBroughtToTheNearestValuesThatPlayWrites) {
-    const auto table = core::SaveTable(BuiltIn(), false);
+    const auto table = core::SaveTable(BuiltIn(), nullptr, false);
     const int machine = FirstMachine();
     core::GameData record;
     record.rank = 100;
@@ -212,6 +214,37 @@ TEST(WholeCopies, APreferenceIsWholeUnderItsOwnKeyAndKindAlone) {
     std::string why;
     EXPECT_TRUE(platform::IsWholePreferences(R"({"ints":{"x":1},"floats":{},"strings":{}})", both, &why)) << why;
     EXPECT_FALSE(platform::IsWholePreferences(R"({"ints":{"x":1},"floats":{"x":1.0},"strings":{}})", both, &why));
+}
+
+/// What the remote configuration adds to the catalogues is what play then writes: an item, a machine of a restaurant,
+/// and a whole restaurant with its levels stay through restarts, and no copy of the save gives way for them.
+class RemoteCatalogue : public support::AppTest {};
+
+TEST_F(RemoteCatalogue, WhatItAddsStaysThroughRestarts) {
+    const auto config = [](const std::string& name) { return Json::parse(BuiltIn().Read("config/" + name).value()); };
+    Json items = config("item_config.json");
+    items["items"].push_back(
+        {{"id", 140000}, {"itemName", "Something New"}, {"unlock", "1_1"}, {"cost", 12}, {"unitPrice", 5}});
+    Json first = config("RestaurantsData/res_config_1.json");
+    Json machine = first["machines"][0];
+    machine["id"] = 19999;
+    first["machines"].push_back(machine);
+    Json added = config("RestaurantsData/res_config_17.json");
+    added["id"] = 18;
+    for (const char* list : {"machines", "ingredients"}) {
+        for (Json& each : added[list]) each["id"] = each["id"].get<int>() + 1'000'000;
+    }
+    std::vector<std::string> refused;
+    const engine::log::Listener listener([&refused](engine::log::Level, const std::string& line) {
+        if (line.find("is not as the game writes it") != line.npos) refused.push_back(line);
+    });
+    Play(fmt::format("remote item_config {}\nremote res_config_1 {}\nremote res_config_18 {}", items.dump(),
+                     first.dump(), added.dump()));
+    Play("progress 1_5\nrestart\nhome\nset item.140000 7\nset machine.19999 2\nset stars.18_1 2");
+    for (int start = 0; start < 2; ++start) {
+        Play("restart\nhome\nexpect item.140000 7\nexpect machine.19999 2\nexpect stars.18_1 2");
+    }
+    EXPECT_THAT(refused, testing::IsEmpty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/scene_controller.h"
 #include "core/scene_names.h"
 #include "engine/log.h"
+#include "platform/cloud.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -53,7 +54,7 @@ bool DataController::LoadLocalData() {
 bool DataController::LoadSave() {
     // Something in the place of another file of the saves would make every later commit fail, unseen by the player.
     if (platform::GetFiles().IsGroupBlocked()) return false;
-    SaveFileRead read = ReadSaveFile(FILE_NAME, SaveTable(engine::GetAssets(), false));
+    SaveFileRead read = ReadSaveFile(FILE_NAME, SaveTable(engine::GetAssets(), engine::TryUse<platform::RemoteConfig>(), false));
     if (read.isBlocked) return false;
     if (isLoaded && (FailedTries() > 0 || !read.record)) {
         // A reload must not trade the record being played for a file that is stale, damaged or gone.

@@ -6,6 +6,7 @@
 #include "core/data/save_file.h"
 #include "core/data/save_table.h"
 #include "engine/assets.h"
+#include "platform/cloud.h"
 #include "platform/preferences.h"
 
 namespace core {
@@ -30,7 +31,7 @@ void EventDataController::LoadData() {
     // Every change is written at once, so on a reload the file can only be the same or, after a failed write, older.
     if (isLoaded) return gameData.UpdateGameData(CatalogueOf(restaurantDatas));
 
-    SaveFileRead read = ReadSaveFile(FILE_NAME, SaveTable(engine::GetAssets(), true));
+    SaveFileRead read = ReadSaveFile(FILE_NAME, SaveTable(engine::GetAssets(), engine::TryUse<platform::RemoteConfig>(), true));
     if (!read.record && !read.isBlocked) return ResetData();
 
     // A file that cannot be opened is left alone: the run goes on with a record that is never written.

@@ -11,6 +11,7 @@
 #include "engine/assets.h"
 #include "engine/json.h"
 #include "engine/string_tools.h"
+#include "platform/cloud.h"
 
 namespace core {
 namespace {
@@ -38,12 +39,26 @@ std::optional<T> ReadBuiltIn(const engine::Assets& assets, const std::string& na
     return text ? engine::json::Parse<T>(*text) : std::nullopt;
 }
 
-std::vector<RestaurantData> Restaurants(const engine::Assets& assets, const std::string& folder, int first) {
+/// The remote configuration's active text under a key, which the game reads in place of the built-in one.
+template <class T>
+std::optional<T> ReadRemote(const platform::RemoteConfig* remote, const std::string& key) {
+    const std::string text = remote ? remote->GetString(key) : "";
+    return text.empty() ? std::nullopt : engine::json::Parse<T>(text);
+}
+
+/// Each restaurant as built in and as the remote configuration gives it, since a save may hold what either one
+/// named; `remote` gathers the ids of those that the remote configuration gives, whose levels may be its own too.
+std::vector<RestaurantData> Restaurants(const engine::Assets& assets, const platform::RemoteConfig* config,
+                                        const std::string& folder, int first, std::set<int>* remote = nullptr) {
     std::vector<RestaurantData> restaurants;
     for (int number = first;; ++number) {
         auto restaurant = ReadBuiltIn<RestaurantData>(assets, fmt::format("{}/res_config_{}", folder, number));
-        if (!restaurant) return restaurants;
-        restaurants.push_back(std::move(*restaurant));
+        auto given = ReadRemote<RestaurantData>(config, fmt::format("res_config_{}", number));
+        if (!restaurant && !given) return restaurants;
+        if (given && remote) remote->insert(given->id);
+        for (auto* each : {&restaurant, &given}) {
+            if (*each) restaurants.push_back(std::move(**each));
+        }
     }
 }
 
@@ -111,13 +126,14 @@ void AddTaskRows(engine::json::Table& table, const std::string& list, const Task
 
 }  // namespace
 
-engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
+engine::json::Table SaveTable(const engine::Assets& assets, const platform::RemoteConfig* remote, bool isEvent) {
+    std::set<int> remoteRestaurants;
     const std::vector<RestaurantData> restaurants =
-        isEvent ? std::vector<RestaurantData>{} : Restaurants(assets, "RestaurantsData", 1);
+        isEvent ? std::vector<RestaurantData>{} : Restaurants(assets, remote, "RestaurantsData", 1, &remoteRestaurants);
     std::vector<std::int64_t> items, machines, ingredients;
     if (!isEvent) {
-        for (const ItemData& item : ReadBuiltIn<ItemsData>(assets, "item_config").value_or(ItemsData{}).items) {
-            items.push_back(item.id);
+        for (const auto& catalogue : {ReadBuiltIn<ItemsData>(assets, "item_config"), ReadRemote<ItemsData>(remote, "item_config")}) {
+            for (const ItemData& item : catalogue.value_or(ItemsData{}).items) items.push_back(item.id);
         }
     }
     for (const RestaurantData& restaurant : restaurants) {
@@ -173,13 +189,14 @@ engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent) {
     // A level that the game asks about and no catalogue holds gains an entry without stars (the first level of
     // restaurant -1 or 0 between two scenes, a level past a restaurant's last); so does a level of an event
     // restaurant, whose levels may come with the remote configuration, when it is played. Only a level of the
-    // catalogue, or an event's, holds a star.
+    // catalogue, an event's, or one of a restaurant that the remote configuration gives holds a star.
     table.Add(Row{.place = ".levelStates[].chapterId", .least = Row::LOWEST, .most = INT_MOST, .areIds = true})
         .Add(Row{.place = ".levelStates[].id", .least = Row::LOWEST, .most = INT_MOST, .areIds = true})
         .Add(Whole(".levelStates[].level", 0, MAX_STARS))
         .Within(".levelStates", {"chapterId", "id", "level"},
-                [levels = std::move(levels)](const std::vector<std::int64_t>& level) {
-                    return level[2] == 0 || level[0] >= FIRST_EVENT_CHAPTER || levels.contains({level[0], level[1]});
+                [levels = std::move(levels), remoteRestaurants](const std::vector<std::int64_t>& level) {
+                    return level[2] == 0 || level[0] >= FIRST_EVENT_CHAPTER || levels.contains({level[0], level[1]}) ||
+                           remoteRestaurants.contains(int(level[0]));
                 });
     table.Add(Row{.place = ".achivementDatas.ListAchivementData[].id", .kind = Kind::Text, .texts = achievements})
         .Add(Count(".achivementDatas.ListAchivementData[].CurrentValue"))

@@ -5,6 +5,9 @@
 namespace engine {
 class Assets;
 }
+namespace platform {
+class RemoteConfig;
+}
 
 namespace core {
 
@@ -15,8 +18,8 @@ inline constexpr double EARLIEST_STAMP = -946'684'800, LATEST_STAMP = 6'311'433'
 
 /// What play writes in a save, a row for each field: its kind and the values that play can leave there, with the ids
 /// from the built-in catalogues (items, the restaurants' machines and ingredients, levels, tasks and achievements),
-/// which the start reads before the saves. `isEvent` is for the event restaurants' save, whose restaurants come with
+/// which the start reads before the saves, and those that the remote configuration's active texts add to them. `isEvent` is for the event restaurants' save, whose restaurants come with
 /// the remote configuration alone, so that their machines' and ingredients' ids are any.
-engine::json::Table SaveTable(const engine::Assets& assets, bool isEvent);
+engine::json::Table SaveTable(const engine::Assets& assets, const platform::RemoteConfig* remote, bool isEvent);
 
 }  // namespace core

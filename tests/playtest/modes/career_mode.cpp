@@ -214,7 +214,7 @@ bool CheckSave(const std::filesystem::path& folder, std::optional<std::int64_t> 
     });
     platform::DiskFiles files(folder, platform::Durability::Immediate);
     const platform::AssetFolder assets(app::SourceFolder() / "assets");
-    app::GroupTheSaves(files, assets);
+    app::GroupTheSaves(files, assets, nullptr);
     const auto text = platform::DecodeStringRecord(files.Read(core::DataController::FILE_NAME).value_or(""));
     const auto save = text ? engine::json::Parse<core::GameData>(*text) : std::nullopt;
     const auto complain = [&](std::string_view what) {
